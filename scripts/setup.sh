@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what building and testing Kavero needs on Debian 12, and nothing
+# when everything is there already. Runs as root or through sudo.
+set -euo pipefail
+
+packages=(
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-translations-l10n
+  xvfb xauth xdotool xclip imagemagick fonts-dejavu-core hyperfine
+  cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ "${#missing[@]}" -eq 0 ]; then
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif command -v sudo >/dev/null 2>&1; then
+  sudo=(sudo)
+else
+  echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  exit 1
+fi
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,65 @@
+#pragma once
+// The room: record of the HygAusl page and the room description of the whole
+// program. The other pages read number, name, areas and volume through their
+// link `Raum` to it.
+
+#include <cstddef>
+#include <string>
+
+struct RaumDaten {
+    // geometry
+    double UmschlFlaeche = 86.0;  // m², enclosing surface
+    double FBFlaeche = 17.5;      // m², floor area
+    double Hoehe = 3.0;           // m, clear height
+    double Moeblierung = 20.0;    // %, furniture share of the volume
+    double VolRaumluft = 0;       // m³, result
+
+    // occupancy and CO2
+    double AnzPers = 2.0;
+    double BelegFlaeche = 0;   // m²/Pers
+    double AktWert = 0;        // l/(h Pers.), number of the activity field
+    double PersGesamt = 0;     // result
+    double CO2Zu = 0;          // ppm
+    double CO2Ausleg = 0;      // ppm
+    double CO2Anf = 0;         // ppm
+    double PersLuftrateErr = 0;  // m³/(h Pers), result
+    double PersLuftrateGew = 0;  // m³/(h Pers), chosen; after a calculation the rate used
+    double ProzUnzuf = 0;        // %, result
+
+    // building and smoking
+    double GebLuftrate = 0;    // m³/(h m²)
+    double RauchLuftrate = 0;  // m³/(h m²)
+
+    // results
+    double VolPers = 0;    // m³/h
+    double VolGeb = 0;     // m³/h
+    double VolGesamt = 0;  // m³/h
+    double LW = 0;         // 1/h
+    double CO2Mittel = 0;  // ppm
+    double CO2End = 0;     // ppm
+
+    int Merker = 0;  // bit 0: rate from the CO2 balance; bit 2: last project file unreadable
+    int BelegZeit = 1440;  // min
+    int AlterIdx = 5;
+    int AktIdx = 1;
+    int CO2ZuIdx = 0;
+    int CO2AuslegIdx = -1;
+    int CO2AnfIdx = 0;
+    int EmissKlasse = 1;
+    int KatIdx = 0;
+    int RauchIdx = 0;
+    int BelegFlaecheIdx = -1;
+    int PersLuftrateIdx = -1;
+    int AdditionArt = 0;
+
+    std::string RaumNr = "01-12";
+    std::string RaumBez = "Sekreteriat";
+    std::string BelegFlaecheText = "9.0 Büro";
+    std::string AktText;
+    std::string CO2ZuText;
+    std::string CO2AuslegText = "1400 vereinbart";
+    std::string CO2AnfText;
+    std::string PersLuftrateText = "39.4 gewählt";
+    std::string GebLuftrateText;
+    std::string RauchText;
+};

@@ -1,0 +1,383 @@
+#include "platform/Dialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+// Collation key for sorted lists: case-insensitive, German umlauts next to
+// their base letters, as the desktop's sorted lists order them.
+std::string sortKey(const std::string& s) {
+    std::string k;
+    k.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c == 0xC3 && i + 1 < s.size()) {
+            auto d = static_cast<unsigned char>(s[i + 1]);
+            const char* repl = nullptr;
+            switch (d) {
+                case 0xA4: case 0x84: repl = "a"; break;   // ä Ä
+                case 0xB6: case 0x96: repl = "o"; break;   // ö Ö
+                case 0xBC: case 0x9C: repl = "u"; break;   // ü Ü
+                case 0x9F: repl = "ss"; break;             // ß
+                default: break;
+            }
+            if (repl) {
+                k += repl;
+                ++i;
+                continue;
+            }
+        }
+        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+        k += static_cast<char>(c);
+    }
+    return k;
+}
+
+int sortedInsert(std::vector<std::string>& v, const std::string& s) {
+    const std::string key = sortKey(s);
+    auto it = std::find_if(v.begin(), v.end(), [&](const std::string& e) { return sortKey(e) > key; });
+    return static_cast<int>(v.insert(it, s) - v.begin());
+}
+
+[[noreturn]] void wrongControl(int id, const char* what) {
+    std::fprintf(stderr, "kavero: control %d is not a %s\n", id, what);
+    std::abort();
+}
+
+template <class T>
+T& as(Control& c, const char* what) {
+    auto* p = dynamic_cast<T*>(&c);
+    if (!p) wrongControl(c.id(), what);
+    return *p;
+}
+
+}  // namespace
+
+// ---- Control ----
+
+void Control::changed() { owner_.notifyChanged(id()); }
+
+void Control::enable(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    changed();
+}
+
+void Control::setTooltip(std::string text) {
+    tooltip_ = std::move(text);
+    changed();
+}
+
+void Edit::setText(std::string text) {
+    text_ = std::move(text);
+    changed();
+}
+
+// ---- Combo ----
+
+Combo::Combo(Dialog& owner, const ControlSpec& spec) : Control(owner, spec) {
+    for (const auto& e : spec.entries) {
+        if (hasFlag(Sorted)) sortedInsert(entries_, e);
+        else entries_.push_back(e);
+    }
+}
+
+void Combo::resetContent() {
+    entries_.clear();
+    sel_ = -1;
+    text_.clear();
+    changed();
+}
+
+int Combo::addString(const std::string& s) {
+    int at;
+    if (hasFlag(Sorted)) {
+        at = sortedInsert(entries_, s);
+        if (sel_ >= at) ++sel_;
+    } else {
+        entries_.push_back(s);
+        at = count() - 1;
+    }
+    changed();
+    return at;
+}
+
+bool Combo::setCurSel(int i) {
+    bool ok = i >= 0 && i < count();
+    sel_ = ok ? i : -1;
+    text_ = ok ? entries_[static_cast<std::size_t>(i)] : std::string();
+    changed();
+    return ok;
+}
+
+void Combo::setText(std::string text) {
+    // A drop list shows only its entries.
+    if (!editable()) return;
+    text_ = std::move(text);
+    changed();
+}
+
+// ---- ListBox ----
+
+void ListBox::resetContent() {
+    entries_.clear();
+    selected_.clear();
+    changed();
+}
+
+int ListBox::addString(const std::string& s) {
+    int at;
+    if (hasFlag(Sorted)) {
+        at = sortedInsert(entries_, s);
+        selected_.insert(selected_.begin() + at, false);
+    } else {
+        entries_.push_back(s);
+        selected_.push_back(false);
+        at = count() - 1;
+    }
+    changed();
+    return at;
+}
+
+bool ListBox::selected(int i) const {
+    return i >= 0 && i < count() && selected_[static_cast<std::size_t>(i)];
+}
+
+void ListBox::setSelected(int i, bool on) {
+    if (i < 0 || i >= count()) return;
+    selected_[static_cast<std::size_t>(i)] = on;
+    changed();
+}
+
+std::vector<int> ListBox::selectedIndices() const {
+    std::vector<int> out;
+    for (int i = 0; i < count(); ++i)
+        if (selected_[static_cast<std::size_t>(i)]) out.push_back(i);
+    return out;
+}
+
+void Static::setText(std::string text) {
+    text_ = std::move(text);
+    changed();
+}
+
+void CheckBox::setChecked(bool on) {
+    checked_ = on;
+    changed();
+}
+
+void RadioGroup::setValue(int v) {
+    value_ = (v >= 0 && v < count()) ? v : -1;
+    changed();
+}
+
+int RadioGroup::indexOf(int optionId) const {
+    const auto& r = spec().radios;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        if (r[i].id == optionId) return static_cast<int>(i);
+    return -1;
+}
+
+// ---- TabControl ----
+
+TabControl::TabControl(Dialog& owner, const ControlSpec& spec)
+    : Control(owner, spec), tabs_(spec.entries), pages_(spec.entries.size(), nullptr) {}
+
+void TabControl::setTabs(std::vector<std::string> tabs) {
+    tabs_ = std::move(tabs);
+    pages_.resize(tabs_.size(), nullptr);
+    changed();
+}
+
+void TabControl::setPage(int index, Dialog* page) {
+    if (index < 0 || index >= static_cast<int>(pages_.size())) return;
+    pages_[static_cast<std::size_t>(index)] = page;
+    changed();
+}
+
+Dialog* TabControl::page(int index) const {
+    if (index < 0 || index >= static_cast<int>(pages_.size())) return nullptr;
+    return pages_[static_cast<std::size_t>(index)];
+}
+
+void TabControl::setVisibleTab(int index) {
+    visible_ = index;
+    changed();
+}
+
+// ---- Dialog ----
+
+Dialog::Dialog(DialogTemplate tmpl) : template_(std::move(tmpl)) {
+    createControls(template_.groups);
+    for (const auto& b : template_.buttons) createControl(b);
+}
+
+Dialog::~Dialog() = default;
+
+void Dialog::createControls(const std::vector<Group>& groups) {
+    for (const auto& g : groups) {
+        for (const auto& r : g.rows)
+            for (const auto& c : r.cells)
+                if (c.isControl) createControl(c.control);
+        createControls(g.groups);
+    }
+}
+
+void Dialog::createControl(const ControlSpec& spec) {
+    if (controls_.count(spec.id)) {
+        std::fprintf(stderr, "kavero: dialog %d: control id %d used twice\n", template_.id, spec.id);
+        std::abort();
+    }
+    std::unique_ptr<Control> c;
+    switch (spec.kind) {
+        case ControlKind::Edit: c = std::make_unique<Edit>(*this, spec); break;
+        case ControlKind::Combo:
+        case ControlKind::DropList: c = std::make_unique<Combo>(*this, spec); break;
+        case ControlKind::ListBox: {
+            auto lb = std::make_unique<ListBox>(*this, spec);
+            for (const auto& e : spec.entries) lb->addString(e);
+            c = std::move(lb);
+            break;
+        }
+        case ControlKind::Static: c = std::make_unique<Static>(*this, spec); break;
+        case ControlKind::CheckBox: c = std::make_unique<CheckBox>(*this, spec); break;
+        case ControlKind::Radio:
+            c = std::make_unique<RadioGroup>(*this, spec);
+            for (const auto& o : spec.radios) radioOwner_[o.id] = spec.id;
+            break;
+        case ControlKind::Button: c = std::make_unique<Button>(*this, spec); break;
+        case ControlKind::Tab: c = std::make_unique<TabControl>(*this, spec); break;
+    }
+    order_.push_back(spec.id);
+    controls_[spec.id] = std::move(c);
+}
+
+Control& Dialog::control(int id) const {
+    auto it = controls_.find(id);
+    if (it == controls_.end()) {
+        auto r = radioOwner_.find(id);
+        if (r != radioOwner_.end()) return *controls_.at(r->second);
+        std::fprintf(stderr, "kavero: dialog %d has no control %d\n", template_.id, id);
+        std::abort();
+    }
+    return *it->second;
+}
+
+Edit& Dialog::edit(int id) const { return as<Edit>(control(id), "edit"); }
+Combo& Dialog::combo(int id) const { return as<Combo>(control(id), "combo box"); }
+ListBox& Dialog::listBox(int id) const { return as<ListBox>(control(id), "list box"); }
+Static& Dialog::staticText(int id) const { return as<Static>(control(id), "static"); }
+CheckBox& Dialog::checkBox(int id) const { return as<CheckBox>(control(id), "check box"); }
+RadioGroup& Dialog::radio(int id) const { return as<RadioGroup>(control(id), "radio group"); }
+Button& Dialog::button(int id) const { return as<Button>(control(id), "button"); }
+TabControl& Dialog::tabControl(int id) const { return as<TabControl>(control(id), "tab control"); }
+
+void Dialog::initDialog() {
+    if (initialised_) return;
+    initialised_ = true;
+    OnInitDialog();
+    invalidate();
+}
+
+void Dialog::on(Event event, int id, std::function<void()> handler) {
+    messageMap_[{event, id}] = std::move(handler);
+}
+
+void Dialog::dispatch(Event event, int id) {
+    auto it = messageMap_.find({event, id});
+    if (it != messageMap_.end()) {
+        auto handler = it->second;  // a handler may change the map
+        handler();
+    }
+    invalidate();
+}
+
+void Dialog::userType(int id, const std::string& text) {
+    Control& c = control(id);
+    if (!c.enabled()) return;
+    if (auto* e = dynamic_cast<Edit*>(&c)) {
+        e->setText(text);
+    } else if (auto* cb = dynamic_cast<Combo*>(&c); cb && cb->editable()) {
+        cb->sel_ = -1;
+        cb->setText(text);
+    } else {
+        return;
+    }
+    dispatch(Event::EditChange, id);
+}
+
+void Dialog::userSelect(int id, int index) {
+    Combo& cb = combo(id);
+    if (!cb.enabled() || index < 0 || index >= cb.count()) return;
+    cb.setCurSel(index);
+    dispatch(Event::SelChange, id);
+}
+
+void Dialog::userClick(int id) {
+    Control& c = control(id);
+    if (!c.enabled()) return;
+    if (auto* cb = dynamic_cast<CheckBox*>(&c)) {
+        cb->setChecked(!cb->checked());
+    } else if (auto* rg = dynamic_cast<RadioGroup*>(&c)) {
+        int i = rg->indexOf(id);
+        if (i < 0) return;  // the group itself is no button
+        rg->setValue(i);
+    } else if (!dynamic_cast<Button*>(&c)) {
+        return;
+    }
+    dispatch(Event::Clicked, id);
+}
+
+void Dialog::userToggleItem(int id, int index) {
+    ListBox& lb = listBox(id);
+    if (!lb.enabled() || index < 0 || index >= lb.count()) return;
+    lb.setSelected(index, !lb.selected(index));
+    dispatch(Event::SelChange, id);
+}
+
+void Dialog::userClickTab(int id, int index) {
+    TabControl& t = tabControl(id);
+    if (index < 0 || index >= static_cast<int>(t.tabs().size())) return;
+    clickedTab_ = index;
+    dispatch(Event::TabClick, id);
+}
+
+void Dialog::userKey(Key key) {
+    if (key == Key::Enter) OnOK();
+    else OnCancel();
+    invalidate();
+}
+
+std::optional<Rgb> Dialog::textColor(int) const { return std::nullopt; }
+std::optional<Rgb> Dialog::backColor(int) const { return std::nullopt; }
+
+void Dialog::EndDialog(int result) {
+    ended_ = true;
+    result_ = result;
+    auto obs = observers_;
+    for (auto* o : obs) o->dialogEnded(*this, result);
+}
+
+void Dialog::addObserver(DialogObserver* o) {
+    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
+}
+
+void Dialog::removeObserver(DialogObserver* o) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+}
+
+void Dialog::notifyChanged(int id) {
+    auto obs = observers_;
+    for (auto* o : obs) o->controlChanged(*this, id);
+}
+
+void Dialog::invalidate() {
+    auto obs = observers_;
+    for (auto* o : obs) o->repaint(*this);
+}
+
+}  // namespace platform

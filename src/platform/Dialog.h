@@ -1,0 +1,280 @@
+#pragma once
+// Our dialog framework: a dialog holds control objects by numeric id, reacts
+// to user events through a message map of its own and tells observers (the Qt
+// view) about every change so that they can follow.
+//
+// Page code changes controls through the plain setters (no event is sent, as
+// when a program sets a control); the user* functions of Dialog act as the
+// user would and send the event to the message map.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Template.h"
+
+namespace platform {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+inline constexpr Rgb kBlue{0, 0, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kYellow{255, 255, 0};
+
+// Dialog results as the classic framework numbers them.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
+class Dialog;
+
+class Control {
+public:
+    Control(Dialog& owner, const ControlSpec& spec) : owner_(owner), spec_(spec) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    int id() const { return spec_.id; }
+    ControlKind kind() const { return spec_.kind; }
+    const ControlSpec& spec() const { return spec_; }
+    bool hasFlag(unsigned f) const { return (spec_.flags & f) != 0; }
+
+    bool enabled() const { return enabled_; }
+    void enable(bool on);
+    const std::string& tooltip() const { return tooltip_; }
+    void setTooltip(std::string text);
+
+protected:
+    void changed();
+
+private:
+    Dialog& owner_;
+    ControlSpec spec_;
+    bool enabled_ = true;
+    std::string tooltip_;
+};
+
+class Edit : public Control {
+public:
+    using Control::Control;
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+
+private:
+    std::string text_;
+};
+
+// Drop-down list, with (Combo) or without (DropList) an edit part.
+class Combo : public Control {
+public:
+    Combo(Dialog& owner, const ControlSpec& spec);
+    bool editable() const { return kind() == ControlKind::Combo; }
+
+    int count() const { return static_cast<int>(entries_.size()); }
+    const std::string& entry(int i) const { return entries_.at(static_cast<std::size_t>(i)); }
+    const std::vector<std::string>& entries() const { return entries_; }
+    void resetContent();                 // no entries, no selection, empty text
+    int addString(const std::string& s);  // sorted lists insert in order; returns the index
+
+    int curSel() const { return sel_; }
+    // Selects entry i and shows its text. An index the list does not have
+    // leaves it without selection and with an empty edit part; returns false then.
+    bool setCurSel(int i);
+    // Text of the edit part: the entry's text when one is selected, else what
+    // was typed or set.
+    const std::string& text() const { return text_; }
+    void setText(std::string text);  // the selection stays as it is
+
+private:
+    friend class Dialog;
+    std::vector<std::string> entries_;
+    int sel_ = -1;
+    std::string text_;
+};
+
+// List box with multiple selection by toggling.
+class ListBox : public Control {
+public:
+    using Control::Control;
+    int count() const { return static_cast<int>(entries_.size()); }
+    const std::string& entry(int i) const { return entries_.at(static_cast<std::size_t>(i)); }
+    const std::vector<std::string>& entries() const { return entries_; }
+    void resetContent();
+    int addString(const std::string& s);
+    bool selected(int i) const;
+    void setSelected(int i, bool on);
+    std::vector<int> selectedIndices() const;
+
+private:
+    std::vector<std::string> entries_;
+    std::vector<bool> selected_;
+};
+
+class Static : public Control {
+public:
+    using Control::Control;
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    bool bold() const { return hasFlag(Bold); }
+
+private:
+    std::string text_;
+};
+
+class CheckBox : public Control {
+public:
+    using Control::Control;
+    bool checked() const { return checked_; }
+    void setChecked(bool on);
+
+private:
+    bool checked_ = false;
+};
+
+// The buttons of one radio group; value() is the index of the checked one, -1 for none.
+class RadioGroup : public Control {
+public:
+    using Control::Control;
+    int value() const { return value_; }
+    void setValue(int v);
+    int count() const { return static_cast<int>(spec().radios.size()); }
+    int indexOf(int optionId) const;  // -1 when the id is not one of its buttons
+
+private:
+    int value_ = -1;
+};
+
+class Button : public Control {
+public:
+    using Control::Control;
+    const std::string& caption() const { return spec().caption; }
+};
+
+// Tab control: tab captions and the child dialogs shown as pages.
+class TabControl : public Control {
+public:
+    TabControl(Dialog& owner, const ControlSpec& spec);
+    const std::vector<std::string>& tabs() const { return tabs_; }
+    void setTabs(std::vector<std::string> tabs);
+    void setPage(int index, Dialog* page);
+    Dialog* page(int index) const;
+    // The tab shown in front (what the view displays).
+    int visibleTab() const { return visible_; }
+    void setVisibleTab(int index);
+
+private:
+    std::vector<std::string> tabs_;
+    std::vector<Dialog*> pages_;
+    int visible_ = 0;
+};
+
+enum class Event { Clicked, SelChange, EditChange, TabClick };
+enum class Key { Enter, Escape };
+
+class DialogObserver {
+public:
+    virtual ~DialogObserver() = default;
+    virtual void controlChanged(Dialog& dlg, int id) = 0;
+    // Colours or other paint-time answers may have changed.
+    virtual void repaint(Dialog& dlg) = 0;
+    virtual void dialogEnded(Dialog& dlg, int result) = 0;
+};
+
+class Dialog {
+public:
+    explicit Dialog(DialogTemplate tmpl);
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    const DialogTemplate& dialogTemplate() const { return template_; }
+    const std::string& caption() const { return template_.caption; }
+
+    bool has(int id) const { return controls_.count(id) != 0; }
+    Control& control(int id) const;
+    Edit& edit(int id) const;
+    Combo& combo(int id) const;  // Combo and DropList
+    ListBox& listBox(int id) const;
+    Static& staticText(int id) const;
+    CheckBox& checkBox(int id) const;
+    RadioGroup& radio(int id) const;  // by the group's id or any of its buttons' ids
+    Button& button(int id) const;
+    TabControl& tabControl(int id) const;
+    // Ids of all controls in template order (groups, then buttons).
+    const std::vector<int>& controlIds() const { return order_; }
+
+    // Window initialisation; runs once, when the window is created.
+    void initDialog();
+    bool initialised() const { return initialised_; }
+
+    // ---- user actions: change the control as the user would, then dispatch ----
+    void userType(int id, const std::string& text);  // edit, or the edit part of a combo (selection -1)
+    void userSelect(int id, int index);              // choose an entry of a combo or drop list
+    void userClick(int id);                          // button; check box toggles; radio button checks
+    void userToggleItem(int id, int index);          // list box entry
+    void userClickTab(int id, int index);
+    void userKey(Key key);                           // Enter -> OnOK, Esc -> OnCancel
+
+    // Colour answers, asked by the view whenever it paints. Default: none.
+    virtual std::optional<Rgb> textColor(int id) const;
+    virtual std::optional<Rgb> backColor(int id) const;
+
+    // Modal end.
+    void EndDialog(int result);
+    bool ended() const { return ended_; }
+    int result() const { return result_; }
+    void resetEnd() { ended_ = false; result_ = 0; }
+
+    void addObserver(DialogObserver* o);
+    void removeObserver(DialogObserver* o);
+    void notifyChanged(int id);
+    void invalidate();  // ask observers to repaint
+
+protected:
+    virtual void OnInitDialog() {}
+    virtual void OnOK() {}
+    virtual void OnCancel() {}
+
+    // Message map entries: `handler` runs when `event` arrives for control `id`.
+    void on(Event event, int id, std::function<void()> handler);
+    template <class D>
+    void onClicked(int id, void (D::*fn)()) {
+        on(Event::Clicked, id, [this, fn] { (static_cast<D*>(this)->*fn)(); });
+    }
+    template <class D>
+    void onSelChange(int id, void (D::*fn)()) {
+        on(Event::SelChange, id, [this, fn] { (static_cast<D*>(this)->*fn)(); });
+    }
+    template <class D>
+    void onEditChange(int id, void (D::*fn)()) {
+        on(Event::EditChange, id, [this, fn] { (static_cast<D*>(this)->*fn)(); });
+    }
+
+    // The tab that the last tab click chose (for the TabClick handler).
+    int clickedTab() const { return clickedTab_; }
+
+private:
+    void createControls(const std::vector<Group>& groups);
+    void createControl(const ControlSpec& spec);
+    void dispatch(Event event, int id);
+
+    DialogTemplate template_;
+    std::map<int, std::unique_ptr<Control>> controls_;
+    std::map<int, int> radioOwner_;  // radio button id -> group id
+    std::vector<int> order_;
+    std::map<std::pair<Event, int>, std::function<void()>> messageMap_;
+    std::vector<DialogObserver*> observers_;
+    bool initialised_ = false;
+    bool ended_ = false;
+    int result_ = 0;
+    int clickedTab_ = -1;
+};
+
+}  // namespace platform

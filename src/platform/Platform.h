@@ -1,0 +1,44 @@
+#pragma once
+// Desktop services a page may ask for. One process-wide instance is installed
+// at start: the Qt one in the program, the recording fake in tests and the CLI.
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Dialog;
+
+// None: the application's plain box.
+enum class Icon { None, Information, Question, Error };
+enum class Buttons { Ok, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal box; returns when it is closed.
+    virtual Answer messageBox(const std::string& text, const std::string& caption, Icon icon,
+                              Buttons buttons) = 0;
+    // Plain text to the clipboard; false when the clipboard could not be taken.
+    virtual bool setClipboardText(const std::string& text) = 0;
+    // `filter` in the classic form "Name(*.EXT)|*.EXT||". The open dialog only
+    // accepts an existing file; the save dialog asks before overwriting.
+    virtual std::optional<std::string> openFileDialog(const std::string& filter) = 0;
+    virtual std::optional<std::string> saveFileDialog(const std::string& filter) = 0;
+    // Opens a document in the desktop's viewer; false on failure.
+    virtual bool shellOpen(const std::string& path) = 0;
+    // Full path of the running executable.
+    virtual std::string modulePath() = 0;
+    // Shows `dlg` as a modal dialog (initialising it first) and returns the
+    // result it was ended with (IDCANCEL when it was closed otherwise).
+    virtual int runModal(Dialog& dlg) = 0;
+};
+
+// The installed instance. Installing nullptr uninstalls.
+Platform& current();
+void install(Platform* p);
+bool installed();
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#pragma once
+// A dialog template is plain data: groups of rows (label / control / unit
+// cells) and a button row. The dialog creates its control objects from it;
+// the Qt skin lays it out.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+enum class ControlKind {
+    Edit,      // one-line edit field
+    Combo,     // drop-down list with an edit part
+    DropList,  // drop-down list without an edit part
+    ListBox,   // list box, multiple selection by toggling
+    Static,    // result text (looks like a read-only field)
+    CheckBox,
+    Radio,     // a group of radio buttons, one form variable 0..n-1
+    Button,
+    Tab,       // tab control holding child dialogs as pages
+};
+
+enum ControlFlags : unsigned {
+    RightAlign = 1u << 0,
+    Sorted = 1u << 1,   // combo/list sorts on insert, case-insensitively
+    Bold = 1u << 2,     // bold main result: weight 800, larger font
+    DefaultButton = 1u << 3,
+    Wide = 1u << 4,     // the skin gives the field more room
+};
+
+struct RadioOption {
+    int id = 0;
+    std::string caption;
+};
+
+struct ControlSpec {
+    ControlKind kind = ControlKind::Static;
+    int id = 0;
+    std::string caption;               // button, check box
+    unsigned flags = 0;
+    std::vector<std::string> entries;  // list contents as the resource builds them
+    std::vector<RadioOption> radios;   // radio group: one option per button id
+};
+
+// A cell is either a text (label, unit) or a control.
+struct Cell {
+    std::string text;
+    bool isControl = false;
+    ControlSpec control;
+};
+
+struct Row {
+    std::vector<Cell> cells;
+};
+
+struct Group {
+    std::string title;
+    std::vector<Row> rows;
+    std::vector<Group> groups;  // inner groups, laid out below the rows
+    int column = 0;             // which column of the page the group stands in
+};
+
+struct DialogTemplate {
+    int id = 0;
+    std::string caption;
+    std::vector<Group> groups;
+    std::vector<ControlSpec> buttons;  // the button row, left to right
+    std::vector<int> tabOrder;         // keyboard order; empty: template order
+};
+
+// ---- builders, so templates read like the form ----
+
+inline Cell label(std::string text) { return Cell{std::move(text), false, {}}; }
+inline Cell cell(ControlSpec c) { return Cell{{}, true, std::move(c)}; }
+
+inline ControlSpec edit(int id, unsigned flags = 0) {
+    return ControlSpec{ControlKind::Edit, id, {}, flags, {}, {}};
+}
+inline ControlSpec combo(int id, std::vector<std::string> entries, unsigned flags = 0) {
+    return ControlSpec{ControlKind::Combo, id, {}, flags, std::move(entries), {}};
+}
+inline ControlSpec dropList(int id, std::vector<std::string> entries, unsigned flags = 0) {
+    return ControlSpec{ControlKind::DropList, id, {}, flags, std::move(entries), {}};
+}
+inline ControlSpec listBox(int id, unsigned flags = 0) {
+    return ControlSpec{ControlKind::ListBox, id, {}, flags, {}, {}};
+}
+inline ControlSpec result(int id, unsigned flags = 0) {
+    return ControlSpec{ControlKind::Static, id, {}, flags, {}, {}};
+}
+inline ControlSpec checkBox(int id, std::string caption = {}) {
+    return ControlSpec{ControlKind::CheckBox, id, std::move(caption), 0, {}, {}};
+}
+inline ControlSpec radioGroup(int id, std::vector<RadioOption> options) {
+    return ControlSpec{ControlKind::Radio, id, {}, 0, {}, std::move(options)};
+}
+inline ControlSpec button(int id, std::string caption, unsigned flags = 0) {
+    return ControlSpec{ControlKind::Button, id, std::move(caption), flags, {}, {}};
+}
+inline ControlSpec tabControl(int id, std::vector<std::string> tabs) {
+    return ControlSpec{ControlKind::Tab, id, {}, 0, std::move(tabs), {}};
+}
+
+// The usual row: label, control, unit.
+inline Row row(std::string labelText, ControlSpec c, std::string unit = {}) {
+    Row r;
+    r.cells.push_back(label(std::move(labelText)));
+    r.cells.push_back(cell(std::move(c)));
+    if (!unit.empty()) r.cells.push_back(label(std::move(unit)));
+    return r;
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/testing/FakePlatform.h"
+
+#include "platform/Dialog.h"
+
+namespace platform {
+
+FakePlatform::FakePlatform() { install(this); }
+
+FakePlatform::~FakePlatform() {
+    if (installed() && &current() == this) install(nullptr);
+}
+
+Answer FakePlatform::messageBox(const std::string& text, const std::string& caption, Icon icon,
+                                Buttons buttons) {
+    boxes.push_back({text, caption, icon, buttons});
+    if (onBox) onBox(boxes.back());
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    if (answers.empty()) return Answer::Cancel;
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+bool FakePlatform::setClipboardText(const std::string& text) {
+    if (clipboardBusy) return false;
+    clipboardTexts.push_back(text);
+    clipboard = text;
+    return true;
+}
+
+std::optional<std::string> FakePlatform::openFileDialog(const std::string& filter) {
+    fileFilters.push_back(filter);
+    if (files.empty()) return std::nullopt;
+    auto f = files.front();
+    files.pop_front();
+    return f;
+}
+
+std::optional<std::string> FakePlatform::saveFileDialog(const std::string& filter) {
+    return openFileDialog(filter);
+}
+
+bool FakePlatform::shellOpen(const std::string& path) {
+    opened.push_back(path);
+    return shellOpenResult;
+}
+
+std::string FakePlatform::modulePath() { return exePath; }
+
+int FakePlatform::runModal(Dialog& dlg) {
+    dlg.resetEnd();
+    dlg.initDialog();
+    if (modalScript) modalScript(dlg);
+    return dlg.ended() ? dlg.result() : IDCANCEL;
+}
+
+std::vector<std::string> FakePlatform::boxTexts() const {
+    std::vector<std::string> out;
+    for (const auto& b : boxes) out.push_back(b.text);
+    return out;
+}
+
+void FakePlatform::clear() {
+    boxes.clear();
+    clipboardTexts.clear();
+    clipboard.reset();
+    opened.clear();
+    fileFilters.clear();
+}
+
+}  // namespace platform

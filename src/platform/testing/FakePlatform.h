@@ -1,0 +1,60 @@
+#pragma once
+// Recording platform for tests and the command-line tool: remembers every
+// message box and clipboard text, answers boxes and dialogs from a script.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+struct RecordedBox {
+    std::string text;
+    std::string caption;
+    Icon icon;
+    Buttons buttons;
+};
+
+class FakePlatform : public Platform {
+public:
+    FakePlatform();  // installs itself
+    ~FakePlatform() override;  // uninstalls itself
+
+    Answer messageBox(const std::string& text, const std::string& caption, Icon icon,
+                      Buttons buttons) override;
+    bool setClipboardText(const std::string& text) override;
+    std::optional<std::string> openFileDialog(const std::string& filter) override;
+    std::optional<std::string> saveFileDialog(const std::string& filter) override;
+    bool shellOpen(const std::string& path) override;
+    std::string modulePath() override;
+    int runModal(Dialog& dlg) override;
+
+    // ---- what happened ----
+    std::vector<RecordedBox> boxes;
+    std::vector<std::string> clipboardTexts;  // every text handed to the clipboard
+    std::optional<std::string> clipboard;     // current clipboard content
+    std::vector<std::string> opened;          // shellOpen paths
+    std::vector<std::string> fileFilters;     // filters of the file dialogs shown
+
+    // ---- the script ----
+    std::deque<Answer> answers;                     // for YesNoCancel boxes; default Cancel
+    std::deque<std::optional<std::string>> files;   // file dialogs; empty: cancelled
+    bool clipboardBusy = false;                     // another program holds the clipboard
+    bool shellOpenResult = true;
+    std::string exePath = "/opt/kavero/Kavero";
+    // Drives a modal dialog as the user would; when it does not end the dialog,
+    // the dialog counts as cancelled.
+    std::function<void(Dialog&)> modalScript;
+    // Called for every box, e.g. to print it.
+    std::function<void(const RecordedBox&)> onBox;
+
+    // Convenience for assertions.
+    std::vector<std::string> boxTexts() const;
+    void clear();
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "project/Projekt.h"
+
+#include "common/Meldung.h"
+#include "platform/Platform.h"
+#include "project/ProjektDatei.h"
+
+bool ProjektLaden(const std::string& path, const std::vector<ProjektSeite*>& pages, int* merker) {
+    Rahmen r = RahmenLesen(path);
+    if (r.status == RahmenStatus::NichtGeoeffnet) {
+        Meldung(109, false, path);
+        return true;
+    }
+    if (r.status != RahmenStatus::Ok) {
+        Meldung(106, false, path);
+        if (merker) *merker |= 4;
+        return false;
+    }
+    std::size_t pos = 0;
+    for (auto* p : pages) pos = p->Parse(r.text, pos);
+    for (auto* p : pages) p->UpdateDisplay();
+    for (auto* p : pages) p->Berechnen();
+    return true;
+}
+
+std::string ProjektText(const std::vector<ProjektSeite*>& pages) {
+    std::string text;
+    for (auto* p : pages) p->Serialize(text, 1);
+    return text;
+}
+
+std::string ProjektPfad(const std::string& path) {
+    if (path.find(".INI") == std::string::npos) return path + ".INI";
+    return path;
+}
+
+void ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle) {
+    auto chosen = platform::current().saveFileDialog(kProjektFilter);
+    if (!chosen) return;
+    const std::string path = ProjektPfad(*chosen);
+    const std::string text = ProjektText(pages);
+    if (RahmenSchreiben(path, text)) {
+        platform::current().messageBox("Vorlage abgelegt in: " + path, appTitle,
+                                       platform::Icon::None, platform::Buttons::Ok);
+    } else {
+        platform::current().messageBox("Vorlage nicht abgelegt", appTitle, platform::Icon::None,
+                                       platform::Buttons::Ok);
+    }
+}

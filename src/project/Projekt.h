@@ -1,0 +1,39 @@
+#pragma once
+// Loading and saving the project file over the pages in block order.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// What the project file needs of a page.
+class ProjektSeite {
+public:
+    virtual ~ProjektSeite() = default;
+    // Reads the page's block from `text` (UTF-8) at `pos`; returns the position behind it.
+    virtual std::size_t Parse(const std::string& text, std::size_t pos) = 0;
+    // Record -> form.
+    virtual void UpdateDisplay() = 0;
+    // The page's calculation command (reads the form, calculates, shows).
+    virtual void Berechnen() = 0;
+    // Calculates first, then writes the record. Mode 1: the project-file block,
+    // appended to `text` (the first block starts the text anew); mode 0: the
+    // full copy line, replacing `text`.
+    virtual void Serialize(std::string& text, int mode) = 0;
+};
+
+inline constexpr char kProjektFilter[] = "Kavero(*.INI)|*.INI||";
+
+// Reads the file at `path` into `pages` (in block order), refreshes and
+// calculates them. A missing file shows message 109 and counts as read; a
+// damaged one shows 106, sets bit 2 of `*merker` (when given) and returns false.
+bool ProjektLaden(const std::string& path, const std::vector<ProjektSeite*>& pages, int* merker);
+
+// Asks for a path, appends ".INI" when the path holds no ".INI", writes all
+// blocks and confirms with the application's message box (caption `appTitle`).
+void ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle);
+
+// The text of all blocks, as saving writes it.
+std::string ProjektText(const std::vector<ProjektSeite*>& pages);
+
+// The path that saving writes for a chosen `path`.
+std::string ProjektPfad(const std::string& path);

@@ -1,5 +1,7 @@
 #include "platform/Dialog.h"
 
+#include "common/Cp1252.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -296,7 +298,9 @@ void Dialog::dispatch(Event event, int id) {
     invalidate();
 }
 
-void Dialog::userType(int id, const std::string& text) {
+void Dialog::userType(int id, const std::string& typed) {
+    // A typed text never carries a tab or a zero byte into a record.
+    const std::string text = sanitizeTypedText(typed);
     Control& c = control(id);
     if (!c.enabled()) return;
     if (auto* e = dynamic_cast<Edit*>(&c)) {

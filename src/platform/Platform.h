@@ -9,8 +9,7 @@ namespace platform {
 
 class Dialog;
 
-// None: the application's plain box.
-enum class Icon { None, Information, Question, Error };
+enum class Icon { None, Information, Question, Warning, Error };
 enum class Buttons { Ok, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 

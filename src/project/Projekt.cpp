@@ -40,9 +40,9 @@ void ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string
     const std::string text = ProjektText(pages);
     if (RahmenSchreiben(path, text)) {
         platform::current().messageBox("Vorlage abgelegt in: " + path, appTitle,
-                                       platform::Icon::None, platform::Buttons::Ok);
+                                       platform::Icon::Information, platform::Buttons::Ok);
     } else {
-        platform::current().messageBox("Vorlage nicht abgelegt", appTitle, platform::Icon::None,
+        platform::current().messageBox("Vorlage nicht abgelegt", appTitle, platform::Icon::Warning,
                                        platform::Buttons::Ok);
     }
 }

@@ -1,0 +1,54 @@
+#pragma once
+// The main window: the tab control with the five pages, the publisher's
+// name and the buttons OK, Abbrechen, Öffnen, Speichern unter, Info, Hilfe.
+
+#include <string>
+
+#include "app/CKavero.h"
+#include "platform/Dialog.h"
+
+enum : int {
+    IDD_KAVERO_DIALOG = 102,
+    IDC_TAB = 104,
+    IDC_HERAUSGEBER = 1147,
+    IDC_OEFFNEN = 1066,
+    IDC_SPEICHERN = 1067,
+    IDC_INFO = 1021,
+    IDC_HILFE = 9,
+    IDM_ABOUTBOX = 0x10,
+    IDS_ABOUTBOX = 101,
+};
+
+inline constexpr char kHauptTitel[] = "Kavero  8 - Mindestluftwechsel für die Lüftung berechnen";
+inline constexpr char kHerausgeber[] = "Kavero Lüftungstechnik";
+
+class CKaveroDlg : public platform::Dialog {
+public:
+    CKaveroDlg();
+
+    CKavero Tabs;
+
+    // Caption of the application's own message boxes: the executable's base name.
+    static std::string AppTitle();
+    // Text of the system-menu entry that opens the about box (string 101).
+    static std::string SystemMenuText();
+    // System command from the window menu; IDM_ABOUTBOX opens the about box.
+    void OnSysCommand(int command);
+
+    // Paths beside the executable.
+    static std::string DefaultProjectPath();
+    static std::string HelpPath();
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    void OnOeffnen();
+    void OnSpeichern();
+    void OnInfo();
+    void OnHilfe();
+    void OnAbbrechen();
+    void OnTabClick();
+};

@@ -1,0 +1,52 @@
+#pragma once
+// Occupant CO2 emission, CO2 balance and per-area air rates (spec Part 2.2).
+//
+// Units: room-air volume V [m³], air flow Q [m³/h], CO2 concentrations [ppm],
+// emission E of all occupants [l/h], emission per person [l/(h Pers.)],
+// time t [min], air rate per person q [m³/(h Pers.)], per-area rates [m³/(h m²)].
+//
+// All functions are stateless. CO2Abgabe and LuftrateBelegung may show one
+// message through Meldung (messages 110 and 103) and then return 0.
+
+// CO2 emission of one person [l/(h Pers.)] for the activity index `akt` and
+// age index `alter` of the HygAusl / Simu forms. An age 6 or 7 (school grade)
+// with an activity that is not a room kind (6..8) shows message 110 and gives 0.
+double CO2Abgabe(int akt, int alter);
+
+// CO2 concentration [ppm] at the end of `t` minutes (well-mixed room, constant
+// supply flow, supply concentration and source).
+double CO2KonzEnde(double V, double Q, double cZu, double cAnf, double E, int t) noexcept;
+
+// Time mean of the CO2 concentration [ppm] over `t` minutes. Note the argument
+// order: the emission comes before the start concentration.
+double CO2KonzMittel(double V, double Q, double cZu, double E, double cAnf, int t) noexcept;
+
+// Air flow [m³/h] for which the concentration at the end of `t` minutes equals
+// cAusleg ("Iteration Belegung"). Not converged within 100 passes: message 103
+// with the argument "Iteration Belegung", result 0.
+double LuftrateBelegung(double V, double E, double cZu, double cAusleg, double cAnf, int t);
+
+// Air rate for building emissions after EN 16798-1 [m³/(h m²)]; category 1..4,
+// emission class 0..2; outside the table 0.
+double LuftrateGebaeude(int kat, int klasse) noexcept;
+
+// Additional air rate where smoking is allowed [m³/(h m²)]; category 1..3,
+// room kind 1..4; outside the table 0.
+double LuftrateRauchen(int kat, int raumart) noexcept;
+
+// Percentage of dissatisfied occupants [%] for the air rate q [m³/(h Pers.)].
+double Unzufriedene(double q) noexcept;
+
+// The iteration of LuftrateBelegung without its message, for the tests and for
+// callers that want to know how it went.
+struct OccupancyIteration {
+    double flow;     // the converged flow [m³/h]; 0 when not converged
+    int passes;      // passes run (1..100)
+    bool converged;  // |Q_neu - Q| < 0.1 reached within 100 passes
+};
+OccupancyIteration iterateOccupancyFlow(double V, double E, double cZu, double cAusleg, double cAnf,
+                                        int t) noexcept;
+
+// Limits of the iteration (Part 2.2).
+constexpr int OccupancyMaxPasses = 100;
+constexpr double OccupancyTolerance = 0.1;  // m³/h, absolute

@@ -1,4 +1,4 @@
-// Benchmarks of the building-physics library (spec Parts 2.1 and 2.2).
+// Benchmarks of the building-physics library.
 // Inputs cycle through small arrays so that no call can be folded away;
 // every input avoids the message paths (no platform is installed here).
 

@@ -22,6 +22,11 @@ public:
     virtual void SetRaum(const RaumDaten* raum) { (void)raum; }
     virtual const RaumDaten* GetRaum() const { return nullptr; }
 
+    // The page's "Alles kopieren" and "Zur Lüftungszone" buttons (the
+    // command-line tool presses them).
+    virtual int AllesKopierenButton() const = 0;
+    virtual int ZonenButton() const = 0;
+
 protected:
     // Enter and Esc inside a page do nothing.
     void OnOK() override {}

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-// The formulas are written in the evaluation order of spec Part 2.1 (nested
+// The formulas are written in the evaluation order given for them (nested
 // polynomials, left-to-right products and quotients), so that results agree to
 // the last bit with the reference values.
 
 namespace {
 
-// Physical constants of Part 2.1, exactly these values.
+// Physical constants, exactly these values.
 constexpr double CpLuft = 1006.0;          // specific heat of dry air [J/(kg K)]
 constexpr double CpDampf = 1860.0;         // specific heat of water vapour [J/(kg K)]
 constexpr double RVerdampf = 2501600.0;    // latent heat of evaporation at 0 °C [J/kg]

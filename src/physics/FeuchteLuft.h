@@ -1,5 +1,5 @@
 #pragma once
-// Moist air properties (spec Part 2.1).
+// Moist air properties.
 //
 // Pure, stateless functions; they never report an error. Units:
 //   temperature Temp [°C], relative humidity Phi [%], moisture content X [g/kg]

@@ -1,5 +1,5 @@
 #pragma once
-// Occupant CO2 emission, CO2 balance and per-area air rates (spec Part 2.2).
+// Occupant CO2 emission, CO2 balance and per-area air rates.
 //
 // Units: room-air volume V [m³], air flow Q [m³/h], CO2 concentrations [ppm],
 // emission E of all occupants [l/h], emission per person [l/(h Pers.)],
@@ -47,6 +47,6 @@ struct OccupancyIteration {
 OccupancyIteration iterateOccupancyFlow(double V, double E, double cZu, double cAusleg, double cAnf,
                                         int t) noexcept;
 
-// Limits of the iteration (Part 2.2).
+// Limits of the iteration.
 constexpr int OccupancyMaxPasses = 100;
 constexpr double OccupancyTolerance = 0.1;  // m³/h, absolute

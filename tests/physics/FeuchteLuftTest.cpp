@@ -1,4 +1,4 @@
-// Tests of the moist-air functions (spec Part 2.1).
+// Tests of the moist-air functions.
 
 #include "physics/FeuchteLuft.h"
 
@@ -18,7 +18,7 @@ struct SaettDruckFall {
     bool exakt;            // a fixed value of the formula: compared bit for bit
 };
 
-// Part 2.1, "Edge cases worth testing".
+// Reference values.
 constexpr SaettDruckFall kSaettDruck[] = {
     {2, 20.0, "2336.95", false},
     {2, 0.0, "610.5", true},

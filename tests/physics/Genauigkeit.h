@@ -1,5 +1,5 @@
 #pragma once
-// Expected values as the spec prints them, with a tolerance matched to the
+// Expected values as the reference tables print them, with a tolerance matched to the
 // digits given: half a unit of the last printed digit, which is the relative
 // tolerance 0.5 * 10^-(significant digits - 1) / mantissa.
 

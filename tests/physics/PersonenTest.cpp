@@ -1,4 +1,4 @@
-// Tests of the occupant functions (spec Part 2.2).
+// Tests of the occupant functions.
 
 #include "physics/Personen.h"
 
@@ -39,7 +39,7 @@ constexpr AbgabeFall kAbgabeTabellen[] = {
     {6, 6, "15.6"}, {6, 7, "18.9"}, {7, 6, "19.4"}, {7, 7, "22.0"},  {8, 6, "33.6"},  {8, 7, "43.5"},
 };
 
-// Part 2.2, "Edge cases worth testing" (all without a message).
+// Reference values (all without a message).
 constexpr AbgabeFall kAbgabeRand[] = {
     {1, 5, "43.3"}, {4, 2, "20.0"}, {4, 5, "20.0"}, {5, 0, "13.6"}, {6, 7, "18.9"},
     {8, 6, "33.6"}, {6, 3, "0"},    {2, -1, "0"},   {4, -1, "20.0"}, {0, 8, "0"},

@@ -81,8 +81,8 @@ void Edit::setText(std::string text) {
 
 // ---- Combo ----
 
-Combo::Combo(Dialog& owner, const ControlSpec& spec) : Control(owner, spec) {
-    for (const auto& e : spec.entries) {
+Combo::Combo(Dialog& owner, const ControlSpec& def) : Control(owner, def) {
+    for (const auto& e : def.entries) {
         if (hasFlag(Sorted)) sortedInsert(entries_, e);
         else entries_.push_back(e);
     }
@@ -178,7 +178,7 @@ void RadioGroup::setValue(int v) {
 }
 
 int RadioGroup::indexOf(int optionId) const {
-    const auto& r = spec().radios;
+    const auto& r = definition().radios;
     for (std::size_t i = 0; i < r.size(); ++i)
         if (r[i].id == optionId) return static_cast<int>(i);
     return -1;
@@ -186,8 +186,8 @@ int RadioGroup::indexOf(int optionId) const {
 
 // ---- TabControl ----
 
-TabControl::TabControl(Dialog& owner, const ControlSpec& spec)
-    : Control(owner, spec), tabs_(spec.entries), pages_(spec.entries.size(), nullptr) {}
+TabControl::TabControl(Dialog& owner, const ControlSpec& def)
+    : Control(owner, def), tabs_(def.entries), pages_(def.entries.size(), nullptr) {}
 
 void TabControl::setTabs(std::vector<std::string> tabs) {
     tabs_ = std::move(tabs);
@@ -229,33 +229,33 @@ void Dialog::createControls(const std::vector<Group>& groups) {
     }
 }
 
-void Dialog::createControl(const ControlSpec& spec) {
-    if (controls_.count(spec.id)) {
-        std::fprintf(stderr, "kavero: dialog %d: control id %d used twice\n", template_.id, spec.id);
+void Dialog::createControl(const ControlSpec& def) {
+    if (controls_.count(def.id)) {
+        std::fprintf(stderr, "kavero: dialog %d: control id %d used twice\n", template_.id, def.id);
         std::abort();
     }
     std::unique_ptr<Control> c;
-    switch (spec.kind) {
-        case ControlKind::Edit: c = std::make_unique<Edit>(*this, spec); break;
+    switch (def.kind) {
+        case ControlKind::Edit: c = std::make_unique<Edit>(*this, def); break;
         case ControlKind::Combo:
-        case ControlKind::DropList: c = std::make_unique<Combo>(*this, spec); break;
+        case ControlKind::DropList: c = std::make_unique<Combo>(*this, def); break;
         case ControlKind::ListBox: {
-            auto lb = std::make_unique<ListBox>(*this, spec);
-            for (const auto& e : spec.entries) lb->addString(e);
+            auto lb = std::make_unique<ListBox>(*this, def);
+            for (const auto& e : def.entries) lb->addString(e);
             c = std::move(lb);
             break;
         }
-        case ControlKind::Static: c = std::make_unique<Static>(*this, spec); break;
-        case ControlKind::CheckBox: c = std::make_unique<CheckBox>(*this, spec); break;
+        case ControlKind::Static: c = std::make_unique<Static>(*this, def); break;
+        case ControlKind::CheckBox: c = std::make_unique<CheckBox>(*this, def); break;
         case ControlKind::Radio:
-            c = std::make_unique<RadioGroup>(*this, spec);
-            for (const auto& o : spec.radios) radioOwner_[o.id] = spec.id;
+            c = std::make_unique<RadioGroup>(*this, def);
+            for (const auto& o : def.radios) radioOwner_[o.id] = def.id;
             break;
-        case ControlKind::Button: c = std::make_unique<Button>(*this, spec); break;
-        case ControlKind::Tab: c = std::make_unique<TabControl>(*this, spec); break;
+        case ControlKind::Button: c = std::make_unique<Button>(*this, def); break;
+        case ControlKind::Tab: c = std::make_unique<TabControl>(*this, def); break;
     }
-    order_.push_back(spec.id);
-    controls_[spec.id] = std::move(c);
+    order_.push_back(def.id);
+    controls_[def.id] = std::move(c);
 }
 
 Control& Dialog::control(int id) const {

@@ -36,15 +36,15 @@ class Dialog;
 
 class Control {
 public:
-    Control(Dialog& owner, const ControlSpec& spec) : owner_(owner), spec_(spec) {}
+    Control(Dialog& owner, const ControlSpec& def) : owner_(owner), def_(def) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    int id() const { return spec_.id; }
-    ControlKind kind() const { return spec_.kind; }
-    const ControlSpec& spec() const { return spec_; }
-    bool hasFlag(unsigned f) const { return (spec_.flags & f) != 0; }
+    int id() const { return def_.id; }
+    ControlKind kind() const { return def_.kind; }
+    const ControlSpec& definition() const { return def_; }
+    bool hasFlag(unsigned f) const { return (def_.flags & f) != 0; }
 
     bool enabled() const { return enabled_; }
     void enable(bool on);
@@ -56,7 +56,7 @@ protected:
 
 private:
     Dialog& owner_;
-    ControlSpec spec_;
+    ControlSpec def_;
     bool enabled_ = true;
     std::string tooltip_;
 };
@@ -74,7 +74,7 @@ private:
 // Drop-down list, with (Combo) or without (DropList) an edit part.
 class Combo : public Control {
 public:
-    Combo(Dialog& owner, const ControlSpec& spec);
+    Combo(Dialog& owner, const ControlSpec& def);
     bool editable() const { return kind() == ControlKind::Combo; }
 
     int count() const { return static_cast<int>(entries_.size()); }
@@ -144,7 +144,7 @@ public:
     using Control::Control;
     int value() const { return value_; }
     void setValue(int v);
-    int count() const { return static_cast<int>(spec().radios.size()); }
+    int count() const { return static_cast<int>(definition().radios.size()); }
     int indexOf(int optionId) const;  // -1 when the id is not one of its buttons
 
 private:
@@ -154,13 +154,13 @@ private:
 class Button : public Control {
 public:
     using Control::Control;
-    const std::string& caption() const { return spec().caption; }
+    const std::string& caption() const { return definition().caption; }
 };
 
 // Tab control: tab captions and the child dialogs shown as pages.
 class TabControl : public Control {
 public:
-    TabControl(Dialog& owner, const ControlSpec& spec);
+    TabControl(Dialog& owner, const ControlSpec& def);
     const std::vector<std::string>& tabs() const { return tabs_; }
     void setTabs(std::vector<std::string> tabs);
     void setPage(int index, Dialog* page);
@@ -262,7 +262,7 @@ protected:
 
 private:
     void createControls(const std::vector<Group>& groups);
-    void createControl(const ControlSpec& spec);
+    void createControl(const ControlSpec& def);
     void dispatch(Event event, int id);
 
     DialogTemplate template_;

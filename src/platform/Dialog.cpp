@@ -42,7 +42,9 @@ std::string sortKey(const std::string& s) {
 int sortedInsert(std::vector<std::string>& v, const std::string& s) {
     const std::string key = sortKey(s);
     auto it = std::find_if(v.begin(), v.end(), [&](const std::string& e) { return sortKey(e) > key; });
-    return static_cast<int>(v.insert(it, s) - v.begin());
+    const auto at = it - v.begin();  // before the insert, which may reallocate
+    v.insert(it, s);
+    return static_cast<int>(at);
 }
 
 [[noreturn]] void wrongControl(int id, const char* what) {

@@ -1,0 +1,123 @@
+// kavero-cli: loads project files and prints the copy texts of every page.
+//
+//   kavero-cli [--zone] FILE.INI...
+//
+// For each file, starting from a fresh program, the file is loaded as
+// "Öffnen" loads it; then each page's "Alles kopieren" (or, with --zone, its
+// "Zur Lüftungszone") is pressed and its clipboard text printed as
+// "<tab caption>\t<text>". Message boxes go to standard error.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CKavero.h"
+#include "platform/testing/FakePlatform.h"
+#include "project/ProjektDatei.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Aufruf: kavero-cli [--zone] DATEI.INI...\n"
+    "Lädt jede Projektdatei wie \"Öffnen\" und gibt je Seite eine Zeile aus:\n"
+    "Reitertitel, Tabulator, Text von \"Alles kopieren\" (mit --zone: \"Zur Lüftungszone\").\n"
+    "Meldungen erscheinen auf der Fehlerausgabe.\n"
+    "  --zone           Zeilen für die Lüftungszonentabelle ausgeben\n"
+    "  --write-defaults DATEI  Projektdatei mit den Vorgaben schreiben\n"
+    "  --help           diese Hilfe\n"
+    "  --version        Programmversion\n"
+    "Rückgabe: 0 alle Dateien gelesen, 1 eine Datei nicht lesbar oder nicht gefunden, 2 falscher Aufruf.\n";
+
+void printBox(const platform::RecordedBox& b) {
+    std::string text = b.text;
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    std::fprintf(stderr, "%s: %s\n", b.caption.c_str(), text.c_str());
+}
+
+// Loads one file into a fresh program and prints its lines; false when the
+// file could not be read or found.
+bool processFile(platform::FakePlatform& fake, const std::string& path, bool zone, std::string& out) {
+    auto kavero = std::make_unique<CKavero>();
+    kavero->SeitenErstellen(nullptr);
+    // A missing file counts as read for the program (message 109); not for this tool.
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    const bool missing = probe == nullptr;
+    if (probe) std::fclose(probe);
+    bool read = kavero->ProjektLaden(path);
+    for (int tab = 0; tab < CKavero::kAnzahl; ++tab) {
+        Seite& page = kavero->Seite_(tab);
+        fake.clipboard.reset();
+        page.userClick(zone ? page.ZonenButton() : page.AllesKopierenButton());
+        out += CKavero::kTabTexte[static_cast<std::size_t>(tab)];
+        out += '\t';
+        if (fake.clipboard) out += *fake.clipboard;
+        out += '\n';
+    }
+    return read && !missing;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool zone = false;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == "--version") {
+            std::fputs("kavero-cli 8.1\n", stdout);
+            return 0;
+        }
+        if (a == "--zone") {
+            zone = true;
+        } else if (a == "--write-defaults") {
+            if (i + 1 >= argc) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+            platform::FakePlatform fake;
+            fake.onBox = printBox;
+            CKavero kavero;
+            kavero.SeitenErstellen(nullptr);
+            std::string text;
+            for (auto* p : kavero.ProjektSeiten()) p->Serialize(text, 1);
+            if (!RahmenSchreiben(argv[i + 1], text)) {
+                std::fprintf(stderr, "kavero-cli: %s kann nicht geschrieben werden\n", argv[i + 1]);
+                return 1;
+            }
+            return 0;
+        } else if (a == "--") {
+            for (++i; i < argc; ++i) files.emplace_back(argv[i]);
+        } else if (!a.empty() && a[0] == '-') {
+            std::fprintf(stderr, "kavero-cli: unbekannte Option %s\n", a.c_str());
+            std::fputs(kUsage, stderr);
+            return 2;
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    platform::FakePlatform fake;
+    fake.exePath = "kavero-cli";
+    fake.onBox = printBox;
+    int status = 0;
+    std::string out;
+    for (const auto& f : files) {
+        if (!processFile(fake, f, zone, out)) status = 1;
+        fake.boxes.clear();
+        fake.clipboardTexts.clear();
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        out.clear();
+    }
+    std::fflush(stdout);
+    return status;
+}

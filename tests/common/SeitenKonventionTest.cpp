@@ -1,0 +1,139 @@
+// Messages, the input-read convention, preset lists, clipboard and zone rows.
+
+#include <gtest/gtest.h>
+
+#include "common/Cp1252.h"
+#include "common/Eingabe.h"
+#include "common/Meldung.h"
+#include "common/Zwischenablage.h"
+#include "platform/Dialog.h"
+#include "platform/testing/FakePlatform.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(Meldung, TextCaptionIconAndResult) {
+    FakePlatform fake;
+    EXPECT_FALSE(Meldung(102, true, "Raumhöhe"));
+    EXPECT_TRUE(Meldung(110, false, ""));
+    EXPECT_TRUE(Meldung(105, false, "Simu"));
+    EXPECT_TRUE(Meldung(999, false, ""));
+    ASSERT_EQ(fake.boxes.size(), 4u);
+    EXPECT_EQ(fake.boxes[0].text, "Ungültige Zahleneingabe in Raumhöhe");
+    EXPECT_EQ(fake.boxes[0].icon, Icon::Information);
+    EXPECT_EQ(fake.boxes[1].text, "Bei Jahrgangsstufe für Aktivität Raumart wählen");
+    EXPECT_EQ(fake.boxes[1].icon, Icon::Error);
+    EXPECT_EQ(fake.boxes[2].text, "Erst Berechnung in HygAusl durchführen");
+    EXPECT_EQ(fake.boxes[2].icon, Icon::Information);
+    EXPECT_EQ(fake.boxes[3].text, "ID 999\n");
+    for (const auto& b : fake.boxes) {
+        EXPECT_EQ(b.caption, "Fehler");
+        EXPECT_EQ(b.buttons, Buttons::Ok);
+    }
+}
+
+DialogTemplate formTemplate() {
+    DialogTemplate t;
+    Group g;
+    g.rows.push_back(row("Höhe:", edit(1)));
+    g.rows.push_back(row("Zuluft:", combo(2, {"450 normale Außenluft", "600 verkehrsreich"})));
+    t.groups.push_back(g);
+    return t;
+}
+
+class Form : public Dialog {
+public:
+    Form() : Dialog(formTemplate()) {}
+};
+
+TEST(InputRead, NumberAtTheStartWithCommaReplaced) {
+    FakePlatform fake;
+    Form f;
+    double v = 9;
+    f.edit(1).setText("2,5 m");
+    EXPECT_TRUE(readDouble(f, 1, v, "Höhe"));
+    EXPECT_EQ(v, 2.5);
+    f.edit(1).setText("2,5");
+    EXPECT_TRUE(readDouble(f, 1, v, "Höhe", false));
+    EXPECT_EQ(v, 2.0);
+    EXPECT_TRUE(fake.boxes.empty());
+
+    for (const char* bad : {"m 2,5", ""}) {
+        v = 9;
+        f.edit(1).setText(bad);
+        EXPECT_FALSE(readDouble(f, 1, v, "Höhe"));
+        EXPECT_EQ(v, 0.0) << "the failed field stays 0";
+    }
+    ASSERT_EQ(fake.boxes.size(), 2u);
+    EXPECT_EQ(fake.boxes[1].text, "Ungültige Zahleneingabe in Höhe");
+
+    int n = 7;
+    f.edit(1).setText("5,7");
+    EXPECT_TRUE(readInt(f, 1, n, "Zeit"));
+    EXPECT_EQ(n, 5);
+}
+
+TEST(PresetList, EntryEmptiesTheTextTypedTextIsKept) {
+    FakePlatform fake;
+    Form f;
+    int idx = 5;
+    std::string text = "alt";
+    double value = 0;
+    f.combo(2).setCurSel(0);
+    EXPECT_TRUE(readDoubleText(readPreset(f, 2, idx, text), value, "Zuluft"));
+    EXPECT_EQ(idx, 0);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(value, 450.0);
+
+    f.userType(2, "450 normale Außenluft");
+    EXPECT_TRUE(readDoubleText(readPreset(f, 2, idx, text), value, "Zuluft"));
+    EXPECT_EQ(idx, -1);
+    EXPECT_EQ(text, "450 normale Außenluft");
+    EXPECT_EQ(value, 450.0);
+
+    f.userType(2, "412,5 gemessen");
+    readPreset(f, 2, idx, text);
+    EXPECT_EQ(text, "412.5 gemessen") << "texts are kept after the comma replacement";
+
+    showPreset(f, 2, -1, "500 typed");
+    EXPECT_EQ(f.combo(2).curSel(), -1);
+    EXPECT_EQ(f.combo(2).text(), "500 typed");
+    showPreset(f, 2, 7, "ignored");
+    EXPECT_EQ(f.combo(2).curSel(), -1);
+    EXPECT_EQ(f.combo(2).text(), "") << "an index the list lacks leaves an empty field";
+    showPreset(f, 2, 1, "ignored");
+    EXPECT_EQ(f.combo(2).text(), "600 verkehrsreich");
+}
+
+TEST(Clipboard, BusyClipboardIsSilentAndKeepsItsContent) {
+    FakePlatform fake;
+    Form f;
+    InZwischenablage(f, "3.70");
+    fake.clipboardBusy = true;
+    InZwischenablage(f, "4.00");
+    EXPECT_EQ(fake.clipboard, "3.70");
+    EXPECT_TRUE(fake.boxes.empty());
+}
+
+TEST(ZoneRow, SixteenColumnsNoLineBreak) {
+    ZonenZeile z;
+    z[1] = "01-12";
+    z[2] = "Sekreteriat";
+    z[10] = "x";
+    EXPECT_EQ(z.text(), "01-12\tSekreteriat\t\t\t\t\t\t\t\tx\t\t\t\t\t\t");
+}
+
+TEST(Cp1252, RoundTripAndUnrepresentable) {
+    const std::string all = "Möblierung ² ³ µ € „“ ß Ä";
+    EXPECT_TRUE(fitsCp1252(all));
+    const std::string bytes = utf8ToCp1252(all);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xF6);
+    EXPECT_EQ(cp1252ToUtf8(bytes), all);
+    EXPECT_FALSE(fitsCp1252("Δp"));
+    EXPECT_EQ(utf8ToCp1252("Δp"), "?p");
+    EXPECT_EQ(utf8ToCp1252("a\xC3"), "a?") << "a cut sequence is no character";
+    EXPECT_EQ(sanitizeTypedText(std::string("a\tb\0c", 5)), "a b c");
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Reading and formatting numbers, also under a locale with decimal commas.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+#include <optional>
+
+#include "common/Zahlen.h"
+
+namespace {
+
+struct DoubleCase {
+    const char* text;
+    std::optional<double> expected;
+};
+
+TEST(LeadingDouble, ReadsTheNumberAtTheStart) {
+    const DoubleCase cases[] = {
+        {"2.5", 2.5},          {"  2.5 m", 2.5},     {"-3", -3.0},          {"+4.25", 4.25},
+        {".5", 0.5},           {"450 normale Außenluft", 450.0},            {"1e3x", 1000.0},
+        {"13.6e", 13.6},       {"0x1A", 0.0},        {"1e-400", 0.0},       {"7.", 7.0},
+        {"", std::nullopt},    {"m 2.5", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"-infinity", std::nullopt},
+        {"1e400", std::nullopt}, {"Keine", std::nullopt}, {"2,5", 2.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(leadingDouble(c.text), c.expected);
+    }
+}
+
+TEST(LeadingInt, ReadsAndSaturates) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"1440", 1440},      {" -3 min", -3},   {"5.7", 5},          {"+12", 12},
+        {"99999999999", 2147483647},            {"-99999999999", -2147483647 - 1},
+        {"", std::nullopt}, {"x1", std::nullopt}, {"-", std::nullopt}, {".5", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(leadingInt(text), expected);
+    }
+}
+
+TEST(FormatFixed, RoundsLikeTheCLibrary) {
+    EXPECT_EQ(formatFixed(155.4109, 1), "155.4");
+    EXPECT_EQ(formatFixed(3.7, 2), "3.70");
+    EXPECT_EQ(formatFixed(0.125, 2), "0.12");  // 0.125 is exact: ties to even
+    EXPECT_EQ(formatFixed(2.675, 2), "2.67");  // binary value lies below the tie
+    EXPECT_EQ(formatFixed(1537.4, 0), "1537");
+    EXPECT_EQ(formatFixed(-0.04, 1), "-0.0");
+    EXPECT_EQ(formatLf(1549.0), "1549.000000");
+    EXPECT_EQ(formatFixed(1e20, 3), "100000000000000000000.000");
+    EXPECT_EQ(formatInt(-1), "-1");
+}
+
+TEST(FormatFixed, NeverShowsNanOrInf) {
+    EXPECT_EQ(formatFixed(std::numeric_limits<double>::quiet_NaN(), 1), "0.0");
+    EXPECT_EQ(formatFixed(std::numeric_limits<double>::infinity(), 2), "0.00");
+}
+
+// A numpunct with a decimal comma, so the test does not depend on installed locales.
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(Zahlen, SameResultsUnderADecimalCommaLocale) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    const char* cLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    if (!cLocale) cLocale = std::setlocale(LC_NUMERIC, "de_DE");
+    EXPECT_EQ(leadingDouble("2.5"), 2.5);
+    EXPECT_EQ(leadingDouble("2,5"), 2.0);
+    EXPECT_EQ(formatFixed(2.5, 3), "2.500");
+    EXPECT_EQ(formatLf(-0.5), "-0.500000");
+    std::locale::global(before);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(CommaToPoint, ReplacesEveryComma) { EXPECT_EQ(commaToPoint("1,5,2 m"), "1.5.2 m"); }
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "pages/ablausl/AblAuslDaten.h"
+
+#include "common/Eingabe.h"
+#include "common/Zahlen.h"
+#include "common/Zwischenablage.h"
+#include "pages/hygausl/RaumDaten.h"
+#include "project/Token.h"
+
+namespace {
+
+// Labels of the copy line; they are shorter than the list entries.
+constexpr const char* kHauptLabel[] = {"1", "2", "3", "4", ">= 5"};
+constexpr const char* kNassArtENLabel[] = {"Küche", "Bad/Dusche", "andere", "Toilette 1/NE",
+                                           "Toilette >=2/NE"};
+constexpr const char* kKatLabel[] = {"I", "II", "III", "IV"};
+constexpr const char* kNassArtRLLabel[] = {"Küche", "Kochnische", "Bad", "Toilette"};
+// The column asks "demand-controlled?": mode B is the yes.
+constexpr const char* kBetrFallLabel[] = {"Nein", "Ja"};
+constexpr const char* kSanRaumLabel[] = {"Keiner", "Toilette", "Umkleide", "Waschraum"};
+
+const char* jaNein(bool on) { return on ? "Ja" : "Nein"; }
+
+double volumen(const RaumDaten* raum) { return raum ? raum->VolRaumluft : 0.0; }
+
+// Columns 1 to 4, the same on the rows of every page.
+void raumSpalten(ZonenZeile& z, const RaumDaten* raum) {
+    if (!raum) return;
+    z[1] = raum->RaumNr;
+    z[2] = raum->RaumBez;
+    z[3] = formatFixed(raum->VolRaumluft, 3);
+    z[4] = formatFixed(raum->FBFlaeche, 3);
+}
+
+}  // namespace
+
+double AblAuslDaten::Luftwechsel() const {
+    const double v = volumen(Raum);
+    return v != 0.0 ? VolAusl / v : 0.0;
+}
+
+double AblAuslDaten::ZeitLuftwechsel() const {
+    const double lw = Luftwechsel();
+    return lw != 0.0 ? 60.0 / lw : 0.0;
+}
+
+void AblAuslDaten::WriteBlock(std::string& out) const {
+    writeInt(out, GebArt);
+    writeInt(out, Optionen);
+    writeInt(out, HauptIdx);
+    writeInt(out, NassArtEN);
+    writeInt(out, KatIdx);
+    writeInt(out, NassArtRL);
+    writeInt(out, BetrFall);
+    writeInt(out, SanRaum);
+    writeDouble(out, LWRate);
+}
+
+std::size_t AblAuslDaten::ReadBlock(const std::string& text, std::size_t pos) {
+    TokenReader r(text, pos);
+    r.readInt(GebArt);
+    r.readInt(Optionen);
+    r.readInt(HauptIdx);
+    r.readInt(NassArtEN);
+    r.readInt(KatIdx);
+    r.readInt(NassArtRL);
+    r.readInt(BetrFall);
+    r.readInt(SanRaum);
+    r.readDouble(LWRate);
+    return r.position();
+}
+
+std::string AblAuslDaten::KopierZeile() const {
+    ZonenZeile z;
+    raumSpalten(z, Raum);
+    if (GebArt == 0) {
+        z[5] = jaNein(fensterlos());
+        if (!fensterlos()) {
+            z[6] = labelAt(kHauptLabel, HauptIdx);
+            z[7] = labelAt(kNassArtENLabel, NassArtEN);
+            z[8] = labelAt(kKatLabel, KatIdx);
+            z[9] = jaNein(dunstabzug());
+        } else {
+            z[10] = labelAt(kNassArtRLLabel, NassArtRL);
+            z[11] = labelAt(kBetrFallLabel, BetrFall);
+        }
+    } else {
+        z[12] = labelAt(kSanRaumLabel, SanRaum);
+        if (SanRaum == 0) z[13] = formatFixed(LWRate, 3);
+    }
+    z[14] = formatFixed(VolAusl, 3);
+    z[15] = formatFixed(ZeitLuftwechsel(), 3);
+    z[16] = formatFixed(Luftwechsel(), 3);
+    return z.text();
+}
+
+std::string AblAuslDaten::ZonenText() const {
+    ZonenZeile z;
+    raumSpalten(z, Raum);
+    z[6] = formatFixed(VolAusl, 3);
+    int spalte;
+    if (GebArt == 0) spalte = fensterlos() ? 13 : 12;
+    else spalte = SanRaum != 0 ? 14 : 15;
+    z[spalte] = "x";
+    return z.text();
+}
+
+std::string AblAuslDaten::VolAuslText() const { return formatFixed(VolAusl, 1); }

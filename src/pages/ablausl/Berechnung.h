@@ -1,0 +1,9 @@
+#pragma once
+// The four sizing rules of the AblAusl page, apart from the form.
+
+#include "pages/ablausl/AblAuslDaten.h"
+
+// Design extract-air flow [m³/h] by the rule that building kind and options
+// choose, for floor area `a` [m²] and room-air volume `v` [m³]. An index
+// outside its table gives 0.
+double AblAuslVolumenstrom(const AblAuslDaten& d, double a, double v);

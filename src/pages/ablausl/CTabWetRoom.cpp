@@ -1,0 +1,227 @@
+#include "pages/ablausl/CTabWetRoom.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/Zahlen.h"
+#include "common/Zwischenablage.h"
+
+using namespace ablausl;
+using namespace platform;
+
+namespace {
+
+constexpr const char* kKategorien[] = {"Kat I hoch", "Kat II mittel", "Kat III moderat"};
+constexpr const char* kKategorieIV = "Kat IV niedrig";
+
+// Controls of the dwelling rules; the first four follow the EN table, the
+// last two the guideline for windowless rooms.
+constexpr int kEN[] = {IDC_HAUPTRAEUME, IDC_NASSART_EN, IDC_KATEGORIE, IDC_DUNSTABZUG};
+constexpr int kRL[] = {IDC_NASSART_RL, IDC_BETRIEBSFALL};
+
+Row nurControl(ControlSpec c) {
+    Row r;
+    r.cells.push_back(cell(std::move(c)));
+    return r;
+}
+
+}  // namespace
+
+DialogTemplate ablausl::Vorlage() {
+    DialogTemplate t;
+    t.id = IDD_ABLAUSL;
+    t.caption = "AblAusl";
+
+    Group raum{"Raumdaten", {}, {}, 0};
+    raum.rows = {
+        row("Raumnummer:", result(IDC_RAUMNR)),
+        row("Raumbezeichnung:", result(IDC_RAUMBEZ)),
+        row("Raumluftvolumen:", result(IDC_VOLRAUMLUFT, RightAlign), "[m³]"),
+        row("Fußbodenfläche:", result(IDC_FBFLAECHE, RightAlign), "[m²]"),
+    };
+
+    Group auswahl{"Auswahl", {}, {}, 0};
+    auswahl.rows = {
+        nurControl(radioGroup(IDC_WOHNGEBAEUDE, {{IDC_WOHNGEBAEUDE, "&Wohngebäude"},
+                                                 {IDC_NICHTWOHNGEBAEUDE, "&Nichtwohngebäude"}})),
+        nurControl(checkBox(IDC_FENSTERLOS, "Nassraum ist fensterlos")),
+    };
+
+    Group en{"Wohngebäude nach EN 16798-1", {}, {}, 0};
+    en.rows = {
+        row("Anzahl Haupträume:", dropList(IDC_HAUPTRAEUME, {"1", "2", "3", "4", "5 und mehr"})),
+        row("Art des Nassraumes:",
+            dropList(IDC_NASSART_EN, {"Küche", "Bad oder Dusche", "andere", "Toilette bei 1 je NE",
+                                      "Toilette bei >=2  je NE"})),
+        row("Kategorie:",
+            dropList(IDC_KATEGORIE, {kKategorien[0], kKategorien[1], kKategorien[2]}, Sorted)),
+        nurControl(checkBox(IDC_DUNSTABZUG, "Küche hat Dunstabzugshaube ohne Umluft")),
+    };
+
+    Group rl{"Bauaufsichtliche Richtlinie über die Lüftung fensterloser Küchen, Bäder und "
+             "Toilettenräume in Wohnungen",
+             {}, {}, 1};
+    rl.rows = {
+        row("Art des Nassraumes:",
+            dropList(IDC_NASSART_RL, {"Küche mit Stoßlüftung", "Kochnische", "Bad (auch mit WC)", "Toilette"})),
+        row("Betriebsfall:",
+            dropList(IDC_BETRIEBSFALL,
+                     {"A Nutzerunabhängig mind. 12 h/d", "B Nutzerabhängige Bedarfslüftung"}, Sorted)),
+    };
+
+    Group nwg{"Nichtwohngebäude", {}, {}, 1};
+    nwg.rows = {
+        // Supplied in this order; the sorting puts "Umkleideraum" before "Waschraum".
+        row("Sanitärraum nach ASR A4.1:",
+            dropList(IDC_SANRAUM, {"Kein Sanitärraum", "Toilette", "Waschraum", "Umkleideraum"}, Sorted)),
+        row("sonstige Ablufträume nach Luftwechselrate:", edit(IDC_LWRATE, RightAlign), "[1/h]"),
+    };
+
+    Group erg{"Ergebnisse", {}, {}, 1};
+    erg.rows = {
+        row("Auslegungs-Abluftvolumenstrom VolAusl:", result(IDC_VOLAUSL, RightAlign), "[m³/h]"),
+        row("Zeit für einen LW:", result(IDC_ZEITLW, RightAlign), "[min]"),
+        row("Luftwechsel:", result(IDC_LW, RightAlign), "[1/h]"),
+    };
+
+    t.groups = {raum, auswahl, en, rl, nwg, erg};
+    t.buttons = {
+        button(IDC_BERECHNEN, "&Berechnen"),
+        button(IDC_ALLES_KOPIEREN, "Alles &kopieren"),
+        button(IDC_VOLAUSL_KOPIEREN, "VolAusl kopieren"),
+        button(IDC_ZUR_LUEFTUNGSZONE, "Zur Lüftungszone"),
+    };
+    t.tabOrder = {IDC_WOHNGEBAEUDE, IDC_NICHTWOHNGEBAEUDE, IDC_FENSTERLOS, IDC_HAUPTRAEUME,
+                  IDC_NASSART_EN,   IDC_KATEGORIE,         IDC_DUNSTABZUG, IDC_NASSART_RL,
+                  IDC_BETRIEBSFALL, IDC_SANRAUM,           IDC_LWRATE,     IDC_BERECHNEN,
+                  IDC_VOLAUSL_KOPIEREN, IDC_ALLES_KOPIEREN, IDC_ZUR_LUEFTUNGSZONE};
+    return t;
+}
+
+CTabWetRoom::CTabWetRoom() : Seite(Vorlage()) {
+    onClicked(IDC_WOHNGEBAEUDE, &CTabWetRoom::OnGebArt);
+    onClicked(IDC_NICHTWOHNGEBAEUDE, &CTabWetRoom::OnGebArt);
+    onClicked(IDC_FENSTERLOS, &CTabWetRoom::OnFensterlos);
+    onClicked(IDC_DUNSTABZUG, &CTabWetRoom::OnDunstabzug);
+    onSelChange(IDC_SANRAUM, &CTabWetRoom::OnSanRaumSelChange);
+    onClicked(IDC_BERECHNEN, &CTabWetRoom::OnBerechnen);
+    onClicked(IDC_ALLES_KOPIEREN, &CTabWetRoom::OnAllesKopieren);
+    onClicked(IDC_VOLAUSL_KOPIEREN, &CTabWetRoom::OnVolAuslKopieren);
+    onClicked(IDC_ZUR_LUEFTUNGSZONE, &CTabWetRoom::OnZurLueftungszone);
+}
+
+void CTabWetRoom::OnInitDialog() {
+    control(IDC_FENSTERLOS)
+        .setTooltip("Für fensterlose Nassräume gilt die Bauaufsichtliche Richtlinie über die Lüftung "
+                    "fensterloser Küchen, Bäder und Toilettenräume");
+    control(IDC_HAUPTRAEUME).setTooltip("Haupträume sind z.B. Wohn-, Schlaf-, Gäste-, Arbeits-, Kinderzimmer");
+    control(IDC_DUNSTABZUG).setTooltip("ermöglicht Kategorie IV");
+    UpdateDisplay();
+}
+
+// ---- rules that enable controls and fill the category list ----
+
+void CTabWetRoom::FensterlosRegel() {
+    const bool fensterlos = checkBox(IDC_FENSTERLOS).checked();
+    for (int id : kEN) control(id).enable(!fensterlos);
+    for (int id : kRL) control(id).enable(fensterlos);
+}
+
+// The state of 1168 follows the record's SanRaum here, not the list: the
+// list may show a selection that no input read has taken over yet.
+void CTabWetRoom::GebArtRegel(int gebArt) {
+    const bool wohnen = gebArt == 0;
+    control(IDC_FENSTERLOS).enable(wohnen);
+    for (int id : kEN) control(id).enable(wohnen);
+    for (int id : kRL) control(id).enable(wohnen);
+    control(IDC_SANRAUM).enable(!wohnen);
+    control(IDC_LWRATE).enable(!wohnen && Daten.SanRaum == 0);
+    if (wohnen) FensterlosRegel();
+}
+
+// "Kat IV niedrig" is offered only with a hood; the selection comes from the
+// record, lowered to what the list now offers.
+void CTabWetRoom::KategorieRegel() {
+    auto& liste = combo(IDC_KATEGORIE);
+    liste.resetContent();
+    for (const char* k : kKategorien) liste.addString(k);
+    const bool mitHaube = checkBox(IDC_DUNSTABZUG).checked();
+    if (mitHaube) liste.addString(kKategorieIV);
+    Daten.KatIdx = std::min(Daten.KatIdx, mitHaube ? 3 : 2);
+    liste.setCurSel(Daten.KatIdx);
+}
+
+// ---- record -> form ----
+
+void CTabWetRoom::UpdateDisplay() {
+    GebArtRegel(Daten.GebArt);
+    edit(IDC_LWRATE).setText(formatFixed(Daten.LWRate, 2));
+
+    // A negative index keeps what the list shows; one beyond it clears the selection.
+    const std::pair<int, int> listen[] = {
+        {IDC_HAUPTRAEUME, Daten.HauptIdx}, {IDC_NASSART_EN, Daten.NassArtEN},
+        {IDC_KATEGORIE, Daten.KatIdx},     {IDC_NASSART_RL, Daten.NassArtRL},
+        {IDC_BETRIEBSFALL, Daten.BetrFall}, {IDC_SANRAUM, Daten.SanRaum},
+    };
+    for (auto [id, index] : listen)
+        if (index >= 0) combo(id).setCurSel(index);
+
+    checkBox(IDC_FENSTERLOS).setChecked(Daten.fensterlos());
+    if (Daten.GebArt == 0) FensterlosRegel();
+    checkBox(IDC_DUNSTABZUG).setChecked(Daten.dunstabzug());
+    KategorieRegel();
+
+    radio(IDC_WOHNGEBAEUDE).setValue(Daten.GebArt);
+}
+
+void CTabWetRoom::ZeigeErgebnisse() {
+    staticText(IDC_VOLAUSL).setText(formatFixed(Daten.VolAusl, 1));
+    staticText(IDC_ZEITLW).setText(formatFixed(Daten.ZeitLuftwechsel(), 0));
+    staticText(IDC_LW).setText(formatFixed(Daten.Luftwechsel(), 2));
+}
+
+std::optional<Rgb> CTabWetRoom::textColor(int id) const {
+    if (id == IDC_VOLAUSL || id == IDC_ZEITLW || id == IDC_LW) return kBlue;
+    return Dialog::textColor(id);
+}
+
+// ---- project file and copies ----
+
+void CTabWetRoom::Serialize(std::string& text, int mode) {
+    Berechnen();
+    if (mode == 1) Daten.WriteBlock(text);
+    else text = Daten.KopierZeile();
+}
+
+std::size_t CTabWetRoom::Parse(const std::string& text, std::size_t pos) {
+    return Daten.ReadBlock(text, pos);
+}
+
+// ---- handlers ----
+
+// The record takes the new building kind only at the next input read.
+void CTabWetRoom::OnGebArt() { GebArtRegel(radio(IDC_WOHNGEBAEUDE).value()); }
+
+void CTabWetRoom::OnFensterlos() { FensterlosRegel(); }
+
+void CTabWetRoom::OnDunstabzug() { KategorieRegel(); }
+
+void CTabWetRoom::OnSanRaumSelChange() { control(IDC_LWRATE).enable(combo(IDC_SANRAUM).curSel() == 0); }
+
+void CTabWetRoom::OnBerechnen() { Berechnen(); }
+
+void CTabWetRoom::OnAllesKopieren() {
+    std::string zeile;
+    Serialize(zeile, 0);
+    InZwischenablage(*this, zeile);
+}
+
+void CTabWetRoom::OnVolAuslKopieren() {
+    Berechnen();
+    InZwischenablage(*this, Daten.VolAuslText());
+}
+
+void CTabWetRoom::OnZurLueftungszone() {
+    Berechnen();
+    InZwischenablage(*this, Daten.ZonenText());
+}

@@ -1,0 +1,254 @@
+#include "pages/drehkipp/Berechnung.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Eingabe.h"
+#include "common/Meldung.h"
+#include "common/Zahlen.h"
+#include "pages/drehkipp/CTabDrehKipp.h"
+#include "pages/hygausl/RaumDaten.h"
+
+namespace {
+
+constexpr double kWaermekapazitaet = 0.3323;  // Wh/(m³ K), room air
+constexpr double kWaermeuebergang = 3.0;      // W/(m² K), times the enclosing area
+constexpr double kErdbeschleunigung = 9.81;   // m/s²
+constexpr double kKelvin = 273.0;
+constexpr double kAuftrieb = 732.0;           // buoyancy flow in m³/h
+constexpr double kWind = 0.05;
+constexpr double kSekundenProStunde = 3600.0;
+constexpr double kWindprofil = 1.36;
+constexpr double kBezugshoehe = 80.0;         // m, wind profile
+constexpr double kGradProRad = 57.29577951308232;
+constexpr double kRauheiten[] = {0.03, 0.25, 0.50};
+constexpr int kMaxSchritte = 100;
+
+// The room air as one mixed volume coupled to the enclosing surfaces.
+struct Raumluft {
+    double V = 0;           // m³
+    double M = 0;           // W/K
+    double TempGleich = 0;  // °C reached with closed windows and no infiltration
+};
+
+Raumluft raumluft(const DrehKippDaten& d) {
+    Raumluft r;
+    if (!d.Raum) return r;
+    r.V = d.Raum->VolRaumluft;
+    r.M = kWaermeuebergang * d.Raum->UmschlFlaeche;
+    const double q = d.AnzPers * d.WaermePers + d.KonvWQ;
+    r.TempGleich = d.TempRaum + q / r.M;
+    return r;
+}
+
+// Room-air temperature `dt` minutes on from `temp` with the outdoor-air flow `flow` [m³/h].
+double naechsteTemp(const Raumluft& r, double tempAussen, double temp, double flow, double dt) {
+    if (flow <= 0) {
+        const double e = std::exp(-r.M * dt / (kWaermekapazitaet * r.V * 60.0));
+        return (1 - e) * r.TempGleich + e * temp;
+    }
+    const double p = kWaermekapazitaet * flow / r.M;
+    const double tempUnendlich = (p * tempAussen + r.TempGleich) / (p + 1);
+    const double k = (p + 1) * r.M / (kWaermekapazitaet * r.V);  // 1/h
+    const double e = std::exp(-k * dt / 60.0);
+    return (1 - e) * tempUnendlich + e * temp;
+}
+
+// Wind speed at the zone height. Without a roughness or a height the profile
+// is undefined; then only buoyancy drives the flow.
+double lokalerWind(const DrehKippDaten& d) {
+    if (!(d.Rauheit > 0) || !(d.HoeheLZ > 0)) return 0;
+    const double bezug = std::log(kBezugshoehe / d.Rauheit);
+    if (!(bezug > 0)) return 0;
+    const double u = kWindprofil * d.WindGeschw * std::log(d.HoeheLZ / d.Rauheit) / bezug;
+    return u > 0 ? u : 0;
+}
+
+}  // namespace
+
+double WaermeProPerson(int aktIdx, double tempRaum) {
+    struct Aktivitaet {
+        double sensibel, steigung, latent;
+    };
+    constexpr Aktivitaet kAkt[] = {{161, 3.8, 61}, {166, 3.8, 41}, {183, 4.1, 13}, {263, 6.6, 53}};
+    if (aktIdx < 1 || aktIdx > 4) return 0;
+    const Aktivitaet& a = kAkt[aktIdx - 1];
+    return 0.5 * std::max(0.0, a.sensibel - a.steigung * tempRaum) +
+           std::max(25.0, a.steigung * tempRaum - a.latent);
+}
+
+FensterWerte FensterStrom(const DrehKippDaten& d, double temp) {
+    const double a = d.OeffBreite;
+    const double h = d.OeffHoehe;
+    const double s = d.OeffWeite / 100.0;
+    if (!(a > 0) || !(h > 0)) return {};
+    const double a0 = a * h;
+
+    double flaeche = a0;
+    if (d.FensterArt == 1) {
+        const double alpha = std::atan2(s, h);
+        const double ag = 2 * a0 * std::sin(alpha / 2) + a * a * std::sin(alpha);
+        flaeche = ag == 0 ? 0 : 1 / std::sqrt(1 / (ag * ag) + 1 / (a0 * a0));
+    } else if (d.FensterArt == 2) {
+        const double alpha = std::atan2(s, h) * kGradProRad;
+        flaeche = a0 * (2.6e-7 * alpha * alpha * alpha - 1.19e-4 * alpha * alpha + 0.0186 * alpha);
+    }
+
+    const double auftrieb =
+        kAuftrieb * flaeche *
+        std::sqrt(kErdbeschleunigung * h * std::abs(temp - d.TempAussen) / (d.TempAussen + kKelvin));
+    const double wind = kSekundenProStunde * kWind * flaeche * lokalerWind(d);
+    return {d.FensterAnz * std::hypot(wind, auftrieb), d.FensterAnz * flaeche};
+}
+
+VerlaufWerte LueftungsVerlauf(const DrehKippDaten& d) {
+    const Raumluft r = raumluft(d);
+    if (!(r.V > 0) || !(r.M > 0)) return {};
+    const double dauer = d.LueftDauer;
+    double temp = d.TempRaum;
+    double zeit = 0;
+    double summe = 0;
+    for (int i = 0; i < kMaxSchritte; ++i) {
+        const double flow = FensterStrom(d, temp).Strom;
+        // One air change per step; the last step is not cut to the remaining time.
+        double dt = flow > 0 ? 60.0 * r.V / flow : dauer;
+        if (dt >= dauer) dt = dauer;
+        temp = naechsteTemp(r, d.TempAussen, temp, flow, dt);
+        zeit += dt;
+        summe += dt * flow;
+        // A heat source typed out of all proportion can overflow: no result then.
+        if (!std::isfinite(temp) || !std::isfinite(summe)) return {};
+        if (zeit >= dauer) return {temp, zeit > 0 ? summe / zeit : 0};
+    }
+    return {};
+}
+
+void FensterLueftung(DrehKippDaten& d) {
+    const Raumluft r = raumluft(d);
+    if (!(r.V > 0) || !(r.M > 0)) return;
+
+    if (d.RauhIdx >= 0 && d.RauhIdx <= 2) {
+        // Above the reference height sheltering no longer counts.
+        if (d.RauhIdx > 0 && d.HoeheLZ > kBezugshoehe) d.RauhIdx = 0;
+        d.Rauheit = kRauheiten[d.RauhIdx];
+    }
+
+    const FensterWerte start = FensterStrom(d, d.TempRaum);
+    d.VolFenster = start.Strom;
+    d.OeffFlaeche = start.Flaeche;
+    d.LW = d.VolFenster / r.V;
+
+    const VerlaufWerte verlauf = LueftungsVerlauf(d);
+    d.TempEnde = verlauf.TempEnde;
+    d.VolFE = verlauf.VolMittel;
+    d.LWMittel = d.VolFE / r.V;
+
+    if (d.TempEnde == kNichtKonvergiert) {
+        d.TempNach = kNichtKonvergiert;
+    } else {
+        d.TempNach = naechsteTemp(r, d.TempAussen, d.TempEnde, d.Infiltration, d.ZeitNachLueft);
+    }
+
+    const double f =
+        d.VolFE == d.Infiltration ? 0 : (d.VolSoll - d.Infiltration) / (d.VolFE - d.Infiltration);
+    d.OeffZeitStd = clampValue(60 * f, 0.0, 60.0);
+    d.OeffZeitTag = clampValue(1440 * f, 0.0, 1440.0);
+}
+
+// ---- the page's input read and calculation ----
+
+bool CTabDrehKipp::ReadInputs() {
+    using namespace drehkipp;
+    DrehKippDaten& d = Daten;
+
+    const auto zahl = [this](int id, double& field, const char* name, double lo, double hi) {
+        if (!readDouble(*this, id, field, name)) return false;
+        field = clampValue(field, lo, hi);
+        return true;
+    };
+    const auto ganz = [this](int id, int& field, const char* name, int hi) {
+        if (!readInt(*this, id, field, name)) return false;
+        if (field > hi) field = hi;
+        if (field < 1) field = 0;
+        return true;
+    };
+
+    if (!zahl(IDC_TEMPAUSSEN, d.TempAussen, "Außenlufttemperatur", -60, 60)) return false;
+    if (!zahl(IDC_TEMPRAUM, d.TempRaum, "Raumlufttemperatur", -30, 60)) return false;
+    if (!zahl(IDC_WINDGESCHW, d.WindGeschw, "Windgeschwindigkeit", 0, 60)) return false;
+    if (!zahl(IDC_HOEHELZ, d.HoeheLZ, "Höhe der Lüftungszone", 0, 1000)) return false;
+
+    // A preset's value comes from its index (FensterLueftung), a typed one from the text.
+    const std::string rauh = readPreset(*this, IDC_RAUHEIT, d.RauhIdx, d.RauhText);
+    if (d.RauhIdx < 0) {
+        if (!readDoubleText(rauh, d.Rauheit, "Rauheitsparameter")) return false;
+        d.Rauheit = clampValue(d.Rauheit, 0.0, 1.0);
+    }
+
+    if (!zahl(IDC_OEFFBREITE, d.OeffBreite, "Öffnungsbreite", 0, 100)) return false;
+    if (!zahl(IDC_OEFFHOEHE, d.OeffHoehe, "Öffnungshöhe", 0, 100)) return false;
+    if (!zahl(IDC_OEFFWEITE, d.OeffWeite, "Öffnungswinkel", 0, 360)) return false;
+    if (!ganz(IDC_FENSTERANZ, d.FensterAnz, "Fensteranzahl", 50)) return false;
+    d.FensterArt = radio(IDC_FENSTERART).value();
+    if (!ganz(IDC_LUEFTDAUER, d.LueftDauer, "Lüftungsdauer", 1440)) return false;
+    if (!ganz(IDC_ANZPERS, d.AnzPers, "Anzahl der Personen", 1000)) return false;
+
+    // Entry 0 means no persons' heat and keeps an earlier typed text.
+    const std::string akt = commaToPoint(fieldText(*this, IDC_AKTIVITAET));
+    d.AktIdx = combo(IDC_AKTIVITAET).curSel();
+    d.WaermePers = 0;
+    if (d.AktIdx >= 1) d.AktText.clear();
+    if (d.AktIdx >= 1 && d.AktIdx <= 4) {
+        d.WaermePers = WaermeProPerson(d.AktIdx, d.TempRaum);
+    } else if (d.AktIdx != 0) {
+        d.AktText = akt;
+        if (!readDoubleText(akt, d.WaermePers, "Aktivitätsgrad")) return false;
+    }
+
+    if (!zahl(IDC_KONVWQ, d.KonvWQ, "konvektive Wärmequelle", 0, 1000)) return false;
+    if (!zahl(IDC_INFILTRATION, d.Infiltration, "Infiltration", 0, 4000)) return false;
+    if (!zahl(IDC_VOLSOLL, d.VolSoll, "Soll-Volumenstrom", 0, 4000)) return false;
+    if (!ganz(IDC_ZEITNACHLUEFT, d.ZeitNachLueft, "Zeit nach Lüftung", 1440)) return false;
+    return true;
+}
+
+void CTabDrehKipp::Berechnen() {
+    if (!ReadInputs()) return;
+    // The room comes from the HygAusl page; without its volume and area there is nothing to air.
+    const RaumDaten* raum = Daten.Raum;
+    if (!raum || !(raum->VolRaumluft > 0)) {
+        Meldung(104, false, "DrehKipp");
+        return;
+    }
+    if (!(raum->UmschlFlaeche > 0)) {
+        Meldung(108, false, "DrehKipp");
+        return;
+    }
+    FensterLueftung(Daten);
+    UpdateDisplay();
+    ZeigeErgebnisse();
+}
+
+void CTabDrehKipp::ZeigeErgebnisse() {
+    using namespace drehkipp;
+    const DrehKippDaten& d = Daten;
+    const auto zeitUndLW = [](double lw) { return formatFixed(ZeitEinLW(lw), 0) + " / " + formatFixed(lw, 1); };
+
+    staticText(IDC_OEFFFLAECHE).setText(formatFixed(d.OeffFlaeche, 2));
+    staticText(IDC_VOLFENSTER).setText(formatFixed(d.VolFenster, 0));
+    staticText(IDC_LW).setText(zeitUndLW(d.LW));
+
+    if (d.TempEnde == kNichtKonvergiert) {
+        for (int id : {IDC_TEMPENDE, IDC_VOLFE, IDC_LWMITTEL, IDC_MINDERUNG, IDC_TEMPNACH, IDC_OEFFZEITTAG,
+                       IDC_OEFFZEITSTD})
+            staticText(id).setText("Konvergenz");
+        return;
+    }
+    staticText(IDC_TEMPENDE).setText(formatFixed(d.TempEnde, 1));
+    staticText(IDC_VOLFE).setText(formatFixed(d.VolFE, 0));
+    staticText(IDC_LWMITTEL).setText(zeitUndLW(d.LWMittel));
+    staticText(IDC_MINDERUNG).setText(formatFixed(d.Minderung(), 1));
+    staticText(IDC_TEMPNACH).setText(formatFixed(d.TempNach, 1));
+    staticText(IDC_OEFFZEITTAG).setText(formatFixed(d.OeffZeitTag, 0));
+    staticText(IDC_OEFFZEITSTD).setText(formatFixed(d.OeffZeitStd, 0));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Window airing: flow through the opened windows from wind and buoyancy, the
+// cooling of the room air during one airing, and the opening times. The page's
+// ReadInputs and Berechnen (members of CTabDrehKipp) are defined beside these.
+//
+// The functions take the room (volume, enclosing area) through `Raum` of the
+// record; FensterLueftung expects the page's room checks to have passed.
+
+#include "pages/drehkipp/DrehKippDaten.h"
+
+// Heat output per person [W] of activity entry 0..4 at room temperature
+// `tempRaum` [°C]; 0 for any other entry.
+double WaermeProPerson(int aktIdx, double tempRaum);
+
+struct FensterWerte {
+    double Strom = 0;    // m³/h through all windows
+    double Flaeche = 0;  // m², free area of all windows
+};
+
+// Flow through the windows at room-air temperature `temp` [°C].
+FensterWerte FensterStrom(const DrehKippDaten& d, double temp);
+
+struct VerlaufWerte {
+    double TempEnde = kNichtKonvergiert;  // °C
+    double VolMittel = 0;                 // m³/h
+};
+
+// The airing walked in steps of one air change each; kNichtKonvergiert and a
+// mean flow of 0 when 100 steps do not cover `LueftDauer`.
+VerlaufWerte LueftungsVerlauf(const DrehKippDaten& d);
+
+// Fills every result of the record from its inputs and the room.
+void FensterLueftung(DrehKippDaten& d);

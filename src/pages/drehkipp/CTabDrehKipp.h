@@ -1,0 +1,101 @@
+#pragma once
+// The DrehKipp page (dialog 137): window airing through fully open, turned or
+// tilted sashes.
+
+#include <optional>
+#include <string>
+
+#include "pages/Seite.h"
+#include "pages/drehkipp/DrehKippDaten.h"
+
+namespace drehkipp {
+
+inline constexpr int IDD_DREHKIPP = 137;
+
+// Raumdaten, written by the HygAusl calculation
+inline constexpr int IDC_RAUMNR = 1042;
+inline constexpr int IDC_RAUMBEZ = 1043;
+inline constexpr int IDC_UMSCHLFLAECHE = 1014;
+inline constexpr int IDC_VOLRAUMLUFT = 1019;
+
+// Allgemein
+inline constexpr int IDC_TEMPAUSSEN = 1094;
+inline constexpr int IDC_TEMPRAUM = 1095;
+inline constexpr int IDC_WINDGESCHW = 1096;
+inline constexpr int IDC_HOEHELZ = 1072;
+inline constexpr int IDC_RAUHEIT = 1074;
+
+// Fensteröffnung
+inline constexpr int IDC_OEFFBREITE = 1098;
+inline constexpr int IDC_OEFFHOEHE = 1099;
+inline constexpr int IDC_OEFFWEITE = 1100;
+inline constexpr int IDC_FENSTERANZ = 1109;
+inline constexpr int IDC_FENSTERART = 1101;  // the radio group; its buttons follow
+inline constexpr int IDC_GANZOFFEN = 1102;
+inline constexpr int IDC_DREHFENSTER = 1103;
+inline constexpr int IDC_KIPPFENSTER = 1104;
+inline constexpr int IDC_LUEFTDAUER = 1111;
+
+// Wärmequellen und sonstige Volumenströme
+inline constexpr int IDC_ANZPERS = 1000;
+inline constexpr int IDC_AKTIVITAET = 1119;
+inline constexpr int IDC_KONVWQ = 1120;
+inline constexpr int IDC_INFILTRATION = 1121;
+inline constexpr int IDC_VOLSOLL = 1124;
+
+// Ergebnisse
+inline constexpr int IDC_OEFFFLAECHE = 1110;
+inline constexpr int IDC_VOLFENSTER = 1112;
+inline constexpr int IDC_LW = 1113;
+inline constexpr int IDC_TEMPENDE = 1114;
+inline constexpr int IDC_VOLFE = 1115;
+inline constexpr int IDC_LWMITTEL = 1116;
+inline constexpr int IDC_MINDERUNG = 1117;
+inline constexpr int IDC_ZEITNACHLUEFT = 1122;
+inline constexpr int IDC_TEMPNACH = 1123;
+inline constexpr int IDC_OEFFZEITTAG = 1125;
+inline constexpr int IDC_OEFFZEITSTD = 1126;
+
+// Buttons
+inline constexpr int IDC_BERECHNEN = 1024;
+inline constexpr int IDC_ALLESKOPIEREN = 1045;
+inline constexpr int IDC_ZONE = 1093;
+inline constexpr int IDC_VOLFEKOPIEREN = 1170;
+
+// Dialog 137 as data.
+platform::DialogTemplate Vorlage();
+
+}  // namespace drehkipp
+
+class CTabDrehKipp : public Seite {
+public:
+    CTabDrehKipp();
+
+    DrehKippDaten Daten;
+
+    bool ReadInputs() override;
+    void Berechnen() override;
+    void UpdateDisplay() override;
+    void Serialize(std::string& text, int mode) override;
+    std::size_t Parse(const std::string& text, std::size_t pos) override;
+
+    void SetRaum(const RaumDaten* raum) override { Daten.Raum = raum; }
+    const RaumDaten* GetRaum() const override { return Daten.Raum; }
+
+    int AllesKopierenButton() const override { return drehkipp::IDC_ALLESKOPIEREN; }
+    int ZonenButton() const override { return drehkipp::IDC_ZONE; }
+
+    std::optional<platform::Rgb> textColor(int id) const override;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void ZeigeErgebnisse();
+
+    void OnBerechnen();
+    void OnAllesKopieren();
+    void OnVolFEKopieren();
+    void OnZurLueftungszone();
+    void OnFensterArt();
+};

@@ -1,0 +1,114 @@
+#include "pages/simu/SimuDaten.h"
+
+#include "common/Eingabe.h"
+#include "common/Zahlen.h"
+#include "common/Zwischenablage.h"
+#include "pages/hygausl/RaumDaten.h"
+#include "project/Token.h"
+
+namespace {
+
+// The copy line's own short labels; the form's list entries are longer.
+constexpr const char* kAlterLabels[] = {
+    "< 1", "1 bis 3", "4 bis 6", "7 bis 9", "10 bis 14", ">= 15", "JGng 1-4", "JGng 5-13",
+};
+constexpr const char* kAktLabels[] = {
+    "Ruhe",       "Leicht",       "Mäßig",    "Intensiv", "CO2 20 l/(h Pers.)", "CO2 13,6 l/(h Pers.)",
+    "Unterricht", "Aufenthalt", "Bewegung",
+};
+
+double quotientOrZero(double a, double b) { return b == 0 ? 0 : a / b; }
+
+}  // namespace
+
+std::string AlterLabel(int alterIdx) { return labelAt(kAlterLabels, alterIdx); }
+std::string AktLabel(int aktIdx) { return labelAt(kAktLabels, aktIdx); }
+
+void SimuDaten::writeBlock(std::string& out) const {
+    writeDouble(out, AnzPers);
+    writeInt(out, AlterIdx);
+    writeInt(out, AktIdx);
+    writeText(out, AktText);
+    writeInt(out, BelegZeit);
+    writeInt(out, CO2ZuIdx);
+    writeText(out, CO2ZuText);
+    writeInt(out, CO2AnfIdx);
+    writeText(out, CO2AnfText);
+    writeDouble(out, VolZu);
+    writeDouble(out, Luftdruck);
+    writeDouble(out, TempZu);
+    writeDouble(out, FeuchteZu);
+    writeDouble(out, FaktSpeich);
+    writeDouble(out, TempRaum);
+    writeDouble(out, FeuchteLast);
+    writeDouble(out, PhiAnf);
+}
+
+std::size_t SimuDaten::readBlock(const std::string& text, std::size_t pos) {
+    TokenReader r(text, pos);
+    r.readDouble(AnzPers);
+    r.readInt(AlterIdx);
+    r.readInt(AktIdx);
+    r.readText(AktText);
+    r.readInt(BelegZeit);
+    r.readInt(CO2ZuIdx);
+    r.readText(CO2ZuText);
+    r.readInt(CO2AnfIdx);
+    r.readText(CO2AnfText);
+    r.readDouble(VolZu);
+    r.readDouble(Luftdruck);
+    r.readDouble(TempZu);
+    r.readDouble(FeuchteZu);
+    r.readDouble(FaktSpeich);
+    r.readDouble(TempRaum);
+    r.readDouble(FeuchteLast);
+    r.readDouble(PhiAnf);
+    return r.position();
+}
+
+std::string SimuDaten::copyLine(const RaumDaten& raum) const {
+    std::string s;
+    writeText(s, raum.RaumNr);
+    writeText(s, raum.RaumBez);
+    writeDouble(s, raum.VolRaumluft);
+    writeDouble(s, AnzPers);
+    writeText(s, AlterLabel(AlterIdx));
+    writeText(s, AktIdx < 0 ? AktText : AktLabel(AktIdx));
+    writeInt(s, BelegZeit);
+    writeDouble(s, CO2Zu);
+    writeDouble(s, CO2Anf);
+    writeDouble(s, VolZu);
+    writeDouble(s, Luftdruck);
+    writeDouble(s, TempZu);
+    writeDouble(s, FeuchteZu);
+    writeDouble(s, PhiZu);
+    writeDouble(s, FaktSpeich);
+    writeDouble(s, TempRaum);
+    writeDouble(s, FeuchteLast);
+    writeDouble(s, PhiAnf);
+    writeDouble(s, FeuchteAnf);
+    writeDouble(s, CO2End);
+    writeDouble(s, CO2Mittel);
+    writeDouble(s, quotientOrZero(VolZu, raum.VolRaumluft));
+    writeDouble(s, quotientOrZero(VolZu, AnzPers));
+    writeDouble(s, ProzUnzuf);
+    writeDouble(s, PhiEnd);
+    writeDouble(s, FeuchteEnd);
+    writeDouble(s, HeizlastTrocken);
+    writeDouble(s, HeizlastFeucht);
+    s += formatLf(HeizlastGesamt);
+    return s;
+}
+
+std::string SimuDaten::zoneRow(const RaumDaten& raum) const {
+    ZonenZeile z;
+    z[1] = raum.RaumNr;
+    z[2] = raum.RaumBez;
+    z[3] = formatFixed(raum.VolRaumluft, 3);
+    z[4] = formatFixed(raum.FBFlaeche, 3);
+    z[5] = formatFixed(VolZu, 3);
+    z[16] = std::string(1, 'x');  // the Simu mark
+    return z.text();
+}
+
+std::string SimuDaten::volZuText() const { return formatFixed(VolZu, 1); }

@@ -1,0 +1,65 @@
+#pragma once
+// The Simu page as the tests drive it: a room of 42 m³ linked as the HygAusl
+// calculation links it, the window initialised, the recording platform in place.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Zahlen.h"
+#include "pages/hygausl/RaumDaten.h"
+#include "pages/simu/CTabSimu.h"
+#include "platform/testing/FakePlatform.h"
+
+namespace simu_test {
+
+using S = CTabSimu;
+
+class SimuSeite : public ::testing::Test {
+protected:
+    SimuSeite() {
+        raum.RaumNr = "01-12";
+        raum.RaumBez = "Sekreteriat";
+        raum.FBFlaeche = 17.5;
+        raum.VolRaumluft = 42.0;
+        page.SetRaum(&raum);
+        page.initDialog();
+    }
+
+    void tippe(int id, const std::string& text) { page.userType(id, text); }
+    void waehle(int id, int index) { page.userSelect(id, index); }
+    void rechne() { page.userClick(S::IDC_BERECHNEN); }
+    std::string zeige(int id) const { return page.staticText(id).text(); }
+    // The number a result field shows; NaN when it shows none.
+    double gezeigt(int id) const { return leadingDouble(zeige(id)).value_or(std::nan("")); }
+
+    platform::FakePlatform fake;
+    RaumDaten raum;
+    CTabSimu page;
+};
+
+inline std::vector<std::string> spalten(const std::string& line) {
+    std::vector<std::string> out;
+    std::string::size_type start = 0;
+    for (;;) {
+        auto tab = line.find('\t', start);
+        out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+    }
+    return out;
+}
+
+inline double zahl(const std::string& text) { return leadingDouble(text).value_or(std::nan("")); }
+
+// Half a unit of the last digit that a field with `decimals` digits shows.
+inline double halbeStelle(int decimals) {
+    double t = 0.5;
+    for (int i = 0; i < decimals; ++i) t /= 10;
+    return t + 1e-9;
+}
+
+}  // namespace simu_test

@@ -1,0 +1,44 @@
+#pragma once
+// A FeuAusl page on the fake platform, linked to a 20 m² / 50 m³ room.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pages/feuausl/CFeuAusl.h"
+#include "pages/hygausl/RaumDaten.h"
+#include "platform/testing/FakePlatform.h"
+
+namespace feuausl_test {
+
+using namespace feuausl;
+
+struct SeiteTest : ::testing::Test {
+    platform::FakePlatform fake;
+    RaumDaten raum;
+    CFeuAusl page;
+
+    SeiteTest() {
+        raum.FBFlaeche = 20;
+        raum.VolRaumluft = 50;
+        page.SetRaum(&raum);
+        page.initDialog();
+    }
+
+    std::string text(int id) const { return page.staticText(id).text(); }
+    std::string feld(int id) const { return page.edit(id).text(); }
+    void rechne() { page.userClick(IDC_BERECHNEN); }
+};
+
+// The tab-separated fields of a copy text.
+inline std::vector<std::string> felder(const std::string& zeile) {
+    std::vector<std::string> out(1);
+    for (char c : zeile) {
+        if (c == '\t') out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
+
+}  // namespace feuausl_test

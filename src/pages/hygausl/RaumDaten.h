@@ -62,4 +62,27 @@ struct RaumDaten {
     std::string PersLuftrateText = "39.4 gewählt";
     std::string GebLuftrateText;
     std::string RauchText;
+
+    // Results from the inputs. Messages 103 and 110 may come from the
+    // occupant functions; nothing else talks to the user.
+    void RaumBerechnen();
+
+    // Minimum outdoor-air flow after EN 16798-1 [m³/h]: 4 l/s per person,
+    // 0.15 l/(s m²) floor area, the larger one. Not stored.
+    double VolMin() const;
+    // The total flow falls short of one of the two minima.
+    bool BelowMinimum() const;
+
+    // Project-file block: 28 tokens, each followed by a tab; inputs and list
+    // states only.
+    std::string Block() const;
+    // Reads the block at `pos`; returns the position behind it. Missing
+    // tokens leave numbers as they are and empty texts; nothing is checked.
+    std::size_t Parse(const std::string& text, std::size_t pos);
+
+    // Full line of values for "Alles kopieren": 31 fields, 30 when
+    // AdditionArt names no addition; no line break.
+    std::string CopyLine() const;
+    // Row for a ventilation-zone table (16 columns).
+    std::string ZoneRow() const;
 };

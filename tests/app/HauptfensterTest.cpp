@@ -1,0 +1,163 @@
+// The main window's logic: closing, help, opening, tabs, start-up file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/CAboutDlg.h"
+#include "app/CKaveroDlg.h"
+#include "app/Pfad.h"
+#include "platform/testing/FakePlatform.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Hauptfenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("kavero-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(dir);
+        fake.exePath = (dir / "Kavero").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    FakePlatform fake;
+    fs::path dir;
+};
+
+TEST_F(Hauptfenster, StartWithoutProjectFileShows109AndKeepsDefaults) {
+    CKaveroDlg dlg;
+    dlg.initDialog();
+    ASSERT_FALSE(fake.boxes.empty());
+    EXPECT_EQ(fake.boxes[0].text, "Datei " + (dir / "Kavero.INI").string() + " nicht gefunden");
+    EXPECT_EQ(dlg.Tabs.HygAusl.edit(1042).text(), "01-12");
+    EXPECT_EQ(dlg.caption(), "Kavero  8 - Mindestluftwechsel für die Lüftung berechnen");
+    const auto& tab = dlg.tabControl(IDC_TAB);
+    EXPECT_EQ(tab.tabs(), (std::vector<std::string>{"HygAusl", "FeuAusl", "DrehKipp", "Simu", "AblAusl"}));
+    EXPECT_EQ(tab.visibleTab(), 0);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(tab.page(i)->initialised());
+    EXPECT_EQ(dlg.staticText(IDC_HERAUSGEBER).text(), kHerausgeber);
+}
+
+TEST_F(Hauptfenster, OkAsksWhetherToSave) {
+    CKaveroDlg dlg;
+    dlg.initDialog();
+    fake.clear();
+
+    fake.answers = {Answer::Yes};
+    dlg.userClick(IDOK);
+    ASSERT_EQ(fake.boxes.size(), 2u);
+    EXPECT_EQ(fake.boxes[0].text, "Soll noch gespeichert werden?");
+    EXPECT_EQ(fake.boxes[0].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(fake.boxes[0].caption, "Kavero");
+    EXPECT_EQ(fake.boxes[1].text, "Gehe zu HygAusl und <Speichern>");
+    EXPECT_FALSE(dlg.ended());
+
+    fake.answers = {Answer::Cancel};
+    dlg.userClick(IDOK);
+    EXPECT_FALSE(dlg.ended());
+
+    fake.answers = {Answer::No};
+    dlg.userKey(Key::Enter);
+    EXPECT_TRUE(dlg.ended());
+    EXPECT_EQ(dlg.result(), IDOK);
+}
+
+TEST_F(Hauptfenster, AbbrechenAndEscEndAtOnce) {
+    for (bool byKey : {false, true}) {
+        CKaveroDlg dlg;
+        dlg.initDialog();
+        fake.clear();
+        if (byKey) dlg.userKey(Key::Escape);
+        else dlg.userClick(IDCANCEL);
+        EXPECT_TRUE(dlg.ended());
+        EXPECT_EQ(dlg.result(), IDCANCEL);
+        EXPECT_TRUE(fake.boxes.empty());
+    }
+}
+
+TEST_F(Hauptfenster, HelpOpensThePdfBesideTheProgramOrSaysItCannot) {
+    CKaveroDlg dlg;
+    dlg.initDialog();
+    fake.clear();
+    dlg.userClick(IDC_HILFE);
+    const std::string pdf = (dir / "Kavero.pdf").string();
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, pdf + " \nkann nicht geöffnet werden");
+    EXPECT_TRUE(fake.opened.empty()) << "a missing file is not handed to the desktop";
+
+    std::ofstream(pdf) << "%PDF";
+    fake.clear();
+    dlg.userClick(IDC_HILFE);
+    EXPECT_EQ(fake.opened, std::vector<std::string>{pdf});
+    EXPECT_TRUE(fake.boxes.empty());
+
+    fake.shellOpenResult = false;
+    dlg.userClick(IDC_HILFE);
+    EXPECT_EQ(fake.boxes.size(), 1u);
+}
+
+TEST_F(Hauptfenster, TabClicksSwitchPages) {
+    CKaveroDlg dlg;
+    dlg.initDialog();
+    auto& tab = dlg.tabControl(IDC_TAB);
+    dlg.userClickTab(IDC_TAB, 3);
+    EXPECT_EQ(tab.visibleTab(), 3);
+    EXPECT_EQ(dlg.Tabs.Sichtbar(), 3);
+    dlg.userClickTab(IDC_TAB, 3);
+    EXPECT_EQ(tab.visibleTab(), 3);
+    dlg.userClickTab(IDC_TAB, 0);
+    EXPECT_EQ(tab.visibleTab(), 0);
+}
+
+TEST_F(Hauptfenster, OpenLoadsTheChosenFileCancelChangesNothing) {
+    CKaveroDlg dlg;
+    dlg.initDialog();
+    fake.clear();
+    dlg.userClick(IDC_OEFFNEN);
+    EXPECT_EQ(fake.fileFilters, std::vector<std::string>{"Kavero(*.INI)|*.INI||"});
+    EXPECT_TRUE(fake.boxes.empty());
+
+    // Save with a new room name, then open it in a fresh window.
+    dlg.Tabs.HygAusl.userType(1043, "Labor");
+    fake.files = {(dir / "labor").string()};
+    dlg.userClick(IDC_SPEICHERN);
+    EXPECT_EQ(fake.boxes.back().text, "Vorlage abgelegt in: " + (dir / "labor.INI").string());
+
+    CKaveroDlg other;
+    other.initDialog();
+    fake.files = {(dir / "labor.INI").string()};
+    other.userClick(IDC_OEFFNEN);
+    EXPECT_EQ(other.Tabs.HygAusl.edit(1043).text(), "Labor");
+}
+
+TEST_F(Hauptfenster, AboutBoxIsModalAndClosesWithOk) {
+    CKaveroDlg dlg;
+    dlg.initDialog();
+    std::string caption, version;
+    fake.modalScript = [&](Dialog& d) {
+        caption = d.caption();
+        version = d.staticText(IDC_ABOUT_VERSION).text();
+        d.userClick(IDOK);
+    };
+    dlg.userClick(IDC_INFO);
+    EXPECT_EQ(caption, "Info über Kavero");
+    EXPECT_EQ(version, "Mindestluftwechsel für die Lüftung berechnen Version 8.1");
+    caption.clear();
+    dlg.OnSysCommand(IDM_ABOUTBOX);
+    EXPECT_EQ(caption, "Info über Kavero");
+    EXPECT_EQ(CKaveroDlg::SystemMenuText(), "&Informationen zu Kavero...");
+}
+
+TEST(Pfad, ReplacesTheExtensionOfTheFileName) {
+    EXPECT_EQ(PfadMitEndung("/opt/kavero/Kavero", ".INI"), "/opt/kavero/Kavero.INI");
+    EXPECT_EQ(PfadMitEndung("/opt/kavero/Kavero.exe", ".pdf"), "/opt/kavero/Kavero.pdf");
+    EXPECT_EQ(PfadMitEndung("/opt/k.v/Kavero", ".INI"), "/opt/k.v/Kavero.INI");
+    EXPECT_EQ(BasisName("/opt/kavero/Kavero.exe"), "Kavero");
+}
+
+}  // namespace

@@ -1,0 +1,432 @@
+// The HygAusl page driven as a user works it: type, choose, click, then read
+// the statics, colours, message boxes and the clipboard.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pages/hygausl/CTabRaum.h"
+#include "platform/testing/FakePlatform.h"
+
+namespace {
+
+using R = CTabRaum;
+using platform::kBlue;
+using platform::kRed;
+
+std::vector<std::string> felder(const std::string& line) {
+    std::vector<std::string> out(1);
+    for (char c : line) {
+        if (c == '\t') out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
+
+class HygAusl : public ::testing::Test {
+protected:
+    platform::FakePlatform fake;
+    CTabRaum page;
+
+    void SetUp() override { page.initDialog(); }
+    std::string shown(int id) const { return page.staticText(id).text(); }
+    void berechnen() { page.userClick(R::IDC_BERECHNEN); }
+    // The full copy line, 1-based fields as they are numbered.
+    std::vector<std::string> kopierZeile() {
+        page.userClick(R::IDC_ALLES_KOPIEREN);
+        auto f = felder(fake.clipboard.value_or(""));
+        f.insert(f.begin(), "");
+        return f;
+    }
+};
+
+TEST_F(HygAusl, FormShowsTheDefaultRoomAndNoResults) {
+    EXPECT_EQ(page.edit(R::IDC_RAUMNR).text(), "01-12");
+    EXPECT_EQ(page.edit(R::IDC_RAUMBEZ).text(), "Sekreteriat");
+    EXPECT_EQ(page.edit(R::IDC_UMSCHLFLAECHE).text(), "86.00");
+    EXPECT_EQ(page.edit(R::IDC_FBFLAECHE).text(), "17.50");
+    EXPECT_EQ(page.edit(R::IDC_HOEHE).text(), "3.00");
+    EXPECT_EQ(page.edit(R::IDC_MOEBLIERUNG).text(), "20.0");
+    EXPECT_EQ(page.edit(R::IDC_ANZPERS).text(), "2.0");
+    EXPECT_EQ(page.edit(R::IDC_BELEGZEIT).text(), "1440");
+    EXPECT_EQ(page.combo(R::IDC_BELEGFLAECHE).text(), "9.0 Büro");
+    EXPECT_EQ(page.combo(R::IDC_BELEGFLAECHE).curSel(), -1);
+    EXPECT_EQ(page.combo(R::IDC_ALTER).text(), ">= 15");
+    EXPECT_EQ(page.combo(R::IDC_AKTIVITAET).text(), "Leicht");
+    EXPECT_EQ(page.combo(R::IDC_CO2ZU).text(), "450 normale Außenluft");
+    EXPECT_EQ(page.combo(R::IDC_CO2AUSLEG).text(), "1400 vereinbart");
+    EXPECT_EQ(page.combo(R::IDC_CO2ANF).text(), "450 durchlüftet");
+    EXPECT_FALSE(page.checkBox(R::IDC_ERRECHNET).checked());
+    EXPECT_TRUE(page.control(R::IDC_PERSLUFTRATEGEW).enabled());
+    EXPECT_EQ(page.combo(R::IDC_PERSLUFTRATEGEW).text(), "39.4 gewählt");
+    EXPECT_EQ(page.combo(R::IDC_EMISSKLASSE).text(), "Schadstoffarm");
+    EXPECT_EQ(page.combo(R::IDC_GEBLUFTRATE).text(), "Keine");
+    EXPECT_EQ(page.combo(R::IDC_RAUCHEN).text(), "Keine");
+    EXPECT_EQ(page.combo(R::IDC_ADDITION).text(), "lin Linear");
+    for (int id : {R::IDC_PERSLUFTRATEERR, R::IDC_PROZUNZUF, R::IDC_VOLRAUM, R::IDC_VOLRAUMLUFT,
+                   R::IDC_PERSGESAMT, R::IDC_VOLPERS, R::IDC_VOLGEB, R::IDC_VOLGESAMT, R::IDC_LW,
+                   R::IDC_VOLMIN, R::IDC_CO2KONZ})
+        EXPECT_EQ(shown(id), "") << id;
+}
+
+TEST_F(HygAusl, DefaultsCalculate) {
+    berechnen();
+    EXPECT_EQ(shown(R::IDC_VOLRAUMLUFT), "42.00");
+    EXPECT_EQ(shown(R::IDC_PERSGESAMT), "3.9");
+    EXPECT_EQ(shown(R::IDC_PERSLUFTRATEERR), "45.6");
+    EXPECT_EQ(shown(R::IDC_PROZUNZUF), "14.2");
+    EXPECT_EQ(shown(R::IDC_VOLRAUM), "52.50");
+    EXPECT_EQ(shown(R::IDC_VOLPERS), "155.4");
+    EXPECT_EQ(shown(R::IDC_VOLGEB), "0.0");
+    EXPECT_EQ(shown(R::IDC_VOLGESAMT), "155.4");
+    EXPECT_EQ(shown(R::IDC_LW), "3.70");
+    EXPECT_EQ(shown(R::IDC_VOLMIN), "56.8");
+    EXPECT_EQ(shown(R::IDC_CO2KONZ), "1549/1537");
+    EXPECT_EQ(page.combo(R::IDC_PERSLUFTRATEGEW).text(), "39.4 gewählt");
+    EXPECT_EQ(page.textColor(R::IDC_VOLGESAMT), kBlue);
+    EXPECT_EQ(page.textColor(R::IDC_LW), kBlue);
+    EXPECT_TRUE(fake.boxes.empty());
+}
+
+TEST_F(HygAusl, RateFromTheCO2BalanceMeetsTheDesignConcentration) {
+    page.userClick(R::IDC_ERRECHNET);
+    EXPECT_FALSE(page.control(R::IDC_PERSLUFTRATEGEW).enabled());
+    berechnen();
+    EXPECT_EQ(shown(R::IDC_VOLPERS), "179.8");
+    EXPECT_EQ(shown(R::IDC_VOLGESAMT), "179.8");
+    EXPECT_EQ(page.combo(R::IDC_PERSLUFTRATEGEW).text(), "45.6");
+    EXPECT_EQ(shown(R::IDC_PROZUNZUF), "12.5");
+    EXPECT_EQ(shown(R::IDC_CO2KONZ), "1400/1391");
+
+    // Cleared again, the rate shown in the field is the chosen one.
+    page.userClick(R::IDC_ERRECHNET);
+    EXPECT_TRUE(page.control(R::IDC_PERSLUFTRATEGEW).enabled());
+    page.userClick(R::IDC_ZUR_ZONE);
+    auto spalten = felder(fake.clipboard.value_or(""));
+    EXPECT_EQ(spalten[4], "179.867");  // 45.6 per person
+    EXPECT_EQ(spalten[6], "x");
+    EXPECT_EQ(spalten[7], "");
+}
+
+TEST_F(HygAusl, AdditionOfPersonAndBuildingFlow) {
+    struct Fall {
+        int addition;
+        const char* gesamt;
+    };
+    page.userSelect(R::IDC_GEBLUFTRATE, 2);  // "2.52 Kat II"
+    for (Fall f : {Fall{0, "199.5"}, Fall{2, "155.4"}, Fall{1, "158.6"}}) {
+        page.userSelect(R::IDC_ADDITION, f.addition);
+        berechnen();
+        EXPECT_EQ(shown(R::IDC_VOLGEB), "44.1");
+        EXPECT_EQ(shown(R::IDC_VOLGESAMT), f.gesamt) << f.addition;
+    }
+}
+
+TEST_F(HygAusl, LogAdditionWorksOnTheLargerFlowsDecade) {
+    struct Fall {
+        const char* personen;  // m³/h for one person
+        const char* gebaeude;  // m³/(h m²) on 1 m²
+        const char* gesamt;
+    };
+    page.userType(R::IDC_FBFLAECHE, "1");
+    page.userType(R::IDC_ANZPERS, "1");
+    page.userSelect(R::IDC_BELEGFLAECHE, 0);  // "Keine"
+    page.userSelect(R::IDC_ADDITION, 1);
+    for (Fall f : {Fall{"9", "0.08", "9.0"}, Fall{"1000", "900", "1253.9"}, Fall{"0.08", "9", "9.0"},
+                   Fall{"1000", "0", "1000.0"}, Fall{"0", "900", "900.0"}}) {
+        page.userType(R::IDC_PERSLUFTRATEGEW, f.personen);
+        page.userType(R::IDC_GEBLUFTRATE, f.gebaeude);
+        berechnen();
+        EXPECT_EQ(shown(R::IDC_VOLGESAMT), f.gesamt) << f.personen << " + " << f.gebaeude;
+    }
+    EXPECT_TRUE(fake.boxes.empty());
+}
+
+TEST_F(HygAusl, QuadGivesTheSurfaceOfABoxWithSquareFloor) {
+    page.userType(R::IDC_UMSCHLFLAECHE, "quad");
+    berechnen();
+    EXPECT_TRUE(fake.boxes.empty());
+    page.UpdateDisplay();
+    EXPECT_EQ(page.edit(R::IDC_UMSCHLFLAECHE).text(), "85.20");
+
+    for (const char* text : {"Quad", " quad"}) {
+        fake.clear();
+        page.userType(R::IDC_UMSCHLFLAECHE, text);
+        berechnen();
+        EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Ungültige Zahleneingabe in Umschließungsfläche"})
+            << text;
+    }
+}
+
+TEST(HygAuslEingabe, FieldWithoutNumberNamesTheFieldAndCalculatesNothing) {
+    struct Fall {
+        int id;
+        const char* text;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {R::IDC_UMSCHLFLAECHE, "x", "Umschließungsfläche"},
+        {R::IDC_FBFLAECHE, "", "Fußbodenfläche"},
+        {R::IDC_HOEHE, "m 2,5", "Raumhöhe"},
+        {R::IDC_MOEBLIERUNG, "x", "Möblierung"},
+        {R::IDC_ANZPERS, "x", "Anzahl der Personen"},
+        {R::IDC_BELEGFLAECHE, "x", "Belegungsfläche"},
+        {R::IDC_CO2ZU, "x", "CO2-Außenluft"},
+        {R::IDC_CO2AUSLEG, "x", "CO2-Raumluft"},
+        {R::IDC_CO2ANF, "x", "CO2-Anfang"},
+        {R::IDC_BELEGZEIT, "x", "Belegungszeit"},
+        {R::IDC_PERSLUFTRATEGEW, "x", "Personenluftrate gewählt"},
+        {R::IDC_GEBLUFTRATE, "x", "Gebäudeluftrate"},
+        {R::IDC_RAUCHEN, "x", "Raucherlaubnis"},
+    };
+    for (const Fall& f : faelle) {
+        platform::FakePlatform fresh;
+        CTabRaum p;
+        p.initDialog();
+        p.userType(f.id, f.text);
+        p.userClick(R::IDC_BERECHNEN);
+        ASSERT_EQ(fresh.boxes.size(), 1u) << f.name;
+        EXPECT_EQ(fresh.boxes[0].text, std::string("Ungültige Zahleneingabe in ") + f.name);
+        EXPECT_EQ(fresh.boxes[0].caption, "Fehler");
+        EXPECT_EQ(fresh.boxes[0].icon, platform::Icon::Information);
+        EXPECT_EQ(p.staticText(R::IDC_VOLGESAMT).text(), "") << f.name;
+    }
+}
+
+TEST_F(HygAusl, CopyAfterABadInputCopiesWhatTheReadLeft) {
+    page.userType(R::IDC_FBFLAECHE, "20");
+    page.userType(R::IDC_HOEHE, "x");
+    page.userType(R::IDC_MOEBLIERUNG, "50");
+    auto f = kopierZeile();
+    EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Ungültige Zahleneingabe in Raumhöhe"});
+    EXPECT_EQ(f[4], "20.000");  // read before the failure
+    EXPECT_EQ(f[5], "0.000");   // the failed field
+    EXPECT_EQ(f[6], "20.000");  // not reached
+    EXPECT_EQ(f[27], "0.000");  // no result yet
+}
+
+TEST_F(HygAusl, CommaIsAPointExceptInTheStartConcentration) {
+    page.userType(R::IDC_HOEHE, "1,5");
+    page.userType(R::IDC_CO2ANF, "450,5");
+    berechnen();
+    EXPECT_TRUE(fake.boxes.empty());
+    EXPECT_EQ(shown(R::IDC_VOLRAUM), "26.25");
+    EXPECT_EQ(page.Daten.CO2Anf, 450.0);
+    EXPECT_EQ(page.Daten.CO2AnfText, "450,5");
+}
+
+TEST_F(HygAusl, LimitsApplySilently) {
+    struct Fall {
+        const char* moebl;
+        const char* zeit;
+        double moeblierung;
+        int belegZeit;
+    };
+    for (Fall f : {Fall{"-3", "2000", 0, 1440}, Fall{"35,5", "-5", 35.5, 0}}) {
+        page.userType(R::IDC_MOEBLIERUNG, f.moebl);
+        page.userType(R::IDC_BELEGZEIT, f.zeit);
+        berechnen();
+        EXPECT_EQ(page.Daten.Moeblierung, f.moeblierung);
+        EXPECT_EQ(page.Daten.BelegZeit, f.belegZeit);
+    }
+    EXPECT_TRUE(fake.boxes.empty());
+    page.UpdateDisplay();
+    EXPECT_EQ(page.edit(R::IDC_BELEGZEIT).text(), "0");
+}
+
+TEST_F(HygAusl, FullyFurnishedRoomStopsAfterThePersons) {
+    berechnen();
+    page.userType(R::IDC_MOEBLIERUNG, "120");
+    berechnen();
+    EXPECT_TRUE(fake.boxes.empty());
+    EXPECT_EQ(page.Daten.Moeblierung, 100.0);
+    EXPECT_EQ(shown(R::IDC_VOLRAUMLUFT), "0.00");
+    EXPECT_EQ(shown(R::IDC_PERSGESAMT), "3.9");
+    EXPECT_EQ(shown(R::IDC_VOLGESAMT), "0.0");
+    EXPECT_EQ(shown(R::IDC_LW), "0.00");
+    EXPECT_EQ(shown(R::IDC_CO2KONZ), "1549/1537");
+}
+
+TEST_F(HygAusl, RoomWithoutPersonsStaysAtTheStartConcentration) {
+    page.userType(R::IDC_ANZPERS, "0");
+    page.userSelect(R::IDC_BELEGFLAECHE, 0);
+    berechnen();
+    EXPECT_EQ(shown(R::IDC_PERSGESAMT), "0.0");
+    EXPECT_EQ(shown(R::IDC_VOLPERS), "0.0");
+    EXPECT_EQ(shown(R::IDC_PROZUNZUF), "0.0");
+    EXPECT_EQ(shown(R::IDC_CO2KONZ), "450/450");
+    EXPECT_TRUE(fake.boxes.empty());
+}
+
+TEST_F(HygAusl, AgeThatDoesNotFitTheActivity) {
+    struct Fall {
+        int aktivitaet, alter;
+        const char* meldung;
+        int alterDanach;
+        const char* rateErrechnet;  // follows the emission per person
+    };
+    const Fall faelle[] = {
+        {4, 1, "Alter für EN 16798-1 korrigiert. Nur Erwachsene zulässig!", 5, "21.1"},    // 20 l/h
+        {6, 3, "Alter für VDI 6040-2 korrigiert. Nur Jahrgangsstufen zulässig!", 7, "19.9"},  // 18.9 l/h
+        {1, 6, "Bei Jahrgangsstufe für Aktivität Raumart wählen", 6, "0.0"},                 // 0 l/h
+    };
+    for (const Fall& f : faelle) {
+        fake.clear();
+        page.userSelect(R::IDC_AKTIVITAET, f.aktivitaet);
+        page.userSelect(R::IDC_ALTER, f.alter);
+        berechnen();
+        ASSERT_EQ(fake.boxes.size(), 1u) << f.meldung;
+        EXPECT_EQ(fake.boxes[0].text, f.meldung);
+        EXPECT_EQ(fake.boxes[0].icon, platform::Icon::Error);
+        EXPECT_EQ(page.combo(R::IDC_ALTER).curSel(), f.alterDanach);
+        EXPECT_EQ(shown(R::IDC_PERSLUFTRATEERR), f.rateErrechnet);
+    }
+}
+
+TEST_F(HygAusl, DesignCategorySwitchesActivityAndAgeWithoutMessage) {
+    struct Fall {
+        int zuluft, ausleg;
+        double konzentration;
+        int aktivitaet;
+        const char* rateErrechnet;
+    };
+    const Fall faelle[] = {
+        {0, 8, 1000, 5, "24.7"},  // "Kat II SZ": 450 + 550, 13.6 l/h
+        {1, 4, 1150, 4, "36.4"},  // "Kat I NWG u. WZ": 600 + 550, 20 l/h
+    };
+    for (const Fall& f : faelle) {
+        page.userSelect(R::IDC_ALTER, 2);
+        page.userSelect(R::IDC_AKTIVITAET, 0);
+        page.userSelect(R::IDC_CO2ZU, f.zuluft);
+        page.userSelect(R::IDC_CO2AUSLEG, f.ausleg);
+        berechnen();
+        EXPECT_TRUE(fake.boxes.empty());
+        EXPECT_EQ(page.Daten.CO2Ausleg, f.konzentration);
+        EXPECT_EQ(page.combo(R::IDC_AKTIVITAET).curSel(), f.aktivitaet);
+        EXPECT_EQ(page.combo(R::IDC_ALTER).curSel(), 5);
+        EXPECT_EQ(shown(R::IDC_PERSLUFTRATEERR), f.rateErrechnet);
+    }
+}
+
+TEST_F(HygAusl, SmokingRateNeedsAChosenCategory) {
+    page.userSelect(R::IDC_GEBLUFTRATE, 1);  // "3.60 Kat I"
+    page.userSelect(R::IDC_RAUCHEN, 4);
+    EXPECT_EQ(page.combo(R::IDC_RAUCHEN).text(), "0.00 Restaurant");
+    berechnen();
+    EXPECT_EQ(shown(R::IDC_VOLGEB), "63.0");
+
+    page.userType(R::IDC_GEBLUFTRATE, "2");
+    for (int raumart = 1; raumart <= 4; ++raumart) {
+        page.userSelect(R::IDC_RAUCHEN, raumart);
+        berechnen();
+        EXPECT_EQ(shown(R::IDC_VOLGEB), "35.0") << raumart;
+    }
+}
+
+TEST_F(HygAusl, NoAdditionChosenGivesNoTotalAndShowsRed) {
+    page.userType(R::IDC_ADDITION, "quer");
+    berechnen();
+    EXPECT_EQ(shown(R::IDC_VOLGESAMT), "0.0");
+    EXPECT_EQ(shown(R::IDC_LW), "0.00");
+    EXPECT_EQ(page.textColor(R::IDC_VOLGESAMT), kRed);
+    EXPECT_EQ(page.textColor(R::IDC_LW), kRed);
+    auto f = kopierZeile();
+    EXPECT_EQ(f.size(), 1u + 30u);
+    EXPECT_EQ(f[25], "0.000");  // VolGeb, directly followed by the total
+    EXPECT_EQ(f[26], "0.000");
+}
+
+TEST_F(HygAusl, EmissionClassRebuildsTheRateLists) {
+    struct Fall {
+        int klasse;
+        std::vector<std::string> eintraege;
+    };
+    const Fall faelle[] = {
+        {0, {"Keine", "1.80 Kat I", "1.26 Kat II", "0.72 Kat III", "0.54 Kat IV"}},
+        {2, {"Keine", "7.20 Kat I", "5.04 Kat II", "2.88 Kat III", "2.16 Kat IV"}},
+        {1, {"Keine", "3.60 Kat I", "2.52 Kat II", "1.44 Kat III", "1.08 Kat IV"}},
+    };
+    for (const Fall& f : faelle) {
+        page.userSelect(R::IDC_GEBLUFTRATE, 2);
+        page.userSelect(R::IDC_RAUCHEN, 1);
+        page.userSelect(R::IDC_EMISSKLASSE, f.klasse);
+        EXPECT_EQ(page.combo(R::IDC_GEBLUFTRATE).entries(), f.eintraege);
+        EXPECT_EQ(page.combo(R::IDC_GEBLUFTRATE).text(), "Keine");
+        EXPECT_EQ(page.combo(R::IDC_RAUCHEN).text(), "Keine");
+    }
+}
+
+TEST_F(HygAusl, CategoryRebuildsTheSmokingList) {
+    struct Fall {
+        int kategorie;
+        std::vector<std::string> eintraege;
+    };
+    const Fall faelle[] = {
+        {1, {"Keine", "2.52 Einzelbüro", "2.52 Großraumbüro", "18.00 Konferenzraum", "0.00 Restaurant"}},
+        {2, {"Keine", "1.80 Einzelbüro", "1.80 Großraumbüro", "12.96 Konferenzraum", "18.00 Restaurant"}},
+        {3, {"Keine", "1.08 Einzelbüro", "1.08 Großraumbüro", "7.20 Konferenzraum", "10.08 Restaurant"}},
+        {4, {"Keine"}},
+    };
+    for (const Fall& f : faelle) {
+        page.userSelect(R::IDC_GEBLUFTRATE, f.kategorie);
+        EXPECT_EQ(page.combo(R::IDC_RAUCHEN).entries(), f.eintraege);
+        EXPECT_EQ(page.combo(R::IDC_RAUCHEN).curSel(), 0);
+    }
+}
+
+TEST_F(HygAusl, TotalBelowTheMinimumIsRedAndTheOtherResultsBlue) {
+    page.userType(R::IDC_PERSLUFTRATEGEW, "10");
+    berechnen();
+    EXPECT_EQ(shown(R::IDC_VOLGESAMT), "39.4");
+    EXPECT_EQ(page.textColor(R::IDC_VOLGESAMT), kRed);
+    EXPECT_EQ(page.textColor(R::IDC_LW), kRed);
+
+    page.userType(R::IDC_PERSLUFTRATEGEW, "14.4");  // exactly 4 l/s per person
+    berechnen();
+    EXPECT_EQ(page.textColor(R::IDC_VOLGESAMT), kBlue);
+    EXPECT_EQ(page.textColor(R::IDC_LW), kBlue);
+
+    for (int id : {R::IDC_PERSLUFTRATEERR, R::IDC_PROZUNZUF, R::IDC_VOLRAUM, R::IDC_VOLRAUMLUFT,
+                   R::IDC_PERSGESAMT, R::IDC_VOLPERS, R::IDC_VOLGEB, R::IDC_VOLMIN, R::IDC_CO2KONZ})
+        EXPECT_EQ(page.textColor(id), kBlue) << id;
+    EXPECT_EQ(page.textColor(R::IDC_FBFLAECHE), std::nullopt);
+    EXPECT_TRUE(page.staticText(R::IDC_VOLGESAMT).bold());
+}
+
+TEST_F(HygAusl, ButtonsPutTheirTextsOnTheClipboard) {
+    page.userClick(R::IDC_N_KOPIEREN);
+    EXPECT_EQ(fake.clipboard, "3.70");
+
+    page.userClick(R::IDC_ZUR_ZONE);
+    EXPECT_EQ(fake.clipboard, "01-12\tSekreteriat\t42.000\t17.500\t155.411\t\tx\t\t\t\t\t\t\t\t\t");
+
+    page.userClick(R::IDC_ALLES_KOPIEREN);
+    EXPECT_EQ(fake.clipboard,
+              "01-12\tSekreteriat\t86.000\t17.500\t3.000\t20.000\t2.000\t9.000\t>= 15\tLeicht\t"
+              "450.000\t1400.000\t450.000\t1440\t45.579\t39.400\t14.159\tSchadstoffarm\t0.000\t0.000\t"
+              "52.500\t42.000\t3.944\t155.411\t0.000\tlin\t155.411\t3.700\t56.800\t1536.610\t1548.984772");
+
+    // Rate from the CO2 balance and a building flow mark columns 8 and 9.
+    page.userClick(R::IDC_ERRECHNET);
+    page.userSelect(R::IDC_GEBLUFTRATE, 2);
+    page.userClick(R::IDC_ZUR_ZONE);
+    EXPECT_EQ(fake.clipboard, "01-12\tSekreteriat\t42.000\t17.500\t223.884\t\t\tx\tx\t\t\t\t\t\t\t");
+    EXPECT_TRUE(fake.boxes.empty());
+}
+
+TEST_F(HygAusl, CopyLineLabelsForTypedAndUnknownEntries) {
+    page.userType(R::IDC_AKTIVITAET, "30,5 Sport");
+    berechnen();
+    EXPECT_EQ(shown(R::IDC_PERSLUFTRATEERR), "32.1");  // 30.5 l/h per person
+    auto f = kopierZeile();
+    EXPECT_EQ(f[10], "30.5 Sport");
+
+    // Indices from an edited project file have no label.
+    page.Daten.AlterIdx = 12;
+    page.Daten.EmissKlasse = -4;
+    EXPECT_EQ(felder(page.Daten.CopyLine())[8], "");
+    EXPECT_EQ(felder(page.Daten.CopyLine())[17], "");
+}
+
+}  // namespace

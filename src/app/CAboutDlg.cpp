@@ -16,7 +16,7 @@ DialogTemplate aboutTemplate() {
 }
 }  // namespace
 
-CAboutDlg::CAboutDlg() : Dialog(aboutTemplate()) { onClicked(IDOK, &CAboutDlg::OnOkButton); }
+CAboutDlg::CAboutDlg() : Dialog(cachedTemplate(aboutTemplate)) { onClicked(IDOK, &CAboutDlg::OnOkButton); }
 
 void CAboutDlg::OnInitDialog() {
     staticText(IDC_ABOUT_VERSION).setText(kAboutVersion);

@@ -36,7 +36,7 @@ bool isFile(const std::string& path) {
 }
 }  // namespace
 
-CKaveroDlg::CKaveroDlg() : Dialog(mainTemplate()) {
+CKaveroDlg::CKaveroDlg() : Dialog(cachedTemplate(mainTemplate)) {
     onClicked(IDOK, &CKaveroDlg::OnOK);
     onClicked(IDCANCEL, &CKaveroDlg::OnAbbrechen);
     onClicked(IDC_OEFFNEN, &CKaveroDlg::OnOeffnen);

@@ -41,7 +41,8 @@ std::string sortKey(const std::string& s) {
 
 int sortedInsert(std::vector<std::string>& v, const std::string& s) {
     const std::string key = sortKey(s);
-    auto it = std::find_if(v.begin(), v.end(), [&](const std::string& e) { return sortKey(e) > key; });
+    auto it = std::upper_bound(v.begin(), v.end(), key,
+                               [](const std::string& k, const std::string& e) { return k < sortKey(e); });
     const auto at = it - v.begin();  // before the insert, which may reallocate
     v.insert(it, s);
     return static_cast<int>(at);
@@ -52,11 +53,22 @@ int sortedInsert(std::vector<std::string>& v, const std::string& s) {
     std::abort();
 }
 
+bool isKind(const Control& c, const Edit*) { return c.kind() == ControlKind::Edit; }
+bool isKind(const Control& c, const Combo*) {
+    return c.kind() == ControlKind::Combo || c.kind() == ControlKind::DropList;
+}
+bool isKind(const Control& c, const ListBox*) { return c.kind() == ControlKind::ListBox; }
+bool isKind(const Control& c, const Static*) { return c.kind() == ControlKind::Static; }
+bool isKind(const Control& c, const CheckBox*) { return c.kind() == ControlKind::CheckBox; }
+bool isKind(const Control& c, const RadioGroup*) { return c.kind() == ControlKind::Radio; }
+bool isKind(const Control& c, const Button*) { return c.kind() == ControlKind::Button; }
+bool isKind(const Control& c, const TabControl*) { return c.kind() == ControlKind::Tab; }
+
+// The kind decides the class (createControl), so a kind check is a safe cast.
 template <class T>
 T& as(Control& c, const char* what) {
-    auto* p = dynamic_cast<T*>(&c);
-    if (!p) wrongControl(c.id(), what);
-    return *p;
+    if (!isKind(c, static_cast<const T*>(nullptr))) wrongControl(c.id(), what);
+    return static_cast<T&>(c);
 }
 
 }  // namespace
@@ -215,9 +227,32 @@ void TabControl::setVisibleTab(int index) {
 
 // ---- Dialog ----
 
-Dialog::Dialog(DialogTemplate tmpl) : template_(std::move(tmpl)) {
-    createControls(template_.groups);
-    for (const auto& b : template_.buttons) createControl(b);
+Dialog::Dialog(DialogTemplate tmpl) : Dialog(std::make_shared<const DialogTemplate>(std::move(tmpl))) {}
+
+Dialog::Dialog(std::shared_ptr<const DialogTemplate> tmpl) : template_(std::move(tmpl)) {
+    createControls(template_->groups);
+    for (const auto& b : template_->buttons) createControl(b);
+    std::sort(index_.begin(), index_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < index_.size(); ++i) {
+        if (index_[i].first == index_[i - 1].first) {
+            std::fprintf(stderr, "kavero: dialog %d: control id %d used twice\n", template_->id, index_[i].first);
+            std::abort();
+        }
+    }
+}
+
+Control* Dialog::find(int id) const {
+    auto it = std::lower_bound(index_.begin(), index_.end(), id,
+                               [](const auto& e, int key) { return e.first < key; });
+    return (it != index_.end() && it->first == id) ? it->second : nullptr;
+}
+
+std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)()) {
+    static std::map<DialogTemplate (*)(), std::shared_ptr<const DialogTemplate>> cache;
+    auto& t = cache[build];
+    if (!t) t = std::make_shared<const DialogTemplate>(build());
+    return t;
 }
 
 Dialog::~Dialog() = default;
@@ -232,10 +267,6 @@ void Dialog::createControls(const std::vector<Group>& groups) {
 }
 
 void Dialog::createControl(const ControlSpec& def) {
-    if (controls_.count(def.id)) {
-        std::fprintf(stderr, "kavero: dialog %d: control id %d used twice\n", template_.id, def.id);
-        std::abort();
-    }
     std::unique_ptr<Control> c;
     switch (def.kind) {
         case ControlKind::Edit: c = std::make_unique<Edit>(*this, def); break;
@@ -251,24 +282,24 @@ void Dialog::createControl(const ControlSpec& def) {
         case ControlKind::CheckBox: c = std::make_unique<CheckBox>(*this, def); break;
         case ControlKind::Radio:
             c = std::make_unique<RadioGroup>(*this, def);
-            for (const auto& o : def.radios) radioOwner_[o.id] = def.id;
+            for (const auto& o : def.radios)
+                if (o.id != def.id) index_.emplace_back(o.id, c.get());
             break;
         case ControlKind::Button: c = std::make_unique<Button>(*this, def); break;
         case ControlKind::Tab: c = std::make_unique<TabControl>(*this, def); break;
     }
     order_.push_back(def.id);
-    controls_[def.id] = std::move(c);
+    index_.emplace_back(def.id, c.get());
+    owned_.push_back(std::move(c));
 }
 
 Control& Dialog::control(int id) const {
-    auto it = controls_.find(id);
-    if (it == controls_.end()) {
-        auto r = radioOwner_.find(id);
-        if (r != radioOwner_.end()) return *controls_.at(r->second);
-        std::fprintf(stderr, "kavero: dialog %d has no control %d\n", template_.id, id);
+    Control* c = find(id);
+    if (!c) {
+        std::fprintf(stderr, "kavero: dialog %d has no control %d\n", template_->id, id);
         std::abort();
     }
-    return *it->second;
+    return *c;
 }
 
 Edit& Dialog::edit(int id) const { return as<Edit>(control(id), "edit"); }

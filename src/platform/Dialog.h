@@ -34,17 +34,22 @@ inline constexpr int IDCANCEL = 2;
 
 class Dialog;
 
+// The template that `build` returns, built once and then shared: a page
+// constructed again (every file of kavero-cli) does not build its form anew.
+std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)());
+
 class Control {
 public:
-    Control(Dialog& owner, const ControlSpec& def) : owner_(owner), def_(def) {}
+    // `def` lives in the dialog's template, which outlives the control.
+    Control(Dialog& owner, const ControlSpec& def) : owner_(owner), def_(&def) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    int id() const { return def_.id; }
-    ControlKind kind() const { return def_.kind; }
-    const ControlSpec& definition() const { return def_; }
-    bool hasFlag(unsigned f) const { return (def_.flags & f) != 0; }
+    int id() const { return def_->id; }
+    ControlKind kind() const { return def_->kind; }
+    const ControlSpec& definition() const { return *def_; }
+    bool hasFlag(unsigned f) const { return (def_->flags & f) != 0; }
 
     bool enabled() const { return enabled_; }
     void enable(bool on);
@@ -56,7 +61,7 @@ protected:
 
 private:
     Dialog& owner_;
-    ControlSpec def_;
+    const ControlSpec* def_;
     bool enabled_ = true;
     std::string tooltip_;
 };
@@ -190,14 +195,16 @@ public:
 class Dialog {
 public:
     explicit Dialog(DialogTemplate tmpl);
+    // A template shared by every dialog built from it (see cachedTemplate).
+    explicit Dialog(std::shared_ptr<const DialogTemplate> tmpl);
     virtual ~Dialog();
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
-    const DialogTemplate& dialogTemplate() const { return template_; }
-    const std::string& caption() const { return template_.caption; }
+    const DialogTemplate& dialogTemplate() const { return *template_; }
+    const std::string& caption() const { return template_->caption; }
 
-    bool has(int id) const { return controls_.count(id) != 0; }
+    bool has(int id) const { return find(id) != nullptr; }
     Control& control(int id) const;
     Edit& edit(int id) const;
     Combo& combo(int id) const;  // Combo and DropList
@@ -265,9 +272,12 @@ private:
     void createControl(const ControlSpec& def);
     void dispatch(Event event, int id);
 
-    DialogTemplate template_;
-    std::map<int, std::unique_ptr<Control>> controls_;
-    std::map<int, int> radioOwner_;  // radio button id -> group id
+    std::shared_ptr<const DialogTemplate> template_;
+    Control* find(int id) const;
+
+    std::vector<std::unique_ptr<Control>> owned_;
+    // id -> control, sorted by id; a radio button's id leads to its group.
+    std::vector<std::pair<int, Control*>> index_;
     std::vector<int> order_;
     std::map<std::pair<Event, int>, std::function<void()>> messageMap_;
     std::vector<DialogObserver*> observers_;

@@ -98,7 +98,7 @@ DialogTemplate ablausl::Vorlage() {
     return t;
 }
 
-CTabWetRoom::CTabWetRoom() : Seite(Vorlage()) {
+CTabWetRoom::CTabWetRoom() : Seite(platform::cachedTemplate(Vorlage)) {
     onClicked(IDC_WOHNGEBAEUDE, &CTabWetRoom::OnGebArt);
     onClicked(IDC_NICHTWOHNGEBAEUDE, &CTabWetRoom::OnGebArt);
     onClicked(IDC_FENSTERLOS, &CTabWetRoom::OnFensterlos);

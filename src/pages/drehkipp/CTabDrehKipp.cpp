@@ -122,7 +122,7 @@ DialogTemplate Vorlage() {
 
 using namespace drehkipp;
 
-CTabDrehKipp::CTabDrehKipp() : Seite(Vorlage()) {
+CTabDrehKipp::CTabDrehKipp() : Seite(platform::cachedTemplate(Vorlage)) {
     onClicked(IDC_BERECHNEN, &CTabDrehKipp::OnBerechnen);
     onClicked(IDC_ALLESKOPIEREN, &CTabDrehKipp::OnAllesKopieren);
     onClicked(IDC_VOLFEKOPIEREN, &CTabDrehKipp::OnVolFEKopieren);

@@ -122,7 +122,7 @@ DialogTemplate feuausl::FeuAuslTemplate() {
     return t;
 }
 
-CFeuAusl::CFeuAusl() : Seite(FeuAuslTemplate()) {
+CFeuAusl::CFeuAusl() : Seite(platform::cachedTemplate(FeuAuslTemplate)) {
     onClicked(IDC_BERECHNEN, &CFeuAusl::Berechnen);
     onClicked(IDC_VOLFL_KOPIEREN, &CFeuAusl::OnVolFLKopieren);
     onClicked(IDC_ALLES_KOPIEREN, &CFeuAusl::OnAllesKopieren);

@@ -153,7 +153,7 @@ constexpr int kBlaueErgebnisse[] = {R::IDC_PERSLUFTRATEERR, R::IDC_PROZUNZUF, R:
 
 }  // namespace
 
-CTabRaum::CTabRaum() : Seite(HygAuslTemplate()) {
+CTabRaum::CTabRaum() : Seite(platform::cachedTemplate(HygAuslTemplate)) {
     // What the data exchange strings hold until the first refresh.
     edit(IDC_RAUMNR).setText("RaumNr");
     edit(IDC_RAUMBEZ).setText("RaumBez");

@@ -115,7 +115,7 @@ DialogTemplate CTabSimu::makeTemplate() {
     return t;
 }
 
-CTabSimu::CTabSimu() : Seite(makeTemplate()) {
+CTabSimu::CTabSimu() : Seite(platform::cachedTemplate(makeTemplate)) {
     onClicked(IDC_BERECHNEN, &CTabSimu::OnBerechnen);
     onClicked(IDC_ALLESKOPIEREN, &CTabSimu::OnAllesKopieren);
     onClicked(IDC_VOLZUKOPIEREN, &CTabSimu::OnVolZuKopieren);

@@ -43,7 +43,7 @@ double AblAuslDaten::ZeitLuftwechsel() const {
     return lw != 0.0 ? 60.0 / lw : 0.0;
 }
 
-void AblAuslDaten::WriteBlock(std::string& out) const {
+void AblAuslDaten::appendBlock(std::string& out) const {
     writeInt(out, GebArt);
     writeInt(out, Optionen);
     writeInt(out, HauptIdx);
@@ -55,7 +55,7 @@ void AblAuslDaten::WriteBlock(std::string& out) const {
     writeDouble(out, LWRate);
 }
 
-std::size_t AblAuslDaten::ReadBlock(const std::string& text, std::size_t pos) {
+std::size_t AblAuslDaten::parseBlock(const std::string& text, std::size_t pos) {
     TokenReader r(text, pos);
     r.readInt(GebArt);
     r.readInt(Optionen);
@@ -69,7 +69,7 @@ std::size_t AblAuslDaten::ReadBlock(const std::string& text, std::size_t pos) {
     return r.position();
 }
 
-std::string AblAuslDaten::KopierZeile() const {
+std::string AblAuslDaten::copyLine() const {
     ZonenZeile z;
     raumSpalten(z, Raum);
     if (GebArt == 0) {
@@ -93,7 +93,7 @@ std::string AblAuslDaten::KopierZeile() const {
     return z.text();
 }
 
-std::string AblAuslDaten::ZonenText() const {
+std::string AblAuslDaten::zoneRow() const {
     ZonenZeile z;
     raumSpalten(z, Raum);
     z[6] = formatFixed(VolAusl, 3);
@@ -104,4 +104,4 @@ std::string AblAuslDaten::ZonenText() const {
     return z.text();
 }
 
-std::string AblAuslDaten::VolAuslText() const { return formatFixed(VolAusl, 1); }
+std::string AblAuslDaten::volAuslText() const { return formatFixed(VolAusl, 1); }

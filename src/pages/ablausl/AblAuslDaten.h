@@ -34,15 +34,15 @@ struct AblAuslDaten {
     double ZeitLuftwechsel() const;
 
     // The nine tokens of the project-file block, appended to `out`.
-    void WriteBlock(std::string& out) const;
+    void appendBlock(std::string& out) const;
     // Reads the nine tokens at `pos`; returns the position behind them.
-    std::size_t ReadBlock(const std::string& text, std::size_t pos);
+    std::size_t parseBlock(const std::string& text, std::size_t pos);
 
     // "Alles kopieren": 16 columns, 15 tabs. Without a room the room columns
     // stay empty.
-    std::string KopierZeile() const;
+    std::string copyLine() const;
     // "Zur Lüftungszone": the 16-column zone row with the mark of the rule applied.
-    std::string ZonenText() const;
+    std::string zoneRow() const;
     // "VolAusl kopieren".
-    std::string VolAuslText() const;
+    std::string volAuslText() const;
 };

@@ -189,12 +189,12 @@ std::optional<Rgb> CTabWetRoom::textColor(int id) const {
 
 void CTabWetRoom::Serialize(std::string& text, int mode) {
     Berechnen();
-    if (mode == 1) Daten.WriteBlock(text);
-    else text = Daten.KopierZeile();
+    if (mode == 1) Daten.appendBlock(text);
+    else text = Daten.copyLine();
 }
 
 std::size_t CTabWetRoom::Parse(const std::string& text, std::size_t pos) {
-    return Daten.ReadBlock(text, pos);
+    return Daten.parseBlock(text, pos);
 }
 
 // ---- handlers ----
@@ -218,10 +218,10 @@ void CTabWetRoom::OnAllesKopieren() {
 
 void CTabWetRoom::OnVolAuslKopieren() {
     Berechnen();
-    InZwischenablage(*this, Daten.VolAuslText());
+    InZwischenablage(*this, Daten.volAuslText());
 }
 
 void CTabWetRoom::OnZurLueftungszone() {
     Berechnen();
-    InZwischenablage(*this, Daten.ZonenText());
+    InZwischenablage(*this, Daten.zoneRow());
 }

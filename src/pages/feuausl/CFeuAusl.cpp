@@ -194,11 +194,11 @@ std::optional<Rgb> CFeuAusl::textColor(int id) const {
 
 void CFeuAusl::Serialize(std::string& text, int mode) {
     Berechnen();
-    if (mode == 1) Daten.SchreibeBlock(text);
-    else text = Daten.KopierZeile();
+    if (mode == 1) Daten.appendBlock(text);
+    else text = Daten.copyLine();
 }
 
-std::size_t CFeuAusl::Parse(const std::string& text, std::size_t pos) { return Daten.LeseBlock(text, pos); }
+std::size_t CFeuAusl::Parse(const std::string& text, std::size_t pos) { return Daten.parseBlock(text, pos); }
 
 void CFeuAusl::OnAllesKopieren() {
     std::string text;
@@ -208,12 +208,12 @@ void CFeuAusl::OnAllesKopieren() {
 
 void CFeuAusl::OnVolFLKopieren() {
     Berechnen();
-    InZwischenablage(*this, Daten.VolFLText());
+    InZwischenablage(*this, Daten.volFLText());
 }
 
 void CFeuAusl::OnZurLueftungszone() {
     Berechnen();
-    InZwischenablage(*this, Daten.ZonenZeileText());
+    InZwischenablage(*this, Daten.zoneRow());
 }
 
 void CFeuAusl::OnBeispiele() {

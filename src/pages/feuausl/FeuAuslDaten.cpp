@@ -5,7 +5,7 @@
 #include "pages/hygausl/RaumDaten.h"
 #include "project/Token.h"
 
-void FeuAuslDaten::SchreibeBlock(std::string& out) const {
+void FeuAuslDaten::appendBlock(std::string& out) const {
     writeDouble(out, TempAussen);
     writeDouble(out, PhiAussen);
     writeInt(out, DruckModus);
@@ -31,7 +31,7 @@ void FeuAuslDaten::SchreibeBlock(std::string& out) const {
     writeDouble(out, PhiAbluft);
 }
 
-std::size_t FeuAuslDaten::LeseBlock(const std::string& text, std::size_t pos) {
+std::size_t FeuAuslDaten::parseBlock(const std::string& text, std::size_t pos) {
     TokenReader r(text, pos);
     r.readDouble(TempAussen);
     r.readDouble(PhiAussen);
@@ -61,7 +61,7 @@ std::size_t FeuAuslDaten::LeseBlock(const std::string& text, std::size_t pos) {
 
 // Without a room (the link is set before the user reaches the page) the room
 // columns stay empty and its numbers 0, so that the columns keep their places.
-std::string FeuAuslDaten::KopierZeile() const {
+std::string FeuAuslDaten::copyLine() const {
     std::string out;
     writeText(out, Raum ? Raum->RaumNr : std::string());
     writeText(out, Raum ? Raum->RaumBez : std::string());
@@ -98,7 +98,7 @@ std::string FeuAuslDaten::KopierZeile() const {
     return out;
 }
 
-std::string FeuAuslDaten::ZonenZeileText() const {
+std::string FeuAuslDaten::zoneRow() const {
     ZonenZeile z;
     if (Raum) {
         z[1] = Raum->RaumNr;
@@ -111,4 +111,4 @@ std::string FeuAuslDaten::ZonenZeileText() const {
     return z.text();
 }
 
-std::string FeuAuslDaten::VolFLText() const { return formatFixed(VolFL, 1); }
+std::string FeuAuslDaten::volFLText() const { return formatFixed(VolFL, 1); }

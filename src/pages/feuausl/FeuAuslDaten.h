@@ -56,16 +56,16 @@ struct FeuAuslDaten {
     std::string FlaechLastText;
 
     // Project-file block: 23 tokens, each followed by a tab, appended to `out`.
-    void SchreibeBlock(std::string& out) const;
+    void appendBlock(std::string& out) const;
     // Reads the block at `pos`; returns the position behind it.
-    std::size_t LeseBlock(const std::string& text, std::size_t pos);
+    std::size_t parseBlock(const std::string& text, std::size_t pos);
 
     // "Alles kopieren": 32 fields, 31 tabs, no line break.
-    std::string KopierZeile() const;
+    std::string copyLine() const;
     // "Zur Lüftungszone": 16 columns, "x" in column 10, ends with a tab.
-    std::string ZonenZeileText() const;
+    std::string zoneRow() const;
     // "&VolFL kopieren".
-    std::string VolFLText() const;
+    std::string volFLText() const;
 
     // The calculation behind the page, from the air pressure to the heating
     // loads, for a room of floor area `fbFlaeche` [m²] and room-air volume

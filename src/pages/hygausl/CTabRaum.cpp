@@ -261,13 +261,16 @@ void CTabRaum::OnNKopieren() {
 
 void CTabRaum::OnZurLueftungszone() {
     Berechnen();
-    InZwischenablage(*this, Daten.ZoneRow());
+    InZwischenablage(*this, Daten.zoneRow());
 }
 
 void CTabRaum::Serialize(std::string& text, int mode) {
     Berechnen();
-    if (mode == 1) text = Daten.Block();
-    else if (mode == 0) text = Daten.CopyLine();
+    if (mode == 1) {
+        text.clear();  // the room's block starts the file
+        Daten.appendBlock(text);
+    }
+    else if (mode == 0) text = Daten.copyLine();
 }
 
-std::size_t CTabRaum::Parse(const std::string& text, std::size_t pos) { return Daten.Parse(text, pos); }
+std::size_t CTabRaum::Parse(const std::string& text, std::size_t pos) { return Daten.parseBlock(text, pos); }

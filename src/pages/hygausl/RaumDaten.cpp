@@ -114,8 +114,7 @@ bool RaumDaten::BelowMinimum() const {
     return 14.4 * PersGesamt > VolGesamt || 0.54 * FBFlaeche > VolGesamt;
 }
 
-std::string RaumDaten::Block() const {
-    std::string out;
+void RaumDaten::appendBlock(std::string& out) const {
     for (const auto& feld : kBlock) {
         std::visit(
             [&](auto member) {
@@ -127,10 +126,9 @@ std::string RaumDaten::Block() const {
             },
             feld);
     }
-    return out;
 }
 
-std::size_t RaumDaten::Parse(const std::string& text, std::size_t pos) {
+std::size_t RaumDaten::parseBlock(const std::string& text, std::size_t pos) {
     TokenReader r(text, pos);
     for (const auto& feld : kBlock) {
         std::visit(
@@ -146,7 +144,7 @@ std::size_t RaumDaten::Parse(const std::string& text, std::size_t pos) {
     return r.position();
 }
 
-std::string RaumDaten::CopyLine() const {
+std::string RaumDaten::copyLine() const {
     std::string out;
     writeText(out, RaumNr);
     writeText(out, RaumBez);
@@ -184,7 +182,7 @@ std::string RaumDaten::CopyLine() const {
     return out;
 }
 
-std::string RaumDaten::ZoneRow() const {
+std::string RaumDaten::zoneRow() const {
     ZonenZeile z;
     z[1] = RaumNr;
     z[2] = RaumBez;

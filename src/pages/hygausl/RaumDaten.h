@@ -75,14 +75,14 @@ struct RaumDaten {
 
     // Project-file block: 28 tokens, each followed by a tab; inputs and list
     // states only.
-    std::string Block() const;
+    void appendBlock(std::string& out) const;
     // Reads the block at `pos`; returns the position behind it. Missing
     // tokens leave numbers as they are and empty texts; nothing is checked.
-    std::size_t Parse(const std::string& text, std::size_t pos);
+    std::size_t parseBlock(const std::string& text, std::size_t pos);
 
     // Full line of values for "Alles kopieren": 31 fields, 30 when
     // AdditionArt names no addition; no line break.
-    std::string CopyLine() const;
+    std::string copyLine() const;
     // Row for a ventilation-zone table (16 columns).
-    std::string ZoneRow() const;
+    std::string zoneRow() const;
 };

@@ -155,14 +155,14 @@ void CTabSimu::UpdateDisplay() {
 void CTabSimu::Serialize(std::string& text, int mode) {
     Berechnen();
     if (mode == 1) {
-        Daten.writeBlock(text);
+        Daten.appendBlock(text);
     } else {
         // Without a room there is no line to give.
         text = Daten.Raum ? Daten.copyLine(*Daten.Raum) : std::string();
     }
 }
 
-std::size_t CTabSimu::Parse(const std::string& text, std::size_t pos) { return Daten.readBlock(text, pos); }
+std::size_t CTabSimu::Parse(const std::string& text, std::size_t pos) { return Daten.parseBlock(text, pos); }
 
 std::optional<Rgb> CTabSimu::textColor(int id) const {
     switch (id) {

@@ -24,7 +24,7 @@ double quotientOrZero(double a, double b) { return b == 0 ? 0 : a / b; }
 std::string AlterLabel(int alterIdx) { return labelAt(kAlterLabels, alterIdx); }
 std::string AktLabel(int aktIdx) { return labelAt(kAktLabels, aktIdx); }
 
-void SimuDaten::writeBlock(std::string& out) const {
+void SimuDaten::appendBlock(std::string& out) const {
     writeDouble(out, AnzPers);
     writeInt(out, AlterIdx);
     writeInt(out, AktIdx);
@@ -44,7 +44,7 @@ void SimuDaten::writeBlock(std::string& out) const {
     writeDouble(out, PhiAnf);
 }
 
-std::size_t SimuDaten::readBlock(const std::string& text, std::size_t pos) {
+std::size_t SimuDaten::parseBlock(const std::string& text, std::size_t pos) {
     TokenReader r(text, pos);
     r.readDouble(AnzPers);
     r.readInt(AlterIdx);

@@ -58,9 +58,9 @@ struct SimuDaten {
     SimuAnzeige calculate(double V);
 
     // Project-file block: 17 tokens, each followed by a tab, appended to `out`.
-    void writeBlock(std::string& out) const;
+    void appendBlock(std::string& out) const;
     // Reads the block at `pos`; returns the position behind it.
-    std::size_t readBlock(const std::string& text, std::size_t pos);
+    std::size_t parseBlock(const std::string& text, std::size_t pos);
 
     // "Alles kopieren": 29 tab-separated fields, no tab or line break at the end.
     std::string copyLine(const RaumDaten& raum) const;

@@ -325,12 +325,12 @@ TEST_F(AblAusl, IndexAusserhalbDerListe) {
     d.Optionen = AblAuslDaten::Fensterlos;
     d.NassArtRL = 4;
     d.BetrFall = -1;
-    s = spalten(d.KopierZeile());
+    s = spalten(d.copyLine());
     EXPECT_EQ(s[9], "");
     EXPECT_EQ(s[10], "");
     d.GebArt = 1;
     d.SanRaum = 4;
-    EXPECT_EQ(spalten(d.KopierZeile())[11], "");
+    EXPECT_EQ(spalten(d.copyLine())[11], "");
 }
 
 // ---------------------------------------------------------------- form

@@ -355,7 +355,7 @@ TEST_F(Berechnung, RaumPruefungen) {
 
 TEST_F(Berechnung, DruckModusAusserhalbDesPaares) {
     std::string block;
-    page.Daten.SchreibeBlock(block);
+    page.Daten.appendBlock(block);
     block.replace(block.find("\t1\t"), 3, "\t5\t");
     page.Parse(block, 0);
     page.UpdateDisplay();

@@ -425,8 +425,8 @@ TEST_F(HygAusl, CopyLineLabelsForTypedAndUnknownEntries) {
     // Indices from an edited project file have no label.
     page.Daten.AlterIdx = 12;
     page.Daten.EmissKlasse = -4;
-    EXPECT_EQ(felder(page.Daten.CopyLine())[8], "");
-    EXPECT_EQ(felder(page.Daten.CopyLine())[17], "");
+    EXPECT_EQ(felder(page.Daten.copyLine())[8], "");
+    EXPECT_EQ(felder(page.Daten.copyLine())[17], "");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-# Fuzz target under AddressSanitizer and UBSan (clang with libFuzzer).
+# Fuzz targets (clang with libFuzzer); the sanitizer flags are set for the
+# whole build in the top-level file.
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "KAVERO_FUZZ needs clang (CXX=clang++-14)")
 endif()
-set(KAVERO_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
-target_compile_options(kavero_base PRIVATE ${KAVERO_SANITIZE} -fsanitize=fuzzer-no-link)
-add_executable(fuzz_projekt ${CMAKE_SOURCE_DIR}/fuzz/fuzz_projekt.cpp $<TARGET_OBJECTS:kavero_base>)
-target_include_directories(fuzz_projekt PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_compile_options(fuzz_projekt PRIVATE ${KAVERO_SANITIZE} -fsanitize=fuzzer)
-target_link_options(fuzz_projekt PRIVATE -fsanitize=address,undefined,fuzzer)
+foreach(target fuzz_projekt fuzz_seiten)
+  add_executable(${target} ${CMAKE_SOURCE_DIR}/fuzz/${target}.cpp)
+  target_link_libraries(${target} PRIVATE kavero_core)
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+endforeach()

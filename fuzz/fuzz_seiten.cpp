@@ -1,0 +1,73 @@
+// Fuzz target: arbitrary text as the content of a project file, loaded into a
+// fresh program; every page then copies its line and its zone row. Nothing
+// may crash, and no "nan" or "inf" may reach a field or the clipboard.
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "app/CKavero.h"
+#include "common/Cp1252.h"
+#include "platform/testing/FakePlatform.h"
+#include "project/ProjektDatei.h"
+
+namespace {
+
+std::set<std::string> g_inputTokens;
+
+// A number printed from nan or inf; a text of the input that happens to read
+// "nan" is no finding.
+bool undefinedNumber(const std::string& field) {
+    static const std::set<std::string> bad = {"nan", "-nan", "inf", "-inf"};
+    return bad.count(field) && !g_inputTokens.count(field);
+}
+
+std::vector<std::string> split(const std::string& s, const char* seps) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = s.find_first_of(seps, start);
+        out.push_back(s.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return out;
+        start = end + 1;
+    }
+}
+
+void checkText(const std::string& text) {
+    for (const auto& f : split(text, "\t/ "))
+        if (undefinedNumber(f)) __builtin_trap();
+}
+
+void check(const platform::Dialog& page) {
+    for (int id : page.controlIds()) {
+        const auto& c = page.control(id);
+        if (c.kind() == platform::ControlKind::Static) checkText(page.staticText(id).text());
+        if (c.kind() == platform::ControlKind::Edit) checkText(page.edit(id).text());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string path = "/tmp/kavero-fuzz-seiten-" + std::to_string(static_cast<long>(getpid())) + ".INI";
+    const std::string text = cp1252ToUtf8(std::string(reinterpret_cast<const char*>(data), size));
+    if (text.empty() || !RahmenSchreiben(path, text)) return 0;
+    g_inputTokens.clear();
+    for (const auto& t : split(text, "\t/ ")) g_inputTokens.insert(t);
+
+    platform::FakePlatform fake;
+    CKavero kavero;
+    kavero.SeitenErstellen(nullptr);
+    kavero.ProjektLaden(path);
+    for (auto* page : kavero.Seiten()) {
+        page->userClick(page->AllesKopierenButton());
+        page->userClick(page->ZonenButton());
+        check(*page);
+    }
+    for (const auto& t : fake.clipboardTexts)
+        checkText(t);
+    return 0;
+}

@@ -210,10 +210,11 @@ void CTabWetRoom::OnSanRaumSelChange() { control(IDC_LWRATE).enable(combo(IDC_SA
 
 void CTabWetRoom::OnBerechnen() { Berechnen(); }
 
+// Without the room there is no line to give: the copies copy nothing.
 void CTabWetRoom::OnAllesKopieren() {
     std::string zeile;
     Serialize(zeile, 0);
-    InZwischenablage(*this, zeile);
+    if (Daten.Raum) InZwischenablage(*this, zeile);
 }
 
 void CTabWetRoom::OnVolAuslKopieren() {
@@ -223,5 +224,5 @@ void CTabWetRoom::OnVolAuslKopieren() {
 
 void CTabWetRoom::OnZurLueftungszone() {
     Berechnen();
-    InZwischenablage(*this, Daten.zoneRow());
+    if (Daten.Raum) InZwischenablage(*this, Daten.zoneRow());
 }

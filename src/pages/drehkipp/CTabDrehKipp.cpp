@@ -203,10 +203,11 @@ std::optional<platform::Rgb> CTabDrehKipp::textColor(int id) const {
 void CTabDrehKipp::OnBerechnen() { Berechnen(); }
 
 // The copies take the record as it is, also when the calculation stopped with a message.
+// Without the room there is no line to give: the copies copy nothing.
 void CTabDrehKipp::OnAllesKopieren() {
     std::string text;
     Serialize(text, 0);
-    InZwischenablage(*this, text);
+    if (Daten.Raum) InZwischenablage(*this, text);
 }
 
 void CTabDrehKipp::OnVolFEKopieren() {
@@ -216,7 +217,7 @@ void CTabDrehKipp::OnVolFEKopieren() {
 
 void CTabDrehKipp::OnZurLueftungszone() {
     Berechnen();
-    InZwischenablage(*this, Daten.zoneRow());
+    if (Daten.Raum) InZwischenablage(*this, Daten.zoneRow());
 }
 
 void CTabDrehKipp::OnFensterArt() { control(IDC_OEFFWEITE).enable(radio(IDC_FENSTERART).value() != 0); }

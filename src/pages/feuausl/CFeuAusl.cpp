@@ -200,10 +200,11 @@ void CFeuAusl::Serialize(std::string& text, int mode) {
 
 std::size_t CFeuAusl::Parse(const std::string& text, std::size_t pos) { return Daten.parseBlock(text, pos); }
 
+// Without the room there is no line to give: the copies copy nothing.
 void CFeuAusl::OnAllesKopieren() {
     std::string text;
     Serialize(text, 0);
-    InZwischenablage(*this, text);
+    if (Daten.Raum) InZwischenablage(*this, text);
 }
 
 void CFeuAusl::OnVolFLKopieren() {
@@ -213,7 +214,7 @@ void CFeuAusl::OnVolFLKopieren() {
 
 void CFeuAusl::OnZurLueftungszone() {
     Berechnen();
-    InZwischenablage(*this, Daten.zoneRow());
+    if (Daten.Raum) InZwischenablage(*this, Daten.zoneRow());
 }
 
 void CFeuAusl::OnBeispiele() {

@@ -201,10 +201,8 @@ TEST_F(AblAusl, KopierenOhneRaumOderVolumen) {
     page.initDialog();
     page.userClick(IDC_ALLES_KOPIEREN);
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Erst Berechnung in HygAusl durchführen"});
-    EXPECT_EQ(fake.clipboard, "\t\t\t\tNein\t2\tBad/Dusche\tI\tNein\t\t\t\t\t0.000\t0.000\t0.000");
-
     page.userClick(IDC_ZUR_LUEFTUNGSZONE);
-    EXPECT_EQ(fake.clipboard, "\t\t\t\t\t0.000\t\t\t\t\t\tx\t\t\t\t");
+    EXPECT_FALSE(fake.clipboard) << "without the room the copies copy nothing";
 
     // After 104 the last VolAusl stays, but there is no air change to show.
     page.SetRaum(&raum);

@@ -135,9 +135,8 @@ TEST_F(Kopieren, OhneRaum) {
     p.initDialog();
     p.userClick(IDC_ZUR_LUEFTUNGSZONE);
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Erst Berechnung in HygAusl durchführen"});
-    EXPECT_EQ(fake.clipboard, "\t\t0.000\t0.000\t0.000\t\t\t\t\tx\t\t\t\t\t\t");
     p.userClick(IDC_ALLES_KOPIEREN);
-    EXPECT_EQ(tabs(*fake.clipboard), 31u);
+    EXPECT_FALSE(fake.clipboard) << "without the room the copies copy nothing";
 }
 
 }  // namespace

@@ -55,8 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string path = "/tmp/kavero-fuzz-seiten-" + std::to_string(static_cast<long>(getpid())) + ".INI";
     const std::string text = cp1252ToUtf8(std::string(reinterpret_cast<const char*>(data), size));
     if (text.empty() || !RahmenSchreiben(path, text)) return 0;
+    // The reader stops at a zero byte; so do the texts it hands to the pages.
     g_inputTokens.clear();
-    for (const auto& t : split(text, "\t/ ")) g_inputTokens.insert(t);
+    for (const auto& t : split(text.substr(0, text.find('\0')), "\t/ ")) g_inputTokens.insert(t);
 
     platform::FakePlatform fake;
     CKavero kavero;

@@ -1,1 +1,97 @@
 # The Qt 6 skin, the program, its widget tests and the files beside it.
+
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
+
+# ---- the skin: our dialogs rendered as Qt widgets, the desktop services ----
+file(GLOB KAVERO_QT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/qt/*.cpp)
+add_library(kavero_qt STATIC ${KAVERO_QT_SOURCES})
+target_link_libraries(kavero_qt PUBLIC kavero_core Qt6::Widgets)
+target_include_directories(kavero_qt PUBLIC ${CMAKE_SOURCE_DIR}/src)
+set_target_properties(kavero_qt PROPERTIES AUTOMOC ON)
+
+# ---- build tools: the icon and the help document are drawn by Qt itself ----
+add_executable(kavero-icon ${CMAKE_SOURCE_DIR}/src/tools/KaveroIcon.cpp)
+target_link_libraries(kavero-icon PRIVATE Qt6::Gui)
+set_target_properties(kavero-icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+add_executable(kavero-helpdoc ${CMAKE_SOURCE_DIR}/src/tools/HelpPdf.cpp)
+target_link_libraries(kavero-helpdoc PRIVATE Qt6::Gui)
+set_target_properties(kavero-helpdoc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+# The same start-up as Kavero with an empty window: the yardstick for start-up time and memory.
+add_executable(kavero-bare-qt ${CMAKE_SOURCE_DIR}/src/tools/BareQt.cpp)
+target_link_libraries(kavero-bare-qt PRIVATE Qt6::Widgets)
+set_target_properties(kavero-bare-qt PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+# 256 pixels for the desktop, 64 for the window (small enough to read at start).
+set(KAVERO_ICON_PNG ${CMAKE_BINARY_DIR}/resources/kavero.png)
+set(KAVERO_ICON_WINDOW ${CMAKE_BINARY_DIR}/resources/kavero-64.png)
+add_custom_command(OUTPUT ${KAVERO_ICON_PNG} ${KAVERO_ICON_WINDOW}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
+  COMMAND kavero-icon ${KAVERO_ICON_PNG} 256
+  COMMAND kavero-icon ${KAVERO_ICON_WINDOW} 64
+  DEPENDS kavero-icon
+  COMMENT "Drawing the program icon"
+  VERBATIM)
+
+set(KAVERO_HELP_SOURCE ${CMAKE_SOURCE_DIR}/src/resources/Hilfe.html)
+set(KAVERO_HELP_PDF ${CMAKE_BINARY_DIR}/Kavero.pdf)
+add_custom_command(OUTPUT ${KAVERO_HELP_PDF}
+  COMMAND kavero-helpdoc ${KAVERO_HELP_SOURCE} ${KAVERO_HELP_PDF}
+  DEPENDS kavero-helpdoc ${KAVERO_HELP_SOURCE}
+  COMMENT "Writing the help document Kavero.pdf"
+  VERBATIM)
+
+add_custom_target(kavero_help ALL DEPENDS ${KAVERO_HELP_PDF})
+
+# ---- the program ----
+add_executable(Kavero ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+target_link_libraries(Kavero PRIVATE kavero_qt)
+set_target_properties(Kavero PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+qt_add_resources(Kavero kavero_icon
+  PREFIX "/kavero"
+  BASE ${CMAKE_BINARY_DIR}/resources
+  FILES ${KAVERO_ICON_WINDOW})
+
+# The default project file, written by the program's own writer with the
+# defaults, so that a first start opens without a message.
+if(TARGET kavero-cli)
+  set(KAVERO_DEFAULT_INI ${CMAKE_BINARY_DIR}/Kavero.INI)
+  add_custom_command(OUTPUT ${KAVERO_DEFAULT_INI}
+    COMMAND kavero-cli --write-defaults ${KAVERO_DEFAULT_INI}
+    DEPENDS kavero-cli
+    COMMENT "Writing the default project file Kavero.INI"
+    VERBATIM)
+  add_custom_target(kavero_default_ini ALL DEPENDS ${KAVERO_DEFAULT_INI})
+endif()
+
+# ---- widget tests ----
+if(KAVERO_TESTS)
+  file(GLOB KAVERO_QT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/qt/*.cpp)
+  if(KAVERO_QT_TEST_SOURCES)
+    add_executable(test_qt ${KAVERO_QT_TEST_SOURCES})
+    target_include_directories(test_qt PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(test_qt PRIVATE kavero_qt Qt6::Test GTest::gtest)
+    set_target_properties(test_qt PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(test_qt DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  endif()
+endif()
+
+# ---- installation: the program and its files together, a launcher, a menu entry ----
+set(KAVERO_INSTALL_DIR lib/kavero)
+install(TARGETS Kavero RUNTIME DESTINATION ${KAVERO_INSTALL_DIR})
+install(FILES ${KAVERO_HELP_PDF} DESTINATION ${KAVERO_INSTALL_DIR})
+if(TARGET kavero-cli)
+  install(FILES ${KAVERO_DEFAULT_INI} DESTINATION ${KAVERO_INSTALL_DIR})
+endif()
+install(CODE "
+  set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+  file(MAKE_DIRECTORY \"\${bindir}\")
+  file(CREATE_LINK ../${KAVERO_INSTALL_DIR}/Kavero \"\${bindir}/kavero\" SYMBOLIC)
+  message(STATUS \"Installing: \${bindir}/kavero -> ../${KAVERO_INSTALL_DIR}/Kavero\")
+")
+install(FILES ${CMAKE_SOURCE_DIR}/src/resources/kavero.desktop DESTINATION share/applications)
+install(FILES ${KAVERO_ICON_PNG} DESTINATION share/icons/hicolor/256x256/apps)
+install(FILES ${KAVERO_ICON_WINDOW} DESTINATION share/icons/hicolor/64x64/apps RENAME kavero.png)

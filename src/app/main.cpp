@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 
 #include "app/CKaveroDlg.h"
@@ -35,7 +37,9 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("kavero"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kavero/kavero.png")));
+    // Read as PNG outright: guessing the format would load every image plugin.
+    QImageReader icon(QStringLiteral(":/kavero/kavero-64.png"), "png");
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     platform::qt::QtPlatform qtPlatform;
     CKaveroDlg dlg;

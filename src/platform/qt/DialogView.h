@@ -1,0 +1,105 @@
+#pragma once
+// Renders one dialog of our framework into Qt widgets and keeps both in step:
+// what the user does goes to the dialog through its user* calls, and every
+// change of a control object comes back through DialogObserver. Generic: it
+// knows templates and control kinds, never a page.
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Dialog.h"
+
+class QBoxLayout;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLayoutItem;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace platform::qt {
+
+class DialogView : public QWidget, public DialogObserver {
+public:
+    // A page sits inside a tab control; a window is the content of a modal window.
+    enum class Role { Page, Window };
+
+    DialogView(Dialog& dlg, Role role, QWidget* parent = nullptr);
+    ~DialogView() override;
+
+    Dialog& dialog() const { return dlg_; }
+    Role role() const { return role_; }
+
+    // The widget that shows control `id` (for a radio button id: that button),
+    // nullptr when the template has none.
+    QWidget* widgetFor(int id) const;
+    // The view of page `index` of tab control `tabId`; nullptr until its tab
+    // has been shown once.
+    DialogView* pageView(int tabId, int index) const;
+
+    // Keyboard focus to the first control that takes it.
+    void focusFirst();
+
+    // Runs when the dialog ends (set by the window that shows it).
+    std::function<void(int)> onEnded;
+
+    // DialogObserver
+    void controlChanged(Dialog& dlg, int id) override;
+    void repaint(Dialog& dlg) override;
+    void dialogEnded(Dialog& dlg, int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    struct Binding;
+
+    void build();
+    void alignColumns();
+    QWidget* buildGroup(const Group& g, QWidget* parent, std::vector<QGridLayout*>* grids);
+    int buildRow(QGridLayout* grid, int rowIndex, const Row& row, QWidget* parent);
+    void addField(QGridLayout* grid, int rowIndex, const ControlSpec& def, QWidget* w);
+    int buildRadioRows(QGridLayout* grid, int rowIndex, const Row& row, QWidget* parent);
+    void buildButtonRow(QWidget* parent, QBoxLayout* into);
+    QWidget* createControl(const ControlSpec& def, QWidget* parent, bool fieldLook, bool inFieldColumn);
+    QLabel* createText(const std::string& text, QWidget* parent);
+    QLayoutItem* textItem(const std::string& text, QWidget* owner);
+    void applyTabOrder();
+
+    void sync(Binding& b);
+    void syncTab(Binding& b);
+    void fitComboWidth(Binding& b);
+    void ensurePage(Binding& b, int index);
+    void refreshColours(Binding& b);
+    void refreshAllColours();
+    DialogView* outermost();
+
+    void typed(int id, const QString& text);
+    void selected(int id, int index);
+    void clicked(int id);
+    void listSelectionChanged(int id);
+    void tabChosen(int id, int index);
+
+    Dialog& dlg_;
+    Role role_;
+    std::map<int, std::unique_ptr<Binding>> bindings_;
+    std::map<int, QWidget*> optionWidgets_;  // radio button id -> its button
+    std::map<QWidget*, QObject*> textLayers_;  // who draws the labels and units standing in a widget
+    std::vector<std::vector<QGridLayout*>> columnGrids_;  // the grids of the groups, by page column
+    int syncing_ = 0;                        // > 0 while the view follows the dialog
+    int fieldHeight_ = 0;
+    int fieldWidth_ = 0;
+};
+
+}  // namespace platform::qt

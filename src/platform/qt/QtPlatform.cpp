@@ -1,0 +1,211 @@
+#include "platform/qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include <algorithm>
+
+#include "platform/Dialog.h"
+#include "platform/qt/DialogWindow.h"
+
+namespace platform::qt {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QMessageBox::Icon boxIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::Warning: return QMessageBox::Warning;
+        case Icon::Error: return QMessageBox::Critical;
+        case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The classic filter: pairs of name and pattern list, separated by '|'.
+std::vector<std::pair<QString, QString>> filterPairs(const std::string& filter) {
+    const QStringList parts = q(filter).split(QLatin1Char('|'));
+    std::vector<std::pair<QString, QString>> out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;
+        out.emplace_back(parts[i], parts[i + 1]);
+    }
+    return out;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    translator_ = std::make_unique<QTranslator>();
+    if (translator_->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator_.get());
+    install(this);
+}
+
+QtPlatform::~QtPlatform() {
+    if (installed() && &current() == this) install(nullptr);
+    QCoreApplication::removeTranslator(translator_.get());
+}
+
+QWidget* QtPlatform::activeWindow() const {
+    if (!windows_.empty()) return windows_.back();
+    return QApplication::activeWindow();
+}
+
+std::unique_ptr<QMessageBox> QtPlatform::createMessageBox(const std::string& text, const std::string& caption,
+                                                        Icon icon, Buttons buttons, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(q(caption));
+    // Plain text: "<Speichern>" is a word here, not a tag.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(q(text));
+    box->setIcon(boxIcon(icon));
+    if (buttons == Buttons::Ok) {
+        box->setStandardButtons(QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+    } else {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+        box->button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        box->button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::Cancel);
+    }
+    return box;
+}
+
+Answer QtPlatform::answerOf(const QMessageBox& box, Buttons buttons) {
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    const QAbstractButton* b = box.clickedButton();
+    if (b && b == box.button(QMessageBox::Yes)) return Answer::Yes;
+    if (b && b == box.button(QMessageBox::No)) return Answer::No;
+    // Abbrechen, Esc and the close box.
+    return Answer::Cancel;
+}
+
+Answer QtPlatform::messageBox(const std::string& text, const std::string& caption, Icon icon,
+                              Buttons buttons) {
+    // A box during start-up stands over the window as it will look.
+    if (!windows_.empty()) windows_.back()->fitAndCentre();
+    auto box = createMessageBox(text, caption, icon, buttons, activeWindow());
+    box->exec();
+    return answerOf(*box, buttons);
+}
+
+bool QtPlatform::setClipboardText(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return false;
+    clipboard->setText(q(text), QClipboard::Clipboard);
+    return true;
+}
+
+QString QtPlatform::qtFilter(const std::string& filter) {
+    QStringList out;
+    for (auto [name, patterns] : filterPairs(filter)) {
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        const qsizetype open = name.indexOf(QLatin1Char('('));
+        if (open < 0) {
+            name = name.trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        } else if (open > 0 && name[open - 1] != QLatin1Char(' ')) {
+            name.insert(open, QLatin1Char(' '));
+        }
+        out << name;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+std::vector<QString> QtPlatform::filterExtensions(const std::string& filter) {
+    std::vector<QString> out;
+    for (const auto& [name, patterns] : filterPairs(filter)) {
+        for (const QString& p : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString t = p.trimmed();
+            // "*.INI" names an extension; "*.*" or "a*.txt" do not.
+            const QString rest = t.mid(1);
+            if (t.startsWith(QStringLiteral("*.")) && rest.size() > 1 && !rest.contains(QLatin1Char('*')) &&
+                !rest.contains(QLatin1Char('?')))
+                out.push_back(rest);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> QtPlatform::openFileDialog(const std::string& filter) {
+    // Qt's open dialog accepts existing files only.
+    const QString path = QFileDialog::getOpenFileName(activeWindow(), QString(), QString(), qtFilter(filter));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::optional<std::string> QtPlatform::saveFileDialog(const std::string& filter) {
+    const std::vector<QString> extensions = filterExtensions(filter);
+    for (;;) {
+        QString path = QFileDialog::getSaveFileName(activeWindow(), QString(), QString(), qtFilter(filter), nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+        if (path.isEmpty()) return std::nullopt;
+        // A name without the filter's extension is written with it; the
+        // question before overwriting is about that file, not the typed name.
+        if (!extensions.empty() &&
+            std::none_of(extensions.begin(), extensions.end(),
+                         [&](const QString& ext) { return path.contains(ext, Qt::CaseSensitive); }))
+            path += extensions.front();
+        if (!QFileInfo::exists(path)) return path.toStdString();
+
+        QMessageBox ask(activeWindow());
+        ask.setWindowTitle(QStringLiteral("Speichern unter"));
+        ask.setTextFormat(Qt::PlainText);
+        ask.setText(QStringLiteral("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?")
+                        .arg(QFileInfo(path).fileName()));
+        ask.setIcon(QMessageBox::Warning);
+        ask.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        ask.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+        ask.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        ask.setDefaultButton(QMessageBox::No);
+        ask.exec();
+        if (ask.clickedButton() == ask.button(QMessageBox::Yes)) return path.toStdString();
+    }
+}
+
+bool QtPlatform::shellOpen(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
+}
+
+std::string QtPlatform::modulePath() { return QCoreApplication::applicationFilePath().toStdString(); }
+
+int QtPlatform::runModal(Dialog& dlg) {
+    dlg.resetEnd();
+    DialogWindow window(dlg, activeWindow());
+    window.setWindowModality(Qt::ApplicationModal);
+    windows_.push_back(&window);
+
+    QEventLoop loop;
+    QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
+    // The window is open before the dialog initialises, so that messages of
+    // the start-up appear over it.
+    window.show();
+    dlg.initDialog();
+    window.fitAndCentre();
+    window.setPlaced();
+    if (!dlg.ended()) loop.exec(QEventLoop::DialogExec);
+
+    windows_.pop_back();
+    window.hide();
+    return dlg.ended() ? dlg.result() : IDCANCEL;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,59 @@
+#pragma once
+// The desktop services on Qt 6: message boxes, clipboard, file dialogs,
+// opening documents, the executable's path and modal dialogs.
+
+#include <QTranslator>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Platform.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace platform::qt {
+
+class DialogWindow;
+
+class QtPlatform : public Platform {
+public:
+    // Needs a QApplication. Installs itself and loads Qt's German texts for
+    // the standard dialogs.
+    QtPlatform();
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    Answer messageBox(const std::string& text, const std::string& caption, Icon icon,
+                      Buttons buttons) override;
+    bool setClipboardText(const std::string& text) override;
+    std::optional<std::string> openFileDialog(const std::string& filter) override;
+    std::optional<std::string> saveFileDialog(const std::string& filter) override;
+    bool shellOpen(const std::string& path) override;
+    std::string modulePath() override;
+    int runModal(Dialog& dlg) override;
+
+    // The window a box or dialog opens over: the innermost running modal window.
+    QWidget* activeWindow() const;
+    // The windows of the dialogs running now, outermost first.
+    const std::vector<DialogWindow*>& windows() const { return windows_; }
+
+    // The box messageBox shows, not yet shown, and what its closing means.
+    static std::unique_ptr<QMessageBox> createMessageBox(const std::string& text, const std::string& caption,
+                                                         Icon icon, Buttons buttons, QWidget* parent);
+    static Answer answerOf(const QMessageBox& box, Buttons buttons);
+
+    // "Name(*.EXT)|*.EXT||" -> "Name (*.EXT)" entries joined by ";;".
+    static QString qtFilter(const std::string& filter);
+    // The extensions the filter names (".INI").
+    static std::vector<QString> filterExtensions(const std::string& filter);
+
+private:
+    std::vector<DialogWindow*> windows_;
+    std::unique_ptr<QTranslator> translator_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,35 @@
+// A bare Qt widget program, built like Kavero: one empty window. The
+// yardstick for Kavero's start-up time and memory.
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+class QuitAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !done_ && watched->isWidgetType()) {
+            done_ = true;
+            QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    bool done_ = false;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QuitAfterFirstPaint measuring;
+    if (qEnvironmentVariableIsSet("KAVERO_END_AFTER_FIRST_PAINT")) app.installEventFilter(&measuring);
+    QWidget w;
+    w.setWindowTitle(QStringLiteral("Leer"));
+    // The size of the main window at start, so that both fill and send as many pixels.
+    w.resize(1010, 705);
+    w.show();
+    return app.exec();
+}

@@ -1,0 +1,82 @@
+// Draws the program icon (a room with air streaming through it) and writes it
+// as PNG: kavero-icon OUT.png [SIZE]
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QImage drawIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+
+    // Tile.
+    QLinearGradient sky(0, 0, 0, 256);
+    sky.setColorAt(0, QColor(0x2f, 0x86, 0xd6));
+    sky.setColorAt(1, QColor(0x17, 0x4a, 0x8c));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
+
+    // The room: walls and a pitched roof.
+    QPainterPath house;
+    house.moveTo(64, 120);
+    house.lineTo(128, 64);
+    house.lineTo(192, 120);
+    house.lineTo(192, 204);
+    house.lineTo(64, 204);
+    house.closeSubpath();
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.setPen(QPen(Qt::white, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(house);
+
+    // Air streaming through it, left to right, with arrow heads.
+    p.setBrush(Qt::NoBrush);
+    const QColor air(0xa8, 0xe6, 0xff);
+    for (int i = 0; i < 3; ++i) {
+        const double y = 134 + i * 24;
+        QPainterPath wave;
+        wave.moveTo(30, y);
+        wave.cubicTo(80, y - 16, 120, y + 16, 170, y);
+        wave.lineTo(200, y);
+        p.setPen(QPen(air, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(wave);
+        QPainterPath head;
+        head.moveTo(194, y - 12);
+        head.lineTo(222, y);
+        head.lineTo(194, y + 12);
+        head.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(air);
+        p.drawPath(head);
+        p.setBrush(Qt::NoBrush);
+    }
+    p.end();
+    return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: kavero-icon OUT.png [SIZE]\n", stderr);
+        return 2;
+    }
+    const int size = argc > 2 ? std::atoi(argv[2]) : 256;
+    if (size < 16 || size > 1024 || !drawIcon(size).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "kavero-icon: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

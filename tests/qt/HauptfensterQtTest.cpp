@@ -1,0 +1,242 @@
+// The main window as the user meets it: clicks, keys and typing on the real
+// widgets reach the main window's logic and the HygAusl page, and what they
+// show comes back. Boxes are answered by the scripted platform.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/CKaveroDlg.h"
+#include "platform/qt/DialogView.h"
+#include "platform/qt/DialogWindow.h"
+#include "qt/QtTestSupport.h"
+
+using namespace platform;
+using platform::qt::DialogView;
+using platform::qt::DialogWindow;
+using kavero::test::retype;
+using kavero::test::ScriptedQtPlatform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class HauptfensterQt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("kavero-qt-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(dir);
+        platform_.exePath = (dir / "Kavero").string();
+    }
+    void TearDown() override {
+        window.reset();
+        fs::remove_all(dir);
+    }
+
+    // The window as runModal opens it, without its loop.
+    void open() {
+        window = std::make_unique<DialogWindow>(dlg);
+        window->show();
+        dlg.initDialog();
+        window->fitAndCentre();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        main = window->view();
+        tabs = qobject_cast<QTabWidget*>(main->widgetFor(IDC_TAB));
+        ASSERT_NE(tabs, nullptr);
+        platform_.boxes.clear();
+    }
+    DialogView* hygAusl() const { return main->pageView(IDC_TAB, 0); }
+    template <class W>
+    W* on(DialogView* view, int id) const {
+        auto* w = qobject_cast<W*>(view->widgetFor(id));
+        EXPECT_NE(w, nullptr) << "control " << id;
+        return w;
+    }
+    void click(DialogView* view, int id) const { QTest::mouseClick(on<QPushButton>(view, id), Qt::LeftButton); }
+
+    ScriptedQtPlatform platform_;
+    fs::path dir;
+    CKaveroDlg dlg;
+    std::unique_ptr<DialogWindow> window;
+    DialogView* main = nullptr;
+    QTabWidget* tabs = nullptr;
+};
+
+TEST_F(HauptfensterQt, BerechnenShowsTheResultsBoldAndInTheirColours) {
+    open();
+    retype(on<QLineEdit>(hygAusl(), CTabRaum::IDC_FBFLAECHE), QStringLiteral("17,5"));
+    EXPECT_EQ(dlg.Tabs.HygAusl.edit(CTabRaum::IDC_FBFLAECHE).text(), "17,5");
+    click(hygAusl(), CTabRaum::IDC_BERECHNEN);
+
+    auto* gesamt = on<QLabel>(hygAusl(), CTabRaum::IDC_VOLGESAMT);
+    auto* lw = on<QLabel>(hygAusl(), CTabRaum::IDC_LW);
+    EXPECT_EQ(gesamt->text(), QStringLiteral("155.4"));
+    EXPECT_EQ(lw->text(), QStringLiteral("3.70"));
+    EXPECT_EQ(gesamt->font().weight(), 800);
+    EXPECT_EQ(gesamt->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(lw->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(platform_.boxes.empty());
+
+    // A person rate far below the minimum: total and air change turn red.
+    auto* rate = on<QComboBox>(hygAusl(), CTabRaum::IDC_PERSLUFTRATEGEW);
+    retype(rate->lineEdit(), QStringLiteral("5"));
+    EXPECT_EQ(dlg.Tabs.HygAusl.combo(CTabRaum::IDC_PERSLUFTRATEGEW).curSel(), -1);
+    click(hygAusl(), CTabRaum::IDC_BERECHNEN);
+    EXPECT_EQ(gesamt->palette().color(QPalette::WindowText), QColor(255, 0, 0)) << gesamt->text().toStdString();
+    EXPECT_EQ(lw->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST_F(HauptfensterQt, NKopierenPutsTheAirChangeOnTheClipboard) {
+    open();
+    QGuiApplication::clipboard()->clear();
+    click(hygAusl(), CTabRaum::IDC_N_KOPIEREN);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("3.70"));
+}
+
+TEST_F(HauptfensterQt, EnterAndEscInsideAPageLeaveTheWindowOpen) {
+    open();
+    auto* flaeche = on<QLineEdit>(hygAusl(), CTabRaum::IDC_FBFLAECHE);
+    auto* belegung = on<QComboBox>(hygAusl(), CTabRaum::IDC_BELEGFLAECHE);
+    flaeche->setFocus();
+    QTest::keyClick(flaeche, Qt::Key_Return);
+    QTest::keyClick(flaeche, Qt::Key_Escape);
+    belegung->lineEdit()->setFocus();
+    QTest::keyClick(belegung->lineEdit(), Qt::Key_Enter);
+    QTest::keyClick(belegung->lineEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg.ended());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(platform_.boxes.empty()) << "Enter inside a page is not the main window's OK";
+}
+
+TEST_F(HauptfensterQt, EscAndTheCloseBoxEndTheMainWindowWithoutAsking) {
+    for (bool closeBox : {false, true}) {
+        CKaveroDlg fresh;
+        DialogWindow w(fresh);
+        w.show();
+        fresh.initDialog();
+        platform_.boxes.clear();
+        if (closeBox) {
+            w.close();
+        } else {
+            auto* info = qobject_cast<QPushButton*>(w.view()->widgetFor(IDC_INFO));
+            info->setFocus();
+            QTest::keyClick(info, Qt::Key_Escape);
+        }
+        EXPECT_TRUE(fresh.ended()) << closeBox;
+        EXPECT_EQ(fresh.result(), IDCANCEL);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(platform_.boxes.empty());
+    }
+}
+
+TEST_F(HauptfensterQt, OkAsksAndNeinEndsJaKeepsTheWindow) {
+    open();
+    struct Fall {
+        Answer answer;
+        bool viaEnter;
+        bool ends;
+        std::size_t boxes;
+    };
+    for (const Fall& f : {Fall{Answer::Yes, false, false, 2}, Fall{Answer::Cancel, true, false, 1},
+                          Fall{Answer::No, true, true, 1}}) {
+        platform_.boxes.clear();
+        platform_.answers = {f.answer};
+        if (f.viaEnter) {
+            auto* hilfe = on<QPushButton>(main, IDC_HILFE);
+            hilfe->setFocus();
+            QTest::keyClick(hilfe, Qt::Key_Return);
+        } else {
+            click(main, IDOK);
+        }
+        ASSERT_EQ(platform_.boxes.size(), f.boxes);
+        EXPECT_EQ(platform_.boxes[0].text, "Soll noch gespeichert werden?");
+        EXPECT_EQ(platform_.boxes[0].buttons, Buttons::YesNoCancel);
+        if (f.boxes == 2) {
+            EXPECT_EQ(platform_.boxes[1].text, "Gehe zu HygAusl und <Speichern>");
+        }
+        EXPECT_EQ(dlg.ended(), f.ends);
+        EXPECT_EQ(window->isVisible(), !f.ends);
+    }
+    EXPECT_EQ(dlg.result(), IDOK);
+}
+
+TEST_F(HauptfensterQt, MouseClicksOnTheTabStripSwitchPages) {
+    open();
+    ASSERT_EQ(tabs->count(), 5);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("FeuAusl"));
+    EXPECT_EQ(main->pageView(IDC_TAB, 1), nullptr);
+
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(dlg.Tabs.Sichtbar(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    DialogView* feuAusl = main->pageView(IDC_TAB, 1);
+    ASSERT_NE(feuAusl, nullptr);
+    EXPECT_TRUE(feuAusl->isVisible());
+    EXPECT_FALSE(hygAusl()->isVisible());
+    EXPECT_TRUE(feuAusl->isAncestorOf(QApplication::focusWidget()));
+
+    // The visible tab again: nothing changes.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(dlg.Tabs.Sichtbar(), 1);
+    EXPECT_EQ(main->pageView(IDC_TAB, 1), feuAusl);
+}
+
+TEST_F(HauptfensterQt, HilfeWithoutTheDocumentSaysItCannotBeOpened) {
+    open();
+    click(main, IDC_HILFE);
+    ASSERT_EQ(platform_.boxes.size(), 1u);
+    EXPECT_EQ(platform_.boxes[0].text, (dir / "Kavero.pdf").string() + " \nkann nicht geöffnet werden");
+    EXPECT_TRUE(platform_.opened.empty());
+
+    std::ofstream(dir / "Kavero.pdf") << "%PDF-1.4\n";
+    platform_.boxes.clear();
+    click(main, IDC_HILFE);
+    EXPECT_EQ(platform_.opened, std::vector<std::string>{(dir / "Kavero.pdf").string()});
+    EXPECT_TRUE(platform_.boxes.empty());
+}
+
+TEST_F(HauptfensterQt, StartUpMessageAppearsOverTheOpenWindowAndInfoOpensTheAboutBox) {
+    bool pageShownDuringBox = false;
+    platform_.onBox = [&](const RecordedBox&) {
+        const auto& w = platform_.windows();
+        pageShownDuringBox = !w.empty() && w.back()->isVisible() && w.back()->view()->pageView(IDC_TAB, 0);
+    };
+    std::string aboutCaption;
+    QTimer::singleShot(0, [&] {
+        // The main window runs: Info opens the about box, whose OK closes it;
+        // then Esc ends the main window.
+        DialogWindow* w = platform_.windows().back();
+        DialogView* v = w->view();
+        // The window has grown around the page built during the start-up.
+        DialogView* page = v->pageView(IDC_TAB, 0);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(w->rect().contains(QRect(page->mapTo(w, QPoint(0, 0)), page->size())));
+        QTimer::singleShot(0, [&] {
+            ASSERT_EQ(platform_.windows().size(), 2u);
+            aboutCaption = platform_.windows().back()->windowTitle().toStdString();
+            auto* ok = qobject_cast<QPushButton*>(platform_.windows().back()->view()->widgetFor(IDOK));
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(qobject_cast<QPushButton*>(v->widgetFor(IDC_INFO)), Qt::LeftButton);
+        QTest::keyClick(v->widgetFor(IDC_INFO), Qt::Key_Escape);
+    });
+    EXPECT_EQ(platform_.runModal(dlg), IDCANCEL);
+    ASSERT_FALSE(platform_.boxes.empty());
+    EXPECT_EQ(platform_.boxes[0].text, "Datei " + (dir / "Kavero.INI").string() + " nicht gefunden");
+    EXPECT_TRUE(pageShownDuringBox);
+    EXPECT_EQ(aboutCaption, "Info über Kavero");
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// What the widget tests share: a Qt platform whose message boxes and file
+// dialogs answer from a script, and input helpers.
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/QtPlatform.h"
+#include "platform/testing/FakePlatform.h"
+
+namespace kavero::test {
+
+// The real Qt platform, except that boxes and file dialogs are answered here
+// instead of waiting for a user.
+class ScriptedQtPlatform : public platform::qt::QtPlatform {
+public:
+    std::vector<platform::RecordedBox> boxes;
+    std::deque<platform::Answer> answers;  // for Ja/Nein/Abbrechen boxes; default Abbrechen
+    std::deque<std::optional<std::string>> files;
+    std::vector<std::string> opened;
+    bool shellOpenResult = true;
+    std::string exePath;  // empty: the real one
+    // Runs while a box "is open", e.g. to look at the windows behind it.
+    std::function<void(const platform::RecordedBox&)> onBox;
+
+    platform::Answer messageBox(const std::string& text, const std::string& caption, platform::Icon icon,
+                                platform::Buttons buttons) override {
+        boxes.push_back({text, caption, icon, buttons});
+        if (onBox) onBox(boxes.back());
+        if (buttons == platform::Buttons::Ok) return platform::Answer::Ok;
+        if (answers.empty()) return platform::Answer::Cancel;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<std::string> openFileDialog(const std::string&) override { return nextFile(); }
+    std::optional<std::string> saveFileDialog(const std::string&) override { return nextFile(); }
+    bool shellOpen(const std::string& path) override {
+        opened.push_back(path);
+        return shellOpenResult;
+    }
+    std::string modulePath() override { return exePath.empty() ? QtPlatform::modulePath() : exePath; }
+
+    std::vector<std::string> boxTexts() const {
+        std::vector<std::string> out;
+        for (const auto& b : boxes) out.push_back(b.text);
+        return out;
+    }
+
+private:
+    std::optional<std::string> nextFile() {
+        if (files.empty()) return std::nullopt;
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+};
+
+// Types text as keys; QTest::keyClicks cannot send characters outside ASCII.
+inline void typeText(QWidget* w, const QString& s) {
+    for (QChar ch : s) {
+        if (ch.unicode() < 128) QTest::keyClick(w, ch.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// Replaces a line edit's text as a user would: select all, type.
+inline void retype(QLineEdit* e, const QString& s) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    typeText(e, s);
+}
+
+}  // namespace kavero::test

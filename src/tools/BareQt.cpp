@@ -1,8 +1,10 @@
 // A bare Qt widget program, built like Kavero: one empty window. The
-// yardstick for Kavero's start-up time and memory.
+// yardstick for Kavero's start-up time and memory. With --text the window
+// shows one line of text, which shows what font loading alone costs.
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,7 +31,9 @@ int main(int argc, char** argv) {
     QWidget w;
     w.setWindowTitle(QStringLiteral("Leer"));
     // The size of the main window at start, so that both fill and send as many pixels.
-    w.resize(1010, 705);
+    w.resize(1113, 761);
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--text"))
+        (new QLabel(QStringLiteral("Mindestluftwechsel für die Lüftung berechnen"), &w))->move(20, 20);
     w.show();
     return app.exec();
 }

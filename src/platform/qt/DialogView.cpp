@@ -22,10 +22,12 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/Cp1252Validator.h"
 
@@ -87,6 +89,30 @@ protected:
 private:
     QTabBar* bar_;
     std::function<void(int)> chosen_;
+};
+
+// Runs `then` once, after the first paint of the watched widget.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* w, std::function<void()> then) : QObject(w), then_(std::move(then)) {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            // Behind everything the first frame has queued: the window is on
+            // the screen before this work starts.
+            QTimer::singleShot(0, parent(), [this, then = std::exchange(then_, nullptr)] {
+                QTimer::singleShot(0, parent(), then);
+            });
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> then_;
 };
 
 // Labels and units are drawn by the widget they stand in: a page has dozens
@@ -632,6 +658,7 @@ QWidget* DialogView::createControl(const ControlSpec& def, QWidget* parent, bool
                 new TabClickFilter(t->tabBar(), [this, id](int index) { tabChosen(id, index); }));
             // Keys and the wheel switch the strip directly; the dialog decides there too.
             connect(t, &QTabWidget::currentChanged, this, [this, id](int index) { tabChosen(id, index); });
+            new AfterFirstPaint(t, [this, id] { buildRemainingPages(id); });
             b->tabs = t;
             b->widget = t;
             break;
@@ -912,6 +939,13 @@ void DialogView::ensurePage(Binding& b, int index) {
     b.pagePlaces[i]->layout()->setAlignment(view, Qt::AlignLeft | Qt::AlignTop);
     view->show();
     b.pageViews[i] = view;
+}
+
+void DialogView::buildRemainingPages(int tabId) {
+    auto it = bindings_.find(tabId);
+    if (it == bindings_.end()) return;
+    Binding& b = *it->second;
+    for (std::size_t i = 0; i < b.pageViews.size(); ++i) ensurePage(b, static_cast<int>(i));
 }
 
 void DialogView::refreshColours(Binding& b) {

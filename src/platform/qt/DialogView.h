@@ -81,6 +81,10 @@ private:
     void syncTab(Binding& b);
     void fitComboWidth(Binding& b);
     void ensurePage(Binding& b, int index);
+    // Builds the pages not shown yet, once the window has been painted, so
+    // that the window takes the size of its largest page right away instead
+    // of growing when such a page is first chosen.
+    void buildRemainingPages(int tabId);
     void refreshColours(Binding& b);
     void refreshAllColours();
     DialogView* outermost();

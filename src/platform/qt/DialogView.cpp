@@ -1022,20 +1022,24 @@ void DialogView::tabChosen(int id, int index) {
     if (auto it = bindings_.find(id); it != bindings_.end()) sync(*it->second);
 }
 
-void DialogView::keyPressEvent(QKeyEvent* e) {
+bool passDialogKey(Dialog& dlg, QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            dlg_.userKey(Key::Enter);
-            e->accept();
-            return;
+            dlg.userKey(Key::Enter);
+            break;
         case Qt::Key_Escape:
-            dlg_.userKey(Key::Escape);
-            e->accept();
-            return;
+            dlg.userKey(Key::Escape);
+            break;
         default:
-            QWidget::keyPressEvent(e);
+            return false;
     }
+    e->accept();
+    return true;
+}
+
+void DialogView::keyPressEvent(QKeyEvent* e) {
+    if (!passDialogKey(dlg_, e)) QWidget::keyPressEvent(e);
 }
 
 }  // namespace platform::qt

@@ -30,6 +30,9 @@ class QTabWidget;
 
 namespace platform::qt {
 
+// Enter and Esc go to the dialog (its OnOK / OnCancel); true when `e` was one of them.
+bool passDialogKey(Dialog& dlg, QKeyEvent* e);
+
 class DialogView : public QWidget, public DialogObserver {
 public:
     // A page sits inside a tab control; a window is the content of a modal window.

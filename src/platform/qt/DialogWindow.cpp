@@ -73,19 +73,7 @@ void DialogWindow::resizeEvent(QResizeEvent* e) {
 
 void DialogWindow::keyPressEvent(QKeyEvent* e) {
     // Keys that reach the window itself (no control has the focus).
-    switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            dlg_.userKey(Key::Enter);
-            e->accept();
-            return;
-        case Qt::Key_Escape:
-            dlg_.userKey(Key::Escape);
-            e->accept();
-            return;
-        default:
-            QDialog::keyPressEvent(e);
-    }
+    if (!passDialogKey(dlg_, e)) QDialog::keyPressEvent(e);
 }
 
 void DialogWindow::reject() {

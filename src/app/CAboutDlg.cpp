@@ -8,10 +8,10 @@ DialogTemplate aboutTemplate() {
     t.id = IDD_ABOUTBOX;
     t.caption = kAboutTitel;
     Group g;
-    g.rows.push_back(Row{{cell(result(IDC_ABOUT_VERSION))}});
-    g.rows.push_back(Row{{cell(result(IDC_ABOUT_HINWEIS))}});
+    g.rows.push_back(Row{{cell(resultDef(IDC_ABOUT_VERSION))}});
+    g.rows.push_back(Row{{cell(resultDef(IDC_ABOUT_HINWEIS))}});
     t.groups.push_back(std::move(g));
-    t.buttons.push_back(button(IDOK, "OK", DefaultButton));
+    t.buttons.push_back(buttonDef(IDOK, "OK", DefaultButton));
     return t;
 }
 }  // namespace

@@ -17,16 +17,16 @@ DialogTemplate mainTemplate() {
     t.id = IDD_KAVERO_DIALOG;
     t.caption = kHauptTitel;
     Group g;
-    g.rows.push_back(Row{{cell(tabControl(IDC_TAB, {}))}});
+    g.rows.push_back(Row{{cell(tabControlDef(IDC_TAB, {}))}});
     t.groups.push_back(std::move(g));
     // The bottom row: the publisher's name on the left, then the buttons.
-    t.buttons.push_back(result(IDC_HERAUSGEBER, Bold));
-    t.buttons.push_back(button(IDOK, "OK", DefaultButton));
-    t.buttons.push_back(button(IDCANCEL, "Abbrechen"));
-    t.buttons.push_back(button(IDC_OEFFNEN, "Öffnen"));
-    t.buttons.push_back(button(IDC_SPEICHERN, "Speichern unter"));
-    t.buttons.push_back(button(IDC_INFO, "Info"));
-    t.buttons.push_back(button(IDC_HILFE, "Hilfe"));
+    t.buttons.push_back(resultDef(IDC_HERAUSGEBER, Bold));
+    t.buttons.push_back(buttonDef(IDOK, "OK", DefaultButton));
+    t.buttons.push_back(buttonDef(IDCANCEL, "Abbrechen"));
+    t.buttons.push_back(buttonDef(IDC_OEFFNEN, "Öffnen"));
+    t.buttons.push_back(buttonDef(IDC_SPEICHERN, "Speichern unter"));
+    t.buttons.push_back(buttonDef(IDC_INFO, "Info"));
+    t.buttons.push_back(buttonDef(IDC_HILFE, "Hilfe"));
     return t;
 }
 

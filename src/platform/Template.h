@@ -70,35 +70,37 @@ struct DialogTemplate {
 };
 
 // ---- builders, so templates read like the form ----
+// (named ...Def so that they never meet the dialog's accessors edit(),
+// combo() ... inside a page class)
 
 inline Cell label(std::string text) { return Cell{std::move(text), false, {}}; }
 inline Cell cell(ControlSpec c) { return Cell{{}, true, std::move(c)}; }
 
-inline ControlSpec edit(int id, unsigned flags = 0) {
+inline ControlSpec editDef(int id, unsigned flags = 0) {
     return ControlSpec{ControlKind::Edit, id, {}, flags, {}, {}};
 }
-inline ControlSpec combo(int id, std::vector<std::string> entries, unsigned flags = 0) {
+inline ControlSpec comboDef(int id, std::vector<std::string> entries, unsigned flags = 0) {
     return ControlSpec{ControlKind::Combo, id, {}, flags, std::move(entries), {}};
 }
-inline ControlSpec dropList(int id, std::vector<std::string> entries, unsigned flags = 0) {
+inline ControlSpec dropListDef(int id, std::vector<std::string> entries, unsigned flags = 0) {
     return ControlSpec{ControlKind::DropList, id, {}, flags, std::move(entries), {}};
 }
-inline ControlSpec listBox(int id, unsigned flags = 0) {
+inline ControlSpec listBoxDef(int id, unsigned flags = 0) {
     return ControlSpec{ControlKind::ListBox, id, {}, flags, {}, {}};
 }
-inline ControlSpec result(int id, unsigned flags = 0) {
+inline ControlSpec resultDef(int id, unsigned flags = 0) {
     return ControlSpec{ControlKind::Static, id, {}, flags, {}, {}};
 }
-inline ControlSpec checkBox(int id, std::string caption = {}) {
+inline ControlSpec checkBoxDef(int id, std::string caption = {}) {
     return ControlSpec{ControlKind::CheckBox, id, std::move(caption), 0, {}, {}};
 }
-inline ControlSpec radioGroup(int id, std::vector<RadioOption> options) {
+inline ControlSpec radioGroupDef(int id, std::vector<RadioOption> options) {
     return ControlSpec{ControlKind::Radio, id, {}, 0, {}, std::move(options)};
 }
-inline ControlSpec button(int id, std::string caption, unsigned flags = 0) {
+inline ControlSpec buttonDef(int id, std::string caption, unsigned flags = 0) {
     return ControlSpec{ControlKind::Button, id, std::move(caption), flags, {}, {}};
 }
-inline ControlSpec tabControl(int id, std::vector<std::string> tabs) {
+inline ControlSpec tabControlDef(int id, std::vector<std::string> tabs) {
     return ControlSpec{ControlKind::Tab, id, {}, 0, std::move(tabs), {}};
 }
 

@@ -36,8 +36,8 @@ TEST(Meldung, TextCaptionIconAndResult) {
 DialogTemplate formTemplate() {
     DialogTemplate t;
     Group g;
-    g.rows.push_back(row("Höhe:", edit(1)));
-    g.rows.push_back(row("Zuluft:", combo(2, {"450 normale Außenluft", "600 verkehrsreich"})));
+    g.rows.push_back(row("Höhe:", editDef(1)));
+    g.rows.push_back(row("Zuluft:", comboDef(2, {"450 normale Außenluft", "600 verkehrsreich"})));
     t.groups.push_back(g);
     return t;
 }

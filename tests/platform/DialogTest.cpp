@@ -13,14 +13,14 @@ DialogTemplate probeTemplate() {
     DialogTemplate t;
     t.id = 500;
     Group g;
-    g.rows.push_back(row("Text:", edit(1, RightAlign)));
-    g.rows.push_back(row("Liste:", combo(2, {"lin Linear", "max  Maximum", "log Logarithmisch"}, Sorted)));
-    g.rows.push_back(row("Fest:", dropList(3, {"a", "b"})));
-    g.rows.push_back(Row{{cell(checkBox(4)), cell(result(5, Bold))}});
-    g.rows.push_back(Row{{cell(radioGroup(20, {{20, "eins"}, {21, "zwei"}}))}});
-    g.rows.push_back(Row{{cell(listBox(6))}});
+    g.rows.push_back(row("Text:", editDef(1, RightAlign)));
+    g.rows.push_back(row("Liste:", comboDef(2, {"lin Linear", "max  Maximum", "log Logarithmisch"}, Sorted)));
+    g.rows.push_back(row("Fest:", dropListDef(3, {"a", "b"})));
+    g.rows.push_back(Row{{cell(checkBoxDef(4)), cell(resultDef(5, Bold))}});
+    g.rows.push_back(Row{{cell(radioGroupDef(20, {{20, "eins"}, {21, "zwei"}}))}});
+    g.rows.push_back(Row{{cell(listBoxDef(6))}});
     t.groups.push_back(g);
-    t.buttons.push_back(button(10, "&Go"));
+    t.buttons.push_back(buttonDef(10, "&Go"));
     return t;
 }
 

@@ -44,21 +44,21 @@ DialogTemplate formularVorlage() {
     t.caption = "Formular";
     Group ein{"Eingaben", {}, {}, 0};
     ein.rows = {
-        row("&Name:", edit(NAME)),
-        row("Wert:", edit(WERT, RightAlign), "[m³/h]"),
-        row("Liste:", combo(LISTE, {"450 normale Außenluft", "600 verkehrsreich"}), "[ppm]"),
-        row("Auswahl:", dropList(AUSWAHL, {"Eins", "Zwei", "Drei"})),
-        row("Mehrfach:", listBox(MEHRFACH)),
+        row("&Name:", editDef(NAME)),
+        row("Wert:", editDef(WERT, RightAlign), "[m³/h]"),
+        row("Liste:", comboDef(LISTE, {"450 normale Außenluft", "600 verkehrsreich"}), "[ppm]"),
+        row("Auswahl:", dropListDef(AUSWAHL, {"Eins", "Zwei", "Drei"})),
+        row("Mehrfach:", listBoxDef(MEHRFACH)),
     };
     Group aus{"Ergebnisse", {}, {}, 1};
     Row haken;
-    haken.cells = {cell(checkBox(HAKEN, "&Haken"))};
+    haken.cells = {cell(checkBoxDef(HAKEN, "&Haken"))};
     Row art;
-    art.cells = {cell(radioGroup(ART, {{ART, "&A"}, {ART_B, "&B"}}))};
-    aus.rows = {row("Ergebnis:", result(ERGEBNIS, RightAlign), "[1/h]"),
-                row("Gesamt:", result(GESAMT, Bold), "[m³/h]"), haken, art};
+    art.cells = {cell(radioGroupDef(ART, {{ART, "&A"}, {ART_B, "&B"}}))};
+    aus.rows = {row("Ergebnis:", resultDef(ERGEBNIS, RightAlign), "[1/h]"),
+                row("Gesamt:", resultDef(GESAMT, Bold), "[m³/h]"), haken, art};
     t.groups = {ein, aus};
-    t.buttons = {button(RECHNEN, "&Rechnen")};
+    t.buttons = {buttonDef(RECHNEN, "&Rechnen")};
     return t;
 }
 
@@ -124,10 +124,10 @@ private:
         t.id = 901;
         t.caption = "Rahmen";
         Group g;
-        g.rows.push_back(Row{{cell(platform::tabControl(TAB, {}))}});
+        g.rows.push_back(Row{{cell(platform::tabControlDef(TAB, {}))}});
         t.groups.push_back(g);
-        t.buttons = {platform::result(99, Bold), platform::button(IDOK, "OK", DefaultButton),
-                     platform::button(IDCANCEL, "Abbrechen")};
+        t.buttons = {platform::resultDef(99, Bold), platform::buttonDef(IDOK, "OK", DefaultButton),
+                     platform::buttonDef(IDCANCEL, "Abbrechen")};
         return t;
     }
 };
@@ -394,7 +394,7 @@ private:
     static DialogTemplate vorlage() {
         DialogTemplate t;
         t.caption = "Start";
-        t.buttons = {platform::button(IDOK, "OK", DefaultButton)};
+        t.buttons = {platform::buttonDef(IDOK, "OK", DefaultButton)};
         return t;
     }
     bool endAtStart_;

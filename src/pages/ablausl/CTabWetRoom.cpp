@@ -34,28 +34,28 @@ DialogTemplate ablausl::Vorlage() {
 
     Group raum{"Raumdaten", {}, {}, 0};
     raum.rows = {
-        row("Raumnummer:", result(IDC_RAUMNR)),
-        row("Raumbezeichnung:", result(IDC_RAUMBEZ)),
-        row("Raumluftvolumen:", result(IDC_VOLRAUMLUFT, RightAlign), "[m³]"),
-        row("Fußbodenfläche:", result(IDC_FBFLAECHE, RightAlign), "[m²]"),
+        row("Raumnummer:", resultDef(IDC_RAUMNR)),
+        row("Raumbezeichnung:", resultDef(IDC_RAUMBEZ)),
+        row("Raumluftvolumen:", resultDef(IDC_VOLRAUMLUFT, RightAlign), "[m³]"),
+        row("Fußbodenfläche:", resultDef(IDC_FBFLAECHE, RightAlign), "[m²]"),
     };
 
     Group auswahl{"Auswahl", {}, {}, 0};
     auswahl.rows = {
-        nurControl(radioGroup(IDC_WOHNGEBAEUDE, {{IDC_WOHNGEBAEUDE, "&Wohngebäude"},
+        nurControl(radioGroupDef(IDC_WOHNGEBAEUDE, {{IDC_WOHNGEBAEUDE, "&Wohngebäude"},
                                                  {IDC_NICHTWOHNGEBAEUDE, "&Nichtwohngebäude"}})),
-        nurControl(checkBox(IDC_FENSTERLOS, "Nassraum ist fensterlos")),
+        nurControl(checkBoxDef(IDC_FENSTERLOS, "Nassraum ist fensterlos")),
     };
 
     Group en{"Wohngebäude nach EN 16798-1", {}, {}, 0};
     en.rows = {
-        row("Anzahl Haupträume:", dropList(IDC_HAUPTRAEUME, {"1", "2", "3", "4", "5 und mehr"})),
+        row("Anzahl Haupträume:", dropListDef(IDC_HAUPTRAEUME, {"1", "2", "3", "4", "5 und mehr"})),
         row("Art des Nassraumes:",
-            dropList(IDC_NASSART_EN, {"Küche", "Bad oder Dusche", "andere", "Toilette bei 1 je NE",
+            dropListDef(IDC_NASSART_EN, {"Küche", "Bad oder Dusche", "andere", "Toilette bei 1 je NE",
                                       "Toilette bei >=2  je NE"})),
         row("Kategorie:",
-            dropList(IDC_KATEGORIE, {kKategorien[0], kKategorien[1], kKategorien[2]}, Sorted)),
-        nurControl(checkBox(IDC_DUNSTABZUG, "Küche hat Dunstabzugshaube ohne Umluft")),
+            dropListDef(IDC_KATEGORIE, {kKategorien[0], kKategorien[1], kKategorien[2]}, Sorted)),
+        nurControl(checkBoxDef(IDC_DUNSTABZUG, "Küche hat Dunstabzugshaube ohne Umluft")),
     };
 
     Group rl{"Bauaufsichtliche Richtlinie über die Lüftung fensterloser Küchen, Bäder und "
@@ -63,9 +63,9 @@ DialogTemplate ablausl::Vorlage() {
              {}, {}, 1};
     rl.rows = {
         row("Art des Nassraumes:",
-            dropList(IDC_NASSART_RL, {"Küche mit Stoßlüftung", "Kochnische", "Bad (auch mit WC)", "Toilette"})),
+            dropListDef(IDC_NASSART_RL, {"Küche mit Stoßlüftung", "Kochnische", "Bad (auch mit WC)", "Toilette"})),
         row("Betriebsfall:",
-            dropList(IDC_BETRIEBSFALL,
+            dropListDef(IDC_BETRIEBSFALL,
                      {"A Nutzerunabhängig mind. 12 h/d", "B Nutzerabhängige Bedarfslüftung"}, Sorted)),
     };
 
@@ -73,23 +73,23 @@ DialogTemplate ablausl::Vorlage() {
     nwg.rows = {
         // Supplied in this order; the sorting puts "Umkleideraum" before "Waschraum".
         row("Sanitärraum nach ASR A4.1:",
-            dropList(IDC_SANRAUM, {"Kein Sanitärraum", "Toilette", "Waschraum", "Umkleideraum"}, Sorted)),
-        row("sonstige Ablufträume nach Luftwechselrate:", edit(IDC_LWRATE, RightAlign), "[1/h]"),
+            dropListDef(IDC_SANRAUM, {"Kein Sanitärraum", "Toilette", "Waschraum", "Umkleideraum"}, Sorted)),
+        row("sonstige Ablufträume nach Luftwechselrate:", editDef(IDC_LWRATE, RightAlign), "[1/h]"),
     };
 
     Group erg{"Ergebnisse", {}, {}, 1};
     erg.rows = {
-        row("Auslegungs-Abluftvolumenstrom VolAusl:", result(IDC_VOLAUSL, RightAlign), "[m³/h]"),
-        row("Zeit für einen LW:", result(IDC_ZEITLW, RightAlign), "[min]"),
-        row("Luftwechsel:", result(IDC_LW, RightAlign), "[1/h]"),
+        row("Auslegungs-Abluftvolumenstrom VolAusl:", resultDef(IDC_VOLAUSL, RightAlign), "[m³/h]"),
+        row("Zeit für einen LW:", resultDef(IDC_ZEITLW, RightAlign), "[min]"),
+        row("Luftwechsel:", resultDef(IDC_LW, RightAlign), "[1/h]"),
     };
 
     t.groups = {raum, auswahl, en, rl, nwg, erg};
     t.buttons = {
-        button(IDC_BERECHNEN, "&Berechnen"),
-        button(IDC_ALLES_KOPIEREN, "Alles &kopieren"),
-        button(IDC_VOLAUSL_KOPIEREN, "VolAusl kopieren"),
-        button(IDC_ZUR_LUEFTUNGSZONE, "Zur Lüftungszone"),
+        buttonDef(IDC_BERECHNEN, "&Berechnen"),
+        buttonDef(IDC_ALLES_KOPIEREN, "Alles &kopieren"),
+        buttonDef(IDC_VOLAUSL_KOPIEREN, "VolAusl kopieren"),
+        buttonDef(IDC_ZUR_LUEFTUNGSZONE, "Zur Lüftungszone"),
     };
     t.tabOrder = {IDC_WOHNGEBAEUDE, IDC_NICHTWOHNGEBAEUDE, IDC_FENSTERLOS, IDC_HAUPTRAEUME,
                   IDC_NASSART_EN,   IDC_KATEGORIE,         IDC_DUNSTABZUG, IDC_NASSART_RL,

@@ -43,19 +43,19 @@ DialogTemplate Vorlage() {
     t.id = IDD_DREHKIPP;
 
     t.groups.push_back(gruppe("Raumdaten", {
-        row("Raumnummer:", result(IDC_RAUMNR)),
-        row("Raumbezeichnung:", result(IDC_RAUMBEZ)),
-        row("Umschließungsfläche:", result(IDC_UMSCHLFLAECHE, RightAlign), "[m²]"),
-        row("Raumluftvolumen:", result(IDC_VOLRAUMLUFT, RightAlign), "[m³]"),
+        row("Raumnummer:", resultDef(IDC_RAUMNR)),
+        row("Raumbezeichnung:", resultDef(IDC_RAUMBEZ)),
+        row("Umschließungsfläche:", resultDef(IDC_UMSCHLFLAECHE, RightAlign), "[m²]"),
+        row("Raumluftvolumen:", resultDef(IDC_VOLRAUMLUFT, RightAlign), "[m³]"),
     }));
 
     t.groups.push_back(gruppe("Allgemein", {
-        row("Außenlufttemperatur:", edit(IDC_TEMPAUSSEN, RightAlign), "[°C]"),
-        row("Raumlufttemperatur:", edit(IDC_TEMPRAUM, RightAlign), "[°C]"),
-        row("Windgeschwindigkeit:", edit(IDC_WINDGESCHW, RightAlign), "[m/s]"),
-        row("Höhe der Lüftungszone:", edit(IDC_HOEHELZ, RightAlign), "[m]"),
+        row("Außenlufttemperatur:", editDef(IDC_TEMPAUSSEN, RightAlign), "[°C]"),
+        row("Raumlufttemperatur:", editDef(IDC_TEMPRAUM, RightAlign), "[°C]"),
+        row("Windgeschwindigkeit:", editDef(IDC_WINDGESCHW, RightAlign), "[m/s]"),
+        row("Höhe der Lüftungszone:", editDef(IDC_HOEHELZ, RightAlign), "[m]"),
         row("Rauheitsparameter:",
-            combo(IDC_RAUHEIT,
+            comboDef(IDC_RAUHEIT,
                   {"0.03 Keine Abschirmung (offene Lage)", "0.25 Mittlere Abschirmung (normale Lage)",
                    "0.50 Starke Abschirmung (abgeschirmte Lage)"},
                   Sorted | Wide),
@@ -63,55 +63,55 @@ DialogTemplate Vorlage() {
     }));
 
     Row fensterArt;
-    fensterArt.cells.push_back(cell(radioGroup(IDC_FENSTERART, {{IDC_GANZOFFEN, "ganz geöffnet"},
+    fensterArt.cells.push_back(cell(radioGroupDef(IDC_FENSTERART, {{IDC_GANZOFFEN, "ganz geöffnet"},
                                                                 {IDC_DREHFENSTER, "Drehfenster"},
                                                                 {IDC_KIPPFENSTER, "Kippfenster"}})));
     t.groups.push_back(gruppe("Fensteröffnung", {
-        row("Öffnungs-Breite:", edit(IDC_OEFFBREITE, RightAlign), "[m]"),
-        row("Öffnungs-Höhe:", edit(IDC_OEFFHOEHE, RightAlign), "[m]"),
-        row("Öffnungs-Weite:", edit(IDC_OEFFWEITE, RightAlign), "[cm]"),
-        row("Fensteranzahl:", edit(IDC_FENSTERANZ, RightAlign)),
+        row("Öffnungs-Breite:", editDef(IDC_OEFFBREITE, RightAlign), "[m]"),
+        row("Öffnungs-Höhe:", editDef(IDC_OEFFHOEHE, RightAlign), "[m]"),
+        row("Öffnungs-Weite:", editDef(IDC_OEFFWEITE, RightAlign), "[cm]"),
+        row("Fensteranzahl:", editDef(IDC_FENSTERANZ, RightAlign)),
         fensterArt,
-        row("Lüftungsdauer:", edit(IDC_LUEFTDAUER, RightAlign), "[min]"),
+        row("Lüftungsdauer:", editDef(IDC_LUEFTDAUER, RightAlign), "[min]"),
     }));
 
     t.groups.push_back(gruppe("Wärmequellen (WQ) und sonstige Volumenströme", {
-        row("Anz. Personen:", edit(IDC_ANZPERS, RightAlign), "[-]"),
+        row("Anz. Personen:", editDef(IDC_ANZPERS, RightAlign), "[-]"),
         row("",
-            combo(IDC_AKTIVITAET,
+            comboDef(IDC_AKTIVITAET,
                   {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
                    "Akt. III Stehend (Einkaufen, Leichtindustrie)",
                    "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)"},
                   Wide),
             "[-, W/Pers]"),
-        row("konv. WQ:", edit(IDC_KONVWQ, RightAlign), "[W]"),
-        row("Infiltration:", edit(IDC_INFILTRATION, RightAlign), "[m³/h]"),
-        row("Soll-Volumenstrom:", edit(IDC_VOLSOLL, RightAlign), "[m³/h]"),
+        row("konv. WQ:", editDef(IDC_KONVWQ, RightAlign), "[W]"),
+        row("Infiltration:", editDef(IDC_INFILTRATION, RightAlign), "[m³/h]"),
+        row("Soll-Volumenstrom:", editDef(IDC_VOLSOLL, RightAlign), "[m³/h]"),
     }, 1));
 
     Row nachLueftung;
-    nachLueftung.cells = {label("Raumlufttemperatur"), cell(edit(IDC_ZEITNACHLUEFT, RightAlign)),
-                          label("min nach Lüftung:"), cell(result(IDC_TEMPNACH, RightAlign)), label("[°C]")};
+    nachLueftung.cells = {label("Raumlufttemperatur"), cell(editDef(IDC_ZEITNACHLUEFT, RightAlign)),
+                          label("min nach Lüftung:"), cell(resultDef(IDC_TEMPNACH, RightAlign)), label("[°C]")};
     Group ergebnisse = gruppe("Ergebnisse", {
-        row("freie Öffnungsfläche:", result(IDC_OEFFFLAECHE, RightAlign), "[m²]"),
+        row("freie Öffnungsfläche:", resultDef(IDC_OEFFFLAECHE, RightAlign), "[m²]"),
     }, 1);
     ergebnisse.groups.push_back(gruppe("ohne Raumlufttemperaturänderung", {
-        row("Volumenstrom:", result(IDC_VOLFENSTER, RightAlign), "[m³/h]"),
-        row("Zeit für 1 LW / Luftwechsel:", result(IDC_LW, RightAlign), "[min / 1/h]"),
+        row("Volumenstrom:", resultDef(IDC_VOLFENSTER, RightAlign), "[m³/h]"),
+        row("Zeit für 1 LW / Luftwechsel:", resultDef(IDC_LW, RightAlign), "[min / 1/h]"),
     }, 1));
     ergebnisse.groups.push_back(gruppe("mit Raumlufttemperaturänderung", {
-        row("Raumlufttemperatur am Lüftungsende:", result(IDC_TEMPENDE, RightAlign), "[°C]"),
-        row("mittlerer Volumenstrom VolFE:", result(IDC_VOLFE, Bold | RightAlign), "[m³/h]"),
-        row("Zeit für 1 LW / mittlerer Luftwechsel:", result(IDC_LWMITTEL, RightAlign), "[min / 1/h]"),
-        row("Minderung wg. TempÄnderung:", result(IDC_MINDERUNG, RightAlign), "[%]"),
+        row("Raumlufttemperatur am Lüftungsende:", resultDef(IDC_TEMPENDE, RightAlign), "[°C]"),
+        row("mittlerer Volumenstrom VolFE:", resultDef(IDC_VOLFE, Bold | RightAlign), "[m³/h]"),
+        row("Zeit für 1 LW / mittlerer Luftwechsel:", resultDef(IDC_LWMITTEL, RightAlign), "[min / 1/h]"),
+        row("Minderung wg. TempÄnderung:", resultDef(IDC_MINDERUNG, RightAlign), "[%]"),
         nachLueftung,
-        row("min. Öffnungszeiten am Tag (manuelle FELü):", result(IDC_OEFFZEITTAG, RightAlign), "[min/d]"),
-        row("min. Öffnungszeiten in der Std (autom. FELü):", result(IDC_OEFFZEITSTD, RightAlign), "[min/h]"),
+        row("min. Öffnungszeiten am Tag (manuelle FELü):", resultDef(IDC_OEFFZEITTAG, RightAlign), "[min/d]"),
+        row("min. Öffnungszeiten in der Std (autom. FELü):", resultDef(IDC_OEFFZEITSTD, RightAlign), "[min/h]"),
     }, 1));
     t.groups.push_back(std::move(ergebnisse));
 
-    t.buttons = {button(IDC_BERECHNEN, "&Berechnen"), button(IDC_ALLESKOPIEREN, "Alles kopieren"),
-                 button(IDC_VOLFEKOPIEREN, "VolFE kopieren"), button(IDC_ZONE, "Zur Lüftungszone")};
+    t.buttons = {buttonDef(IDC_BERECHNEN, "&Berechnen"), buttonDef(IDC_ALLESKOPIEREN, "Alles kopieren"),
+                 buttonDef(IDC_VOLFEKOPIEREN, "VolFE kopieren"), buttonDef(IDC_ZONE, "Zur Lüftungszone")};
 
     sammleEingaben(t.groups, t.tabOrder);
     for (int id : {IDC_BERECHNEN, IDC_ALLESKOPIEREN, IDC_ZONE, IDC_VOLFEKOPIEREN}) t.tabOrder.push_back(id);

@@ -31,86 +31,86 @@ DialogTemplate feuausl::FeuAuslTemplate() {
 
     Group raumdaten{"Raumdaten", {}, {}, 0};
     raumdaten.rows = {
-        row("Raumnummer:", result(IDC_RAUMNR)),
-        row("Raumbezeichnung:", result(IDC_RAUMBEZ)),
-        row("Raumluftvolumen:", result(IDC_RAUMVOLUMEN, kErgebnis), "[m³]"),
-        row("Fußbodenfläche:", result(IDC_RAUMFLAECHE, kErgebnis), "[m²]"),
+        row("Raumnummer:", resultDef(IDC_RAUMNR)),
+        row("Raumbezeichnung:", resultDef(IDC_RAUMBEZ)),
+        row("Raumluftvolumen:", resultDef(IDC_RAUMVOLUMEN, kErgebnis), "[m³]"),
+        row("Fußbodenfläche:", resultDef(IDC_RAUMFLAECHE, kErgebnis), "[m²]"),
     };
 
     // The pressure pair: each radio button stands for the field behind it.
     Group aussen{"Außenparameter", {}, {}, 0};
     aussen.rows = {
-        row("außenseitige Temperatur:", edit(IDC_TEMPAUSSEN, kFeld), "[°C]"),
-        row("relative Außenluftfeuchte:", edit(IDC_PHIAUSSEN, kFeld), "[%]"),
-        zeile({cell(radioGroup(IDC_HOEHENLAGE_RADIO,
+        row("außenseitige Temperatur:", editDef(IDC_TEMPAUSSEN, kFeld), "[°C]"),
+        row("relative Außenluftfeuchte:", editDef(IDC_PHIAUSSEN, kFeld), "[%]"),
+        zeile({cell(radioGroupDef(IDC_HOEHENLAGE_RADIO,
                                {{IDC_HOEHENLAGE_RADIO, "&Höhenlage:"}, {IDC_LUFTDRUCK_RADIO, "&Luftdruck:"}})),
-               cell(edit(IDC_HOEHENLAGE, kFeld)), label("[m]"), cell(edit(IDC_LUFTDRUCK, kFeld)),
+               cell(editDef(IDC_HOEHENLAGE, kFeld)), label("[m]"), cell(editDef(IDC_LUFTDRUCK, kFeld)),
                label("[hPa]")}),
-        row("absoluter Außenluftfeuchtegehalt:", result(IDC_FEUCHTEAUSSEN, kErgebnis), "[g/kg]"),
-        row("Sättigungsfeuchtegehalt:", result(IDC_SAETTFEUCHTEAUSSEN, kErgebnis), "[g/kg]"),
+        row("absoluter Außenluftfeuchtegehalt:", resultDef(IDC_FEUCHTEAUSSEN, kErgebnis), "[g/kg]"),
+        row("Sättigungsfeuchtegehalt:", resultDef(IDC_SAETTFEUCHTEAUSSEN, kErgebnis), "[g/kg]"),
     };
 
     Group raum{"Raumparameter", {}, {}, 0};
     raum.rows = {
-        row("fRsi:", edit(IDC_FRSI, kFeld), "[-]"),
-        row("raumseitige Temperatur:", edit(IDC_TEMPRAUM, kFeld), "[°C]"),
-        row("relative kritische Bauteilfeuchte:", edit(IDC_PHIKRITBAUTEIL, kFeld), "[%]"),
+        row("fRsi:", editDef(IDC_FRSI, kFeld), "[-]"),
+        row("raumseitige Temperatur:", editDef(IDC_TEMPRAUM, kFeld), "[°C]"),
+        row("relative kritische Bauteilfeuchte:", editDef(IDC_PHIKRITBAUTEIL, kFeld), "[%]"),
         zeile({label("Feuchteproduktion")}),
-        row("Summe tägliche Andauer:", edit(IDC_ANDAUER, kFeld), "[min/d]"),
-        row("Anzahl Personen:", edit(IDC_ANZPERS, kFeld), "[-]"),
+        row("Summe tägliche Andauer:", editDef(IDC_ANDAUER, kFeld), "[min/d]"),
+        row("Anzahl Personen:", editDef(IDC_ANZPERS, kFeld), "[-]"),
         row("personenbezogen:",
-            combo(IDC_PERSLAST,
+            comboDef(IDC_PERSLAST,
                   {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
                    "Akt. III Stehend (Einkaufen, Leichtindustrie)",
                    "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)", "26 Wäschetrocknen",
                    "2,9 Abtrocknen im Bad"}),
             "[-, g/(h P)]"),
-        row("Fußbodenfläche der NE:", edit(IDC_FBFLAECHENE, kFeld), "[m²]"),
+        row("Fußbodenfläche der NE:", editDef(IDC_FBFLAECHENE, kFeld), "[m²]"),
         row("flächenbezogen:",
-            combo(IDC_FLAECHLAST,
+            comboDef(IDC_FLAECHLAST,
                   {"0", "Pflanzen+Sonstiges DIN/TS 4108-8", "DIN 1946-6", "11,11 Klassenraum DIN EN 16798-1",
                    "9,84 Restaurant", "6,0 Einzelbüro", "3,53 Bürolandschaft", "30,0 Sitzungsraum",
                    "3,53 Kaufhaus", "15,79 KITA", "2,12 Wohnung"}),
             "[g/(h m²)]"),
-        zeile({label("individuell:"), cell(button(IDC_BEISPIELE, "Bei&spiele")),
-               cell(edit(IDC_INDIVLAST, kFeld)), label("[g/h]")}),
+        zeile({label("individuell:"), cell(buttonDef(IDC_BEISPIELE, "Bei&spiele")),
+               cell(editDef(IDC_INDIVLAST, kFeld)), label("[g/h]")}),
     };
 
     Group nachbar{"Nachbarraum", {}, {}, 1};
     nachbar.rows = {
-        row("Volumenstrom aus Nachbarraum:", edit(IDC_VOLNACHBAR, kFeld), "[m³/h]"),
-        row("Ablufttemperatur aus Nachbarraum:", edit(IDC_TEMPNACHBAR, kFeld), "[°C]"),
-        row("rel. Abluftfeuchte aus Nachbarraum:", edit(IDC_PHINACHBAR, kFeld), "[%]"),
+        row("Volumenstrom aus Nachbarraum:", editDef(IDC_VOLNACHBAR, kFeld), "[m³/h]"),
+        row("Ablufttemperatur aus Nachbarraum:", editDef(IDC_TEMPNACHBAR, kFeld), "[°C]"),
+        row("rel. Abluftfeuchte aus Nachbarraum:", editDef(IDC_PHINACHBAR, kFeld), "[%]"),
     };
 
     Group zuluft{"Zuluftzustand nach Wärme-/Feuchterückgewinnung", {}, {}, 1};
     zuluft.rows = {
-        row("Rückwärmezahl:", edit(IDC_RUECKWAERME, kFeld), "[%]"),
-        row("Rückfeuchtezahl:", edit(IDC_RUECKFEUCHTE, kFeld), "[%]"),
-        row("Ablufttemperatur aus NE oder Raum:", edit(IDC_TEMPABLUFT, kFeld), "[°C]"),
-        row("rel. Abluftfeuchte aus NE oder Raum:", edit(IDC_PHIABLUFT, kFeld), "[%]"),
-        row("Zulufttemperatur in den Raum:", result(IDC_TEMPZU, kErgebnis), "[°C]"),
-        row("Zuluftfeuchtegehalt in den Raum:", result(IDC_FEUCHTEZU, kErgebnis), "[g/kg]"),
+        row("Rückwärmezahl:", editDef(IDC_RUECKWAERME, kFeld), "[%]"),
+        row("Rückfeuchtezahl:", editDef(IDC_RUECKFEUCHTE, kFeld), "[%]"),
+        row("Ablufttemperatur aus NE oder Raum:", editDef(IDC_TEMPABLUFT, kFeld), "[°C]"),
+        row("rel. Abluftfeuchte aus NE oder Raum:", editDef(IDC_PHIABLUFT, kFeld), "[%]"),
+        row("Zulufttemperatur in den Raum:", resultDef(IDC_TEMPZU, kErgebnis), "[°C]"),
+        row("Zuluftfeuchtegehalt in den Raum:", resultDef(IDC_FEUCHTEZU, kErgebnis), "[g/kg]"),
     };
 
     Group ergebnisse{"Ergebnisse", {}, {}, 1};
     ergebnisse.rows = {
-        row("tägliche mittlere Feuchtelast:", result(IDC_FEUCHTELASTTAG, kErgebnis), "[g/h]"),
-        row("raumseitige Oberflächentemperatur:", result(IDC_TEMPOBERFL, kErgebnis), "[°C]"),
-        row("kritischer Feuchtegehalt:", result(IDC_FEUCHTEKRIT, kErgebnis), "[g/kg]"),
-        row("relative kritische Raumluftfeuchte:", result(IDC_PHIKRITRAUM, kErgebnis), "[%]"),
-        row("notwendiger Volumenstrom VolFL:", result(IDC_VOLFL, kErgebnis | Bold), "[m³/h]"),
-        row("Lüftungsheizlast trocken:", result(IDC_HEIZLASTTROCKEN, kErgebnis), "[W]"),
-        row("Lüftungsheizlast feucht:", result(IDC_HEIZLASTFEUCHT, kErgebnis), "[W]"),
-        row("Lüftungsheizlast gesamt:", result(IDC_HEIZLASTGESAMT, kErgebnis), "[W]"),
+        row("tägliche mittlere Feuchtelast:", resultDef(IDC_FEUCHTELASTTAG, kErgebnis), "[g/h]"),
+        row("raumseitige Oberflächentemperatur:", resultDef(IDC_TEMPOBERFL, kErgebnis), "[°C]"),
+        row("kritischer Feuchtegehalt:", resultDef(IDC_FEUCHTEKRIT, kErgebnis), "[g/kg]"),
+        row("relative kritische Raumluftfeuchte:", resultDef(IDC_PHIKRITRAUM, kErgebnis), "[%]"),
+        row("notwendiger Volumenstrom VolFL:", resultDef(IDC_VOLFL, kErgebnis | Bold), "[m³/h]"),
+        row("Lüftungsheizlast trocken:", resultDef(IDC_HEIZLASTTROCKEN, kErgebnis), "[W]"),
+        row("Lüftungsheizlast feucht:", resultDef(IDC_HEIZLASTFEUCHT, kErgebnis), "[W]"),
+        row("Lüftungsheizlast gesamt:", resultDef(IDC_HEIZLASTGESAMT, kErgebnis), "[W]"),
     };
 
     t.groups = {raumdaten, aussen, raum, nachbar, zuluft, ergebnisse};
     t.buttons = {
-        button(IDC_BERECHNEN, "&Berechnen"),
-        button(IDC_ALLES_KOPIEREN, "Alles &kopieren"),
-        button(IDC_VOLFL_KOPIEREN, "&VolFL kopieren"),
-        button(IDC_ZUR_LUEFTUNGSZONE, "Zur Lüftungszone"),
+        buttonDef(IDC_BERECHNEN, "&Berechnen"),
+        buttonDef(IDC_ALLES_KOPIEREN, "Alles &kopieren"),
+        buttonDef(IDC_VOLFL_KOPIEREN, "&VolFL kopieren"),
+        buttonDef(IDC_ZUR_LUEFTUNGSZONE, "Zur Lüftungszone"),
     };
     t.tabOrder = {IDC_TEMPAUSSEN,   IDC_PHIAUSSEN,    IDC_HOEHENLAGE_RADIO, IDC_HOEHENLAGE,
                   IDC_LUFTDRUCK,    IDC_FRSI,         IDC_TEMPRAUM,         IDC_PHIKRITBAUTEIL,

@@ -55,13 +55,13 @@ DialogTemplate listenTemplate(int ersteId) {
     t.caption = kopf ? kopf : "Listfeld";
 
     Group liste{"", {}, {}, 0};
-    liste.rows = {Row{{cell(listBox(IDC_LISTE))}}};
+    liste.rows = {Row{{cell(listBoxDef(IDC_LISTE))}}};
     Group seite{"", {}, {}, 1};
     seite.rows = {
-        Row{{cell(button(IDC_LISTE_OK, "&OK"))}},
-        Row{{cell(button(IDC_LISTE_ABBRECHEN, "&Abbrechen"))}},
+        Row{{cell(buttonDef(IDC_LISTE_OK, "&OK"))}},
+        Row{{cell(buttonDef(IDC_LISTE_ABBRECHEN, "&Abbrechen"))}},
         Row{{label("Summe in g/h:")}},
-        Row{{cell(result(IDC_SUMME))}},
+        Row{{cell(resultDef(IDC_SUMME))}},
     };
     t.groups = {liste, seite};
     return t;

@@ -21,26 +21,26 @@ DialogTemplate CTabSimu::makeTemplate() {
 
     Group raum{"Raumdaten",
                {
-                   row("Raumnummer:", platform::result(IDC_RAUMNR)),
-                   row("Raumbezeichnung:", platform::result(IDC_RAUMBEZ)),
-                   row("Raumluftvolumen:", platform::result(IDC_VOLRAUMLUFT, Zahl), "[m³]"),
+                   row("Raumnummer:", platform::resultDef(IDC_RAUMNR)),
+                   row("Raumbezeichnung:", platform::resultDef(IDC_RAUMBEZ)),
+                   row("Raumluftvolumen:", platform::resultDef(IDC_VOLRAUMLUFT, Zahl), "[m³]"),
                },
                {},
                0};
 
     Group personen{"Personendaten",
                    {
-                       row("Anzahl der Personen:", platform::edit(IDC_ANZPERS, Zahl), "[-]"),
+                       row("Anzahl der Personen:", platform::editDef(IDC_ANZPERS, Zahl), "[-]"),
                        row("Alter der Personen:",
-                           dropList(IDC_ALTER, {"< 1", "1 bis 3", "4 bis 6", "7 bis 9", "10 bis 14", ">= 15",
+                           dropListDef(IDC_ALTER, {"< 1", "1 bis 3", "4 bis 6", "7 bis 9", "10 bis 14", ">= 15",
                                                 "Jahrgangsstufe 1-4", "Jahrgangsstufe 5-13"}),
                            "[Jahre]"),
                        row("Aktivität:",
-                           platform::combo(IDC_AKTIVITAET, {"Ruhe", "Leicht", "Mäßig", "Intensiv",
+                           platform::comboDef(IDC_AKTIVITAET, {"Ruhe", "Leicht", "Mäßig", "Intensiv",
                                                   "CO2 20 l/(h Pers.) NWG u. WZ", "CO2 13,6 l/(h Pers.) SZ",
                                                   "Unterrichtsraum", "Aufenthaltsraum", "Bewegungsraum"}),
                            "[-]"),
-                       row("Belegungszeit im Raum:", platform::edit(IDC_BELEGZEIT, Zahl), "[min]"),
+                       row("Belegungszeit im Raum:", platform::editDef(IDC_BELEGZEIT, Zahl), "[min]"),
                    },
                    {},
                    0};
@@ -48,65 +48,65 @@ DialogTemplate CTabSimu::makeTemplate() {
     Group co2{"CO2-Daten",
               {
                   row("CO2-Konzentration Zuluft:",
-                      platform::combo(IDC_CO2ZU, {"450 normale Außenluft", "600 verkehrsreich"}, Sorted), "[ppm]"),
-                  row("CO2-Anfangskonzentr. Raumluft:", platform::combo(IDC_CO2ANF, {"450 durchlüftet"}, Sorted),
+                      platform::comboDef(IDC_CO2ZU, {"450 normale Außenluft", "600 verkehrsreich"}, Sorted), "[ppm]"),
+                  row("CO2-Anfangskonzentr. Raumluft:", platform::comboDef(IDC_CO2ANF, {"450 durchlüftet"}, Sorted),
                       "[ppm]"),
               },
               {},
               0};
 
     // The installed flow stands below the CO2 box, outside any group box.
-    Group zuluft{"", {row("Zuluftvolumenstrom installiert:", platform::edit(IDC_VOLZU, Zahl), "[m³/h]")}, {}, 0};
+    Group zuluft{"", {row("Zuluftvolumenstrom installiert:", platform::editDef(IDC_VOLZU, Zahl), "[m³/h]")}, {}, 0};
 
     Group qualitaet{"Ergebniss Raumluftqualität",
                     {
-                        row("CO2-Endkonzentration Raumluft:", platform::result(IDC_CO2END, Zahl), "[ppm]"),
-                        row("CO2-Mittelkonzentration Raumluft:", platform::result(IDC_CO2MITTEL, Zahl), "[ppm]"),
-                        row("Luftwechselrate:", platform::result(IDC_LW, Zahl), "[1/h]"),
-                        row("Personenluftrate:", platform::result(IDC_PERSLUFTRATE, Zahl), "[m³/(h Pers.)]"),
-                        row("Prozentsatz der Unzufriedenen:", platform::result(IDC_PROZUNZUF, Zahl), "[%]"),
+                        row("CO2-Endkonzentration Raumluft:", platform::resultDef(IDC_CO2END, Zahl), "[ppm]"),
+                        row("CO2-Mittelkonzentration Raumluft:", platform::resultDef(IDC_CO2MITTEL, Zahl), "[ppm]"),
+                        row("Luftwechselrate:", platform::resultDef(IDC_LW, Zahl), "[1/h]"),
+                        row("Personenluftrate:", platform::resultDef(IDC_PERSLUFTRATE, Zahl), "[m³/(h Pers.)]"),
+                        row("Prozentsatz der Unzufriedenen:", platform::resultDef(IDC_PROZUNZUF, Zahl), "[%]"),
                     },
                     {},
                     0};
 
     Group zustand{"Zuluftzustand",
                   {
-                      row("Luftdruck:", platform::edit(IDC_LUFTDRUCK, Zahl), "[hPa]"),
-                      row("Zulufttemperatur in den Raum:", platform::edit(IDC_TEMPZU, Zahl), "[°C]"),
-                      row("Zuluftfeuchtegehalt in den Raum:", platform::edit(IDC_FEUCHTEZU, Zahl), "[g/kg]"),
-                      row("relative Zuluftfeuchte:", platform::result(IDC_PHIZU, Zahl), "[%]"),
+                      row("Luftdruck:", platform::editDef(IDC_LUFTDRUCK, Zahl), "[hPa]"),
+                      row("Zulufttemperatur in den Raum:", platform::editDef(IDC_TEMPZU, Zahl), "[°C]"),
+                      row("Zuluftfeuchtegehalt in den Raum:", platform::editDef(IDC_FEUCHTEZU, Zahl), "[g/kg]"),
+                      row("relative Zuluftfeuchte:", platform::resultDef(IDC_PHIZU, Zahl), "[%]"),
                   },
                   {},
                   1};
 
     Group parameter{"Raumparameter",
                     {
-                        row("Fakktor Feuchtespeicherung:", platform::edit(IDC_FAKTSPEICH, Zahl), "[-]"),
-                        row("Raumlufttemperatur:", platform::edit(IDC_TEMPRAUM, Zahl), "[°C]"),
-                        row("Feuchtelast in Belegungszeit:", platform::edit(IDC_FEUCHTELAST, Zahl), "[g/h]"),
-                        row("relative Anfangsluftfeuchte:", platform::edit(IDC_PHIANF, Zahl), "[%]"),
-                        row("absoluter Anfangsfeuchtegehalt:", platform::result(IDC_FEUCHTEANF, Zahl), "[g/kg]"),
+                        row("Fakktor Feuchtespeicherung:", platform::editDef(IDC_FAKTSPEICH, Zahl), "[-]"),
+                        row("Raumlufttemperatur:", platform::editDef(IDC_TEMPRAUM, Zahl), "[°C]"),
+                        row("Feuchtelast in Belegungszeit:", platform::editDef(IDC_FEUCHTELAST, Zahl), "[g/h]"),
+                        row("relative Anfangsluftfeuchte:", platform::editDef(IDC_PHIANF, Zahl), "[%]"),
+                        row("absoluter Anfangsfeuchtegehalt:", platform::resultDef(IDC_FEUCHTEANF, Zahl), "[g/kg]"),
                     },
                     {},
                     1};
 
     Group feuchte{"Ergebnis Raumluftfeuchte/Lüftungsheizlast",
                   {
-                      row("relative Endluftfeuchte:", platform::result(IDC_PHIEND, Zahl), "[%]"),
-                      row("absoluter Endfeuchtegehalt:", platform::result(IDC_FEUCHTEEND, Zahl), "[g/kg]"),
-                      row("Lüftungsheizlast trocken:", platform::result(IDC_HEIZLASTTROCKEN, Zahl), "[W]"),
-                      row("Lüftungsheizlast feucht:", platform::result(IDC_HEIZLASTFEUCHT, Zahl), "[W]"),
-                      row("Lüftungsheizlast gesamt:", platform::result(IDC_HEIZLASTGESAMT, Zahl), "[W]"),
+                      row("relative Endluftfeuchte:", platform::resultDef(IDC_PHIEND, Zahl), "[%]"),
+                      row("absoluter Endfeuchtegehalt:", platform::resultDef(IDC_FEUCHTEEND, Zahl), "[g/kg]"),
+                      row("Lüftungsheizlast trocken:", platform::resultDef(IDC_HEIZLASTTROCKEN, Zahl), "[W]"),
+                      row("Lüftungsheizlast feucht:", platform::resultDef(IDC_HEIZLASTFEUCHT, Zahl), "[W]"),
+                      row("Lüftungsheizlast gesamt:", platform::resultDef(IDC_HEIZLASTGESAMT, Zahl), "[W]"),
                   },
                   {},
                   1};
 
     t.groups = {raum, personen, co2, zuluft, qualitaet, zustand, parameter, feuchte};
     t.buttons = {
-        platform::button(IDC_BERECHNEN, "&Berechnen"),
-        platform::button(IDC_ALLESKOPIEREN, "Alles kopieren"),
-        platform::button(IDC_VOLZUKOPIEREN, "&VolZu kopieren"),
-        platform::button(IDC_ZONE, "Zur Lüftungszone"),
+        platform::buttonDef(IDC_BERECHNEN, "&Berechnen"),
+        platform::buttonDef(IDC_ALLESKOPIEREN, "Alles kopieren"),
+        platform::buttonDef(IDC_VOLZUKOPIEREN, "&VolZu kopieren"),
+        platform::buttonDef(IDC_ZONE, "Zur Lüftungszone"),
     };
     t.tabOrder = {IDC_ANZPERS,  IDC_ALTER,     IDC_AKTIVITAET, IDC_BELEGZEIT,     IDC_LUFTDRUCK,
                   IDC_TEMPZU,   IDC_FEUCHTEZU, IDC_FAKTSPEICH, IDC_TEMPRAUM,      IDC_FEUCHTELAST,

@@ -38,7 +38,7 @@ private:
         t.id = 999;
         platform::Group g;
         for (int id : {1014, 1015, 1019, 1029, 1030, 1042, 1043, 1055, 1056, 1057, 1058, 1149})
-            g.rows.push_back(platform::row("", platform::result(id)));
+            g.rows.push_back(platform::row("", platform::resultDef(id)));
         t.groups.push_back(g);
         return t;
     }

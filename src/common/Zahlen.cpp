@@ -1,5 +1,6 @@
 #include "common/Zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -72,6 +73,9 @@ std::string formatFixed(double value, int decimals) {
     char buf[400];
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     if (ec != std::errc()) return "0";
+    // A value that rounds to zero shows no sign: "-0.0" would read as a result.
+    if (buf[0] == '-' && std::all_of(buf + 1, ptr, [](char c) { return c == '0' || c == '.'; }))
+        return std::string(buf + 1, ptr);
     return std::string(buf, ptr);
 }
 

@@ -48,7 +48,9 @@ TEST(FormatFixed, RoundsLikeTheCLibrary) {
     EXPECT_EQ(formatFixed(0.125, 2), "0.12");  // 0.125 is exact: ties to even
     EXPECT_EQ(formatFixed(2.675, 2), "2.67");  // binary value lies below the tie
     EXPECT_EQ(formatFixed(1537.4, 0), "1537");
-    EXPECT_EQ(formatFixed(-0.04, 1), "-0.0");
+    EXPECT_EQ(formatFixed(-0.04, 1), "0.0") << "no sign on a value that rounds to zero";
+    EXPECT_EQ(formatFixed(-0.0, 3), "0.000");
+    EXPECT_EQ(formatFixed(-0.05, 1), "-0.1");
     EXPECT_EQ(formatLf(1549.0), "1549.000000");
     EXPECT_EQ(formatFixed(1e20, 3), "100000000000000000000.000");
     EXPECT_EQ(formatInt(-1), "-1");

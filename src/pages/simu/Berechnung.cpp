@@ -134,10 +134,13 @@ SimuAnzeige SimuDaten::calculate(double V) {
     FeuchteEnd = x;
     PhiEnd = RelFeuchte(Formel, TempRaum, FeuchteEnd, p);
 
-    // Ventilation heating load [W]: kJ/kg times kg/h, divided by 3.6.
+    // Ventilation heating load [W]: kJ/kg times kg/h, divided by 3.6. Without
+    // flow there is none; the product with m = 0 would keep the sign of a
+    // negative difference and show as -0.0.
     HeizlastGesamt =
-        (Enthalpie(Formel, TempRaum, FeuchteEnd, p) - Enthalpie(Formel, TempZu, FeuchteZu, p)) * m / 3.6;
-    HeizlastTrocken = (Enthalpie(Formel, TempRaum, 0, p) - Enthalpie(Formel, TempZu, 0, p)) * m / 3.6;
+        m == 0 ? 0
+               : (Enthalpie(Formel, TempRaum, FeuchteEnd, p) - Enthalpie(Formel, TempZu, FeuchteZu, p)) * m / 3.6;
+    HeizlastTrocken = m == 0 ? 0 : (Enthalpie(Formel, TempRaum, 0, p) - Enthalpie(Formel, TempZu, 0, p)) * m / 3.6;
     HeizlastFeucht = HeizlastGesamt - HeizlastTrocken;
     return a;
 }

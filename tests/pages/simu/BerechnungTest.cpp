@@ -261,6 +261,11 @@ TEST_F(SimuSeite, OhneZuluftSteigtDieFeuchteLinearUndEsGibtKeineHeizlast) {
     rechne();
     EXPECT_NEAR(page.Daten.FeuchteEnd, feuchte(101300, saettDruck(20)), 1e-9);
     EXPECT_EQ(zeige(S::IDC_PHIEND), "100.0");
+
+    // Supply warmer than the room: still no load, and no "-0.0" either.
+    tippe(S::IDC_TEMPZU, "30");
+    rechne();
+    for (int id : {S::IDC_HEIZLASTTROCKEN, S::IDC_HEIZLASTFEUCHT, S::IDC_HEIZLASTGESAMT}) EXPECT_EQ(zeige(id), "0.0");
 }
 
 TEST_F(SimuSeite, OhnePersonenStrebtCO2ZurZuluft) {

@@ -100,7 +100,8 @@ bool CTabRaum::ReadInputs() {
     }
 
     if (!readDouble(*this, IDC_MOEBLIERUNG, d.Moeblierung, "Möblierung")) return false;
-    d.Moeblierung = clampValue(d.Moeblierung, 0.0, 100.0);
+    // Not above 0 becomes 0; a typed "-0" must not stay a negative zero.
+    d.Moeblierung = d.Moeblierung > 0 ? clampValue(d.Moeblierung, 0.0, 100.0) : 0.0;
     if (!readDouble(*this, IDC_ANZPERS, d.AnzPers, "Anzahl der Personen")) return false;
     if (!readPresetKeine(*this, IDC_BELEGFLAECHE, d.BelegFlaecheIdx, d.BelegFlaeche, d.BelegFlaecheText,
                          "Belegungsfläche"))

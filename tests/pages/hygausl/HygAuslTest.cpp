@@ -220,19 +220,19 @@ TEST_F(HygAusl, LimitsApplySilently) {
     struct Fall {
         const char* moebl;
         const char* zeit;
-        double moeblierung;
-        int belegZeit;
+        const char* moeblAngezeigt;  // at the next refresh
+        const char* zeitAngezeigt;
     };
-    for (Fall f : {Fall{"-3", "2000", 0, 1440}, Fall{"35,5", "-5", 35.5, 0}}) {
+    for (Fall f : {Fall{"-3", "2000", "0.0", "1440"}, Fall{"35,5", "-5", "35.5", "0"},
+                   Fall{"-0", "-0", "0.0", "0"}}) {
         page.userType(R::IDC_MOEBLIERUNG, f.moebl);
         page.userType(R::IDC_BELEGZEIT, f.zeit);
         berechnen();
-        EXPECT_EQ(page.Daten.Moeblierung, f.moeblierung);
-        EXPECT_EQ(page.Daten.BelegZeit, f.belegZeit);
+        page.UpdateDisplay();
+        EXPECT_EQ(page.edit(R::IDC_MOEBLIERUNG).text(), f.moeblAngezeigt) << f.moebl;
+        EXPECT_EQ(page.edit(R::IDC_BELEGZEIT).text(), f.zeitAngezeigt) << f.zeit;
     }
     EXPECT_TRUE(fake.boxes.empty());
-    page.UpdateDisplay();
-    EXPECT_EQ(page.edit(R::IDC_BELEGZEIT).text(), "0");
 }
 
 TEST_F(HygAusl, FullyFurnishedRoomStopsAfterThePersons) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/Eingabe.h"
 #include "common/Meldung.h"
@@ -178,12 +179,15 @@ bool CTabDrehKipp::ReadInputs() {
     if (!zahl(IDC_WINDGESCHW, d.WindGeschw, "Windgeschwindigkeit", 0, 60)) return false;
     if (!zahl(IDC_HOEHELZ, d.HoeheLZ, "Höhe der Lüftungszone", 0, 1000)) return false;
 
-    // A preset's value comes from its index (FensterLueftung), a typed one from the text.
-    const std::string rauh = readPreset(*this, IDC_RAUHEIT, d.RauhIdx, d.RauhText);
+    // A preset's value comes from its index (FensterLueftung), a typed one from
+    // the text; the typed text is taken only after a good read.
+    std::string rauhText;
+    const std::string rauh = readPreset(*this, IDC_RAUHEIT, d.RauhIdx, rauhText);
     if (d.RauhIdx < 0) {
         if (!readDoubleText(rauh, d.Rauheit, "Rauheitsparameter")) return false;
         d.Rauheit = clampValue(d.Rauheit, 0.0, 1.0);
     }
+    d.RauhText = std::move(rauhText);
 
     if (!zahl(IDC_OEFFBREITE, d.OeffBreite, "Öffnungsbreite", 0, 100)) return false;
     if (!zahl(IDC_OEFFHOEHE, d.OeffHoehe, "Öffnungshöhe", 0, 100)) return false;

@@ -203,6 +203,14 @@ TEST_F(DrehKippSeite, TypedRoughnessIsKeptWithItsText) {
     page.userClick(IDC_ALLESKOPIEREN);
     EXPECT_EQ(felder(*fake.clipboard)[8], "0.100");
 
+    // A typed text that holds no number stops the read and leaves the earlier text.
+    page.userType(IDC_RAUHEIT, "Wald");
+    berechnen();
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(page.Daten.RauhIdx, -1);
+    EXPECT_EQ(page.Daten.Rauheit, 0);
+    EXPECT_EQ(page.Daten.RauhText, "0.1 Stadtrand");
+
     page.userType(IDC_RAUHEIT, "5 Wald");  // limited to 1
     berechnen();
     EXPECT_DOUBLE_EQ(page.Daten.Rauheit, 1.0);

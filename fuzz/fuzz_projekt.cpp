@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -15,7 +16,9 @@
 namespace {
 
 std::string scratchFile() {
-    return "/tmp/kavero-fuzz-" + std::to_string(static_cast<long>(getpid())) + ".INI";
+    return (std::filesystem::temp_directory_path() /
+            ("kavero-fuzz-" + std::to_string(static_cast<long>(getpid())) + ".INI"))
+        .string();
 }
 
 void frame(const std::string& bytes) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,7 +53,10 @@ void check(const platform::Dialog& page) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/kavero-fuzz-seiten-" + std::to_string(static_cast<long>(getpid())) + ".INI";
+    static const std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("kavero-fuzz-seiten-" + std::to_string(static_cast<long>(getpid())) + ".INI"))
+            .string();
     const std::string text = cp1252ToUtf8(std::string(reinterpret_cast<const char*>(data), size));
     if (text.empty() || !RahmenSchreiben(path, text)) return 0;
     // The reader stops at a zero byte; so do the texts it hands to the pages.

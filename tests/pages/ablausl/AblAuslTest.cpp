@@ -1,5 +1,6 @@
 // The AblAusl page driven as a user drives it: controls, buttons, clipboard.
 
+#include "support/Felder.h"
 #include "pages/ablausl/CTabWetRoom.h"
 
 #include <gtest/gtest.h>
@@ -47,15 +48,6 @@ void eingeben(CTabWetRoom& p, const Eingabe& e) {
     if (e.fensterlos) p.userClick(IDC_FENSTERLOS);
     if (e.nassRL >= 0) p.userSelect(IDC_NASSART_RL, e.nassRL);
     if (e.betr >= 0) p.userSelect(IDC_BETRIEBSFALL, e.betr);
-}
-
-std::vector<std::string> spalten(const std::string& zeile) {
-    std::vector<std::string> out(1);
-    for (char c : zeile) {
-        if (c == '\t') out.emplace_back();
-        else out.back() += c;
-    }
-    return out;
 }
 
 class AblAusl : public ::testing::Test {
@@ -232,7 +224,7 @@ TEST_F(AblAusl, ZurLueftungszoneMarkiertDieAngewandteRegel) {
         eingeben(p, f.ein);
         p.userClick(IDC_ZUR_LUEFTUNGSZONE);
         ASSERT_TRUE(fake.clipboard);
-        auto s = spalten(*fake.clipboard);
+        auto s = felder(*fake.clipboard);
         ASSERT_EQ(s.size(), 16u);
         for (int c = 12; c <= 15; ++c) EXPECT_EQ(s[c - 1], c == f.spalte ? "x" : "") << "Spalte " << c;
     }
@@ -300,7 +292,7 @@ TEST_F(AblAusl, ProjektdateiZeigtSortierteIndizes) {
     EXPECT_FALSE(aktiv(IDC_LWRATE));
     EXPECT_FALSE(aktiv(IDC_FENSTERLOS));
     page.userClick(IDC_ALLES_KOPIEREN);
-    EXPECT_EQ(spalten(*fake.clipboard)[11], "Umkleide");
+    EXPECT_EQ(felder(*fake.clipboard)[11], "Umkleide");
 }
 
 // Indices an edited file brings along: no selection, an empty label and no flow.
@@ -312,7 +304,7 @@ TEST_F(AblAusl, IndexAusserhalbDerListe) {
     EXPECT_EQ(page.combo(IDC_NASSART_EN).text(), "Bad oder Dusche");  // -1 keeps the list as it is
 
     page.userClick(IDC_ALLES_KOPIEREN);
-    auto s = spalten(*fake.clipboard);
+    auto s = felder(*fake.clipboard);
     EXPECT_EQ(s[5], "");
     EXPECT_EQ(s[6], "Bad/Dusche");
     EXPECT_EQ(s[13], "0.000");
@@ -323,12 +315,12 @@ TEST_F(AblAusl, IndexAusserhalbDerListe) {
     d.Optionen = AblAuslDaten::Fensterlos;
     d.NassArtRL = 4;
     d.BetrFall = -1;
-    s = spalten(d.copyLine());
+    s = felder(d.copyLine());
     EXPECT_EQ(s[9], "");
     EXPECT_EQ(s[10], "");
     d.GebArt = 1;
     d.SanRaum = 4;
-    EXPECT_EQ(spalten(d.copyLine())[11], "");
+    EXPECT_EQ(felder(d.copyLine())[11], "");
 }
 
 // ---------------------------------------------------------------- form

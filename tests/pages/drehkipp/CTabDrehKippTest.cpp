@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "pages/drehkipp/CTabDrehKipp.h"
-#include "pages/drehkipp/Felder.h"
+#include "support/Felder.h"
 #include "pages/hygausl/RaumDaten.h"
 #include "platform/testing/FakePlatform.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "pages/drehkipp/DrehKippDaten.h"
-#include "pages/drehkipp/Felder.h"
+#include "support/Felder.h"
 
 namespace {
 

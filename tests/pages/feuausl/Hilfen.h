@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Felder.h"
 #include "pages/feuausl/CFeuAusl.h"
 #include "pages/hygausl/RaumDaten.h"
 #include "platform/testing/FakePlatform.h"
@@ -32,13 +33,4 @@ struct SeiteTest : ::testing::Test {
 };
 
 // The tab-separated fields of a copy text.
-inline std::vector<std::string> felder(const std::string& zeile) {
-    std::vector<std::string> out(1);
-    for (char c : zeile) {
-        if (c == '\t') out.emplace_back();
-        else out.back() += c;
-    }
-    return out;
-}
-
 }  // namespace feuausl_test

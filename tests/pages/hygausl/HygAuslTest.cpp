@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Felder.h"
 #include "pages/hygausl/CTabRaum.h"
 #include "platform/testing/FakePlatform.h"
 
@@ -14,15 +15,6 @@ namespace {
 using R = CTabRaum;
 using platform::kBlue;
 using platform::kRed;
-
-std::vector<std::string> felder(const std::string& line) {
-    std::vector<std::string> out(1);
-    for (char c : line) {
-        if (c == '\t') out.emplace_back();
-        else out.back() += c;
-    }
-    return out;
-}
 
 class HygAusl : public ::testing::Test {
 protected:

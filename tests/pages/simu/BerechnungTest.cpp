@@ -77,7 +77,7 @@ TEST_F(SimuSeite, BeispielraumStimmtMitDerGeschlossenenLoesungUeberein) {
         {S::IDC_HEIZLASTFEUCHT, 1, 28, hGesamt - hTrocken},
         {S::IDC_HEIZLASTGESAMT, 1, 29, hGesamt},
     };
-    const auto line = spalten(*fake.clipboard);
+    const auto line = felder(*fake.clipboard);
     ASSERT_EQ(line.size(), 29u);
     for (const auto& e : erwartet) {
         SCOPED_TRACE(e.id);

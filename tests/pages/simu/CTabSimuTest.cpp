@@ -161,7 +161,7 @@ TEST_F(SimuSeite, DieDreiKopientexte) {
     page.userClick(S::IDC_ALLESKOPIEREN);
     ASSERT_TRUE(fake.clipboard);
     const std::string zeile = *fake.clipboard;
-    const auto s = spalten(zeile);
+    const auto s = felder(zeile);
     ASSERT_EQ(s.size(), 29u);
     EXPECT_EQ(s[0], "01-12");
     EXPECT_EQ(s[1], "Sekreteriat");
@@ -196,7 +196,7 @@ TEST_F(SimuSeite, KopierzeileMitLeerenTeilernUndListeOhneAuswahl) {
     page.userClick(S::IDC_ALLESKOPIEREN);
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Kein Raumluftvolumen berechnet"});
     ASSERT_TRUE(fake.clipboard);
-    const auto s = spalten(*fake.clipboard);
+    const auto s = felder(*fake.clipboard);
     ASSERT_EQ(s.size(), 29u);
     EXPECT_EQ(s[4], "");
     EXPECT_EQ(s[5], "Mäßig");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Felder.h"
 #include "common/Zahlen.h"
 #include "pages/hygausl/RaumDaten.h"
 #include "pages/simu/CTabSimu.h"
@@ -40,18 +41,6 @@ protected:
     RaumDaten raum;
     CTabSimu page;
 };
-
-inline std::vector<std::string> spalten(const std::string& line) {
-    std::vector<std::string> out;
-    std::string::size_type start = 0;
-    for (;;) {
-        auto tab = line.find('\t', start);
-        out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) break;
-        start = tab + 1;
-    }
-    return out;
-}
 
 inline double zahl(const std::string& text) { return leadingDouble(text).value_or(std::nan("")); }
 

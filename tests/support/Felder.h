@@ -1,5 +1,5 @@
 #pragma once
-// Splits a copy line or a project-file block at its tabs.
+// The fields of a tab-separated copy line or zone row, in order.
 
 #include <string>
 #include <vector>

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <type_traits>
-#include <variant>
 
 #include "common/Eingabe.h"
 #include "common/Zahlen.h"
 #include "common/Zwischenablage.h"
 #include "physics/Personen.h"
+#include "project/Block.h"
 #include "project/Token.h"
 
 namespace {
@@ -29,10 +28,8 @@ constexpr int kAdditionLin = 0;
 constexpr int kAdditionLog = 1;
 constexpr int kAdditionMax = 2;
 
-// One table drives both the writer and the reader of the block, so that they
-// cannot drift apart token by token.
-using BlockFeld = std::variant<std::string RaumDaten::*, double RaumDaten::*, int RaumDaten::*>;
-constexpr BlockFeld kBlock[] = {
+// The block in file order.
+constexpr BlockFeld<RaumDaten> kBlock[] = {
     &RaumDaten::RaumNr, &RaumDaten::RaumBez, &RaumDaten::UmschlFlaeche, &RaumDaten::FBFlaeche,
     &RaumDaten::Hoehe, &RaumDaten::Moeblierung, &RaumDaten::AnzPers, &RaumDaten::BelegFlaecheIdx,
     &RaumDaten::BelegFlaecheText, &RaumDaten::AlterIdx, &RaumDaten::AktIdx, &RaumDaten::AktText,
@@ -114,34 +111,10 @@ bool RaumDaten::BelowMinimum() const {
     return 14.4 * PersGesamt > VolGesamt || 0.54 * FBFlaeche > VolGesamt;
 }
 
-void RaumDaten::appendBlock(std::string& out) const {
-    for (const auto& feld : kBlock) {
-        std::visit(
-            [&](auto member) {
-                const auto& v = this->*member;
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::string>) writeText(out, v);
-                else if constexpr (std::is_same_v<T, double>) writeDouble(out, v);
-                else writeInt(out, v);
-            },
-            feld);
-    }
-}
+void RaumDaten::appendBlock(std::string& out) const { BlockSchreiben(out, *this, kBlock); }
 
 std::size_t RaumDaten::parseBlock(const std::string& text, std::size_t pos) {
-    TokenReader r(text, pos);
-    for (const auto& feld : kBlock) {
-        std::visit(
-            [&](auto member) {
-                auto& v = this->*member;
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::string>) r.readText(v);
-                else if constexpr (std::is_same_v<T, double>) r.readDouble(v);
-                else r.readInt(v);
-            },
-            feld);
-    }
-    return r.position();
+    return BlockLesen(text, pos, *this, kBlock);
 }
 
 std::string RaumDaten::copyLine() const {

@@ -6,7 +6,7 @@
 #include "common/Eingabe.h"
 #include "common/Zahlen.h"
 #include "common/Zwischenablage.h"
-#include "pages/hygausl/RaumDaten.h"
+#include "pages/RaumDaten.h"
 #include "project/Block.h"
 #include "project/Token.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/Zahlen.h"
 #include "common/Zwischenablage.h"
-#include "pages/hygausl/RaumDaten.h"
+#include "pages/RaumDaten.h"
 #include "project/Block.h"
 #include "project/Token.h"
 

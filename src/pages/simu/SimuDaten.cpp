@@ -5,7 +5,7 @@
 #include "common/Eingabe.h"
 #include "common/Zahlen.h"
 #include "common/Zwischenablage.h"
-#include "pages/hygausl/RaumDaten.h"
+#include "pages/RaumDaten.h"
 #include "project/Block.h"
 #include "project/Token.h"
 
@@ -22,21 +22,9 @@ constexpr BlockFeld<SimuDaten> kBlock[] = {
 static_assert(std::size(kBlock) == 17);
 
 
-// The copy line's own short labels; the form's list entries are longer.
-constexpr const char* kAlterLabels[] = {
-    "< 1", "1 bis 3", "4 bis 6", "7 bis 9", "10 bis 14", ">= 15", "JGng 1-4", "JGng 5-13",
-};
-constexpr const char* kAktLabels[] = {
-    "Ruhe",       "Leicht",       "Mäßig",    "Intensiv", "CO2 20 l/(h Pers.)", "CO2 13,6 l/(h Pers.)",
-    "Unterricht", "Aufenthalt", "Bewegung",
-};
-
 double quotientOrZero(double a, double b) { return b == 0 ? 0 : a / b; }
 
 }  // namespace
-
-std::string AlterLabel(int alterIdx) { return labelAt(kAlterLabels, alterIdx); }
-std::string AktLabel(int aktIdx) { return labelAt(kAktLabels, aktIdx); }
 
 void SimuDaten::appendBlock(std::string& out) const { BlockSchreiben(out, *this, kBlock); }
 

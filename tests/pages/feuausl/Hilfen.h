@@ -8,7 +8,7 @@
 
 #include "support/Felder.h"
 #include "pages/feuausl/CFeuAusl.h"
-#include "pages/hygausl/RaumDaten.h"
+#include "pages/RaumDaten.h"
 #include "platform/testing/FakePlatform.h"
 
 namespace feuausl_test {
@@ -23,7 +23,7 @@ struct SeiteTest : ::testing::Test {
     SeiteTest() {
         raum.FBFlaeche = 20;
         raum.VolRaumluft = 50;
-        page.SetRaum(&raum);
+        page.Daten.Raum = &raum;
         page.initDialog();
     }
 

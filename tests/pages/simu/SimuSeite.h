@@ -11,7 +11,7 @@
 
 #include "support/Felder.h"
 #include "common/Zahlen.h"
-#include "pages/hygausl/RaumDaten.h"
+#include "pages/RaumDaten.h"
 #include "pages/simu/CTabSimu.h"
 #include "platform/testing/FakePlatform.h"
 
@@ -26,13 +26,13 @@ protected:
         raum.RaumBez = "Sekreteriat";
         raum.FBFlaeche = 17.5;
         raum.VolRaumluft = 42.0;
-        page.SetRaum(&raum);
+        page.Daten.Raum = &raum;
         page.initDialog();
     }
 
     void tippe(int id, const std::string& text) { page.userType(id, text); }
     void waehle(int id, int index) { page.userSelect(id, index); }
-    void rechne() { page.userClick(S::IDC_BERECHNEN); }
+    void rechne() { page.userClick(simu::IDC_BERECHNEN); }
     std::string zeige(int id) const { return page.staticText(id).text(); }
     // The number a result field shows; NaN when it shows none.
     double gezeigt(int id) const { return leadingDouble(zeige(id)).value_or(std::nan("")); }

@@ -6,28 +6,20 @@
 
 #include "pages/drehkipp/CTabDrehKipp.h"
 #include "support/Felder.h"
-#include "pages/RaumDaten.h"
-#include "platform/testing/FakePlatform.h"
+#include "support/SeitenTest.h"
 
 using namespace drehkipp;
 
 namespace {
 
-class DrehKippSeite : public ::testing::Test {
+class DrehKippSeite : public SeitenTest<CTabDrehKipp> {
 protected:
     void SetUp() override {
         raum.VolRaumluft = 50;
         raum.UmschlFlaeche = 100;
-        page.Daten.Raum = &raum;
-        page.initDialog();
+        starte();
     }
-    std::string text(int id) const { return page.staticText(id).text(); }
-    std::string feld(int id) const { return page.edit(id).text(); }
     void berechnen() { page.userClick(IDC_BERECHNEN); }
-
-    platform::FakePlatform fake;
-    RaumDaten raum;
-    CTabDrehKipp page;
 };
 
 constexpr int kErgebnisse[] = {IDC_OEFFFLAECHE, IDC_VOLFENSTER, IDC_LW,       IDC_TEMPENDE,    IDC_VOLFE,

@@ -12,7 +12,6 @@
 
 namespace {
 
-using R = CTabRaum;
 using platform::kBlue;
 using platform::kRed;
 

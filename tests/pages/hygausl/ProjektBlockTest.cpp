@@ -10,7 +10,6 @@
 
 namespace {
 
-using R = CTabRaum;
 
 const std::string kDefaultBlock =
     "01-12\tSekreteriat\t86.000\t17.500\t3.000\t20.000\t2.000\t-1\t9.0 Büro\t5\t1\t\t0\t\t-1\t"

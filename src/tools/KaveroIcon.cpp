@@ -1,5 +1,6 @@
 // Draws the program icon (a room with air streaming through it) and writes it
-// as PNG, or as SVG when OUT ends in ".svg": kavero-icon OUT.png|OUT.svg [SIZE]
+// as PNG of SIZE pixels (256 by default), or scalable when OUT ends in ".svg":
+//   kavero-icon OUT.png [SIZE]  |  kavero-icon OUT.svg
 
 #include <QGuiApplication>
 #include <QImage>
@@ -70,10 +71,10 @@ bool writePng(const QString& path, int size) {
     return img.save(path, "PNG");
 }
 
-bool writeSvg(const QString& path, int size) {
+// Scalable: only a view box, no size of its own.
+bool writeSvg(const QString& path) {
     QSvgGenerator svg;
     svg.setFileName(path);
-    svg.setSize(QSize(size, size));
     svg.setViewBox(QRect(0, 0, 256, 256));
     svg.setTitle(QStringLiteral("Kavero"));
     QPainter p;
@@ -88,13 +89,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: kavero-icon OUT.png|OUT.svg [SIZE]\n", stderr);
+        std::fputs("usage: kavero-icon OUT.png [SIZE] | kavero-icon OUT.svg\n", stderr);
         return 2;
     }
     const int size = argc > 2 ? std::atoi(argv[2]) : 256;
     const QString out = QString::fromLocal8Bit(argv[1]);
     const bool svg = out.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    if (size < 16 || size > 1024 || !(svg ? writeSvg(out, size) : writePng(out, size))) {
+    if (size < 16 || size > 1024 || !(svg ? writeSvg(out) : writePng(out, size))) {
         std::fprintf(stderr, "kavero-icon: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -41,7 +41,8 @@ std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)());
 class Control {
 public:
     // `def` lives in the dialog's template, which outlives the control.
-    Control(Dialog& owner, const ControlSpec& def) : owner_(owner), def_(&def) {}
+    // The tooltip starts as the template gives it.
+    Control(Dialog& owner, const ControlSpec& def) : owner_(owner), def_(&def), tooltip_(def.tooltip) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;

@@ -42,6 +42,7 @@ struct ControlSpec {
     unsigned flags = 0;
     std::vector<std::string> entries;  // list contents as the resource builds them
     std::vector<RadioOption> radios;   // radio group: one option per button id
+    std::string tooltip{};             // shown while the pointer rests on the control
 };
 
 // A cell is either a text (label, unit) or a control.
@@ -108,6 +109,12 @@ inline ControlSpec buttonDef(int id, std::string caption, unsigned flags = 0) {
 }
 inline ControlSpec tabControlDef(int id, std::vector<std::string> tabs) {
     return ControlSpec{ControlKind::Tab, id, {}, 0, std::move(tabs), {}};
+}
+
+// The control with a tooltip.
+inline ControlSpec tip(ControlSpec c, std::string text) {
+    c.tooltip = std::move(text);
+    return c;
 }
 
 // The usual row: label, control, unit.

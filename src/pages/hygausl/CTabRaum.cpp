@@ -182,7 +182,7 @@ DialogTemplate hygausl::Vorlage() {
                {row("Anzahl der Personen:",
                     tip(editDef(IDC_ANZPERS, RightAlign),
                         "Anzahl der Personen im Raum." + personenSumme +
-                            " Wer nur eine der beiden Angaben will, setzt die andere auf 0 bzw. \"Keine\"."),
+                            " Die nicht gewünschte Angabe auf 0 bzw. \"Keine\" setzen."),
                     "[-]"),
                 row("Belegungsfläche:",
                     tip(comboDef(IDC_BELEGFLAECHE, kBelegFlaeche),

@@ -108,6 +108,9 @@ if(KAVERO_TESTS)
     target_include_directories(test_qt PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(test_qt PRIVATE kavero_qt Qt6::Test GTest::gtest)
     kavero_add_guide(test_qt)
+    # The help document's own test reads the files the build wrote.
+    target_compile_definitions(test_qt PRIVATE KAVERO_HELP_PDF="${KAVERO_HELP_PDF}"
+                                               KAVERO_HELP_HTML="${KAVERO_HELP_HTML}")
     set_target_properties(test_qt PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(test_qt DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests

@@ -238,6 +238,19 @@ bool wordsFit(const QTextDocument& doc) {
     return ok;
 }
 
+// A picture that is not there would leave an empty box: name it.
+bool picturesThere(const QTextDocument& doc, const QDir& dir) {
+    bool ok = true;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat() || QFileInfo(dir.filePath(f.toImageFormat().name())).isFile()) continue;
+            fail(QStringLiteral("no picture %1").arg(dir.filePath(f.toImageFormat().name())));
+            ok = false;
+        }
+    return ok;
+}
+
 void drawFooter(QPainter& p, const QString& title, int page, int pages, const QSizeF& size) {
     const qreal scale = kDpi / 96.0;
     p.save();
@@ -314,7 +327,7 @@ int main(int argc, char** argv) {
         fail(QStringLiteral("the table of contents does not match the chapters"));
         return 1;
     }
-    if (!wordsFit(doc)) return 1;
+    if (!wordsFit(doc) || !picturesThere(doc, dir)) return 1;
 
     const QString title = doc.metaInformation(QTextDocument::DocumentTitle);
     writer.setTitle(title);

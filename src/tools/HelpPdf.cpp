@@ -136,6 +136,7 @@ public:
     }
 
 private:
+    // A short table stays on one page; a long one repeats its header.
     bool misplaced(const QTextBlock& b) const {
         if (QTextTable* t = tableOf(b)) {
             if (b != firstBlockOf(t)) return false;

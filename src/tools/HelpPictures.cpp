@@ -47,6 +47,8 @@ private:
 constexpr qreal kScale = 2.0;
 
 bool save(QWidget* w, const QString& path) {
+    // No caret or focus frame in the picture.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     QApplication::processEvents();
     QImage image(w->size() * kScale, QImage::Format_RGB32);
     image.setDevicePixelRatio(kScale);

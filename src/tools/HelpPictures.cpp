@@ -6,6 +6,8 @@
 // message box on the way fails the run, so no picture shows a warning.
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -43,13 +45,22 @@ private:
     std::string exe_;
 };
 
+// Lets the window finish what a page switch queues (building, growing).
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
 // Twice the pixels of the screen, so that the pictures stay sharp in print.
 constexpr qreal kScale = 2.0;
 
 bool save(QWidget* w, const QString& path) {
     // No caret or focus frame in the picture.
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-    QApplication::processEvents();
+    settle();
     QImage image(w->size() * kScale, QImage::Format_RGB32);
     image.setDevicePixelRatio(kScale);
     image.fill(w->palette().window().color());
@@ -66,7 +77,7 @@ void open(DialogWindow& window, platform::Dialog& dlg) {
     window.show();
     dlg.initDialog();
     window.fitAndCentre();
-    QApplication::processEvents();
+    settle();
 }
 
 }  // namespace

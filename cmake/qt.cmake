@@ -71,7 +71,7 @@ if(KAVERO_TESTS)
   if(KAVERO_QT_TEST_SOURCES)
     add_executable(test_qt ${KAVERO_QT_TEST_SOURCES})
     target_include_directories(test_qt PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(test_qt PRIVATE kavero_qt Qt6::Test GTest::gtest)
+    target_link_libraries(test_qt PRIVATE kavero_qt kavero_testing Qt6::Test GTest::gtest)
     set_target_properties(test_qt PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(test_qt DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests

@@ -1,5 +1,5 @@
 // The command-line tool's platform: boxes as lines on standard error,
-// questions closed as cancelled, the clipboard kept, no files, no dialogs.
+// questions closed as cancelled, the clipboard kept, no files, no windows.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,7 @@ TEST(HeadlessPlatform, KeepsTheClipboardAndOffersNothingElse) {
         EXPECT_FALSE(current().openFileDialog("Kavero(*.INI)|*.INI||"));
         EXPECT_FALSE(current().saveFileDialog("Kavero(*.INI)|*.INI||"));
         EXPECT_FALSE(current().shellOpen("/opt/x/kavero-cli.pdf"));
+        EXPECT_FALSE(current().showGuide());
         EXPECT_EQ(current().modulePath(), "/opt/x/kavero-cli");
         Dialog dlg{DialogTemplate{}};
         EXPECT_EQ(current().runModal(dlg), IDCANCEL);

@@ -32,6 +32,7 @@ bool HeadlessPlatform::setClipboardText(const std::string& text) {
 std::optional<std::string> HeadlessPlatform::openFileDialog(const std::string&) { return std::nullopt; }
 std::optional<std::string> HeadlessPlatform::saveFileDialog(const std::string&) { return std::nullopt; }
 bool HeadlessPlatform::shellOpen(const std::string&) { return false; }
+bool HeadlessPlatform::showGuide() { return false; }
 std::string HeadlessPlatform::modulePath() { return modulePath_; }
 int HeadlessPlatform::runModal(Dialog&) { return IDCANCEL; }
 

@@ -2,7 +2,7 @@
 // The platform of the command-line tool: no windows at all. A message box is
 // one line on standard error and is closed at once (a question as with
 // "Abbrechen"), the clipboard is a text the tool reads back, no file dialog
-// ever chooses a file and no dialog is shown.
+// ever chooses a file, and no dialog, document or guide is shown.
 
 #include <optional>
 #include <string>
@@ -27,6 +27,7 @@ public:
     std::optional<std::string> openFileDialog(const std::string& filter) override;
     std::optional<std::string> saveFileDialog(const std::string& filter) override;
     bool shellOpen(const std::string& path) override;
+    bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
 

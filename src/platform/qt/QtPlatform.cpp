@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -11,12 +12,14 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
 
 #include "platform/Dialog.h"
 #include "platform/qt/DialogWindow.h"
+#include "platform/qt/GuideWindow.h"
 
 namespace platform::qt {
 
@@ -59,6 +62,7 @@ QtPlatform::QtPlatform() {
 QtPlatform::~QtPlatform() {
     if (installed() && &current() == this) install(nullptr);
     QCoreApplication::removeTranslator(translator_.get());
+    delete guide_.data();
 }
 
 QWidget* QtPlatform::activeWindow() const {
@@ -152,10 +156,18 @@ std::optional<std::string> QtPlatform::openFileDialog(const std::string& filter)
     return path.toStdString();
 }
 
+QString QtPlatform::saveDialogFolder(const QString& programFolder, const QString& documents, const QString& home) {
+    if (QFileInfo(programFolder).isWritable()) return QString();
+    return QFileInfo(documents).isDir() ? documents : home;
+}
+
 std::optional<std::string> QtPlatform::saveFileDialog(const std::string& filter) {
     const std::vector<QString> extensions = filterExtensions(filter);
+    const QString folder =
+        saveDialogFolder(QCoreApplication::applicationDirPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
     for (;;) {
-        QString path = QFileDialog::getSaveFileName(activeWindow(), QString(), QString(), qtFilter(filter), nullptr,
+        QString path = QFileDialog::getSaveFileName(activeWindow(), QString(), folder, qtFilter(filter), nullptr,
                                                     QFileDialog::DontConfirmOverwrite);
         if (path.isEmpty()) return std::nullopt;
         // A name without the filter's extension is written with it; the
@@ -183,6 +195,14 @@ std::optional<std::string> QtPlatform::saveFileDialog(const std::string& filter)
 
 bool QtPlatform::shellOpen(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
+}
+
+bool QtPlatform::showGuide() {
+    // A child of the main window, so that its modality does not block it.
+    if (!guide_) guide_ = GuideWindow::create(windows_.empty() ? activeWindow() : windows_.front());
+    if (!guide_) return false;
+    guide_->bringToFront();
+    return true;
 }
 
 std::string QtPlatform::modulePath() { return QCoreApplication::applicationFilePath().toStdString(); }

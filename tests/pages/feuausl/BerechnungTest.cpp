@@ -203,7 +203,7 @@ TEST_F(Berechnung, UngueltigeEingabe) {
         SCOPED_TRACE(f.name);
         fake.clear();
         CFeuAusl p;
-        p.SetRaum(&raum);
+        p.Daten.Raum = &raum;
         p.initDialog();
         p.userType(f.id, "abc");
         p.userClick(IDC_BERECHNEN);
@@ -332,7 +332,7 @@ TEST_F(Berechnung, RaumPruefungen) {
         r.FBFlaeche = f.flaeche;
         r.VolRaumluft = f.volumen;
         CFeuAusl p;
-        if (f.raumDa) p.SetRaum(&r);
+        if (f.raumDa) p.Daten.Raum = &r;
         p.initDialog();
         p.userType(IDC_FRSI, "1.5");
         p.userClick(IDC_BERECHNEN);
@@ -376,6 +376,31 @@ TEST_F(Berechnung, EnterUndEscTunNichts) {
     EXPECT_TRUE(fake.boxes.empty());
     EXPECT_EQ(feld(IDC_TEMPAUSSEN), "5");
     EXPECT_EQ(text(IDC_VOLFL), "");
+}
+
+TEST_F(Berechnung, ZulufttemperaturHinterDerWaermerueckgewinnung) {
+    struct Fall {
+        const char* aussen;
+        const char* abluft;
+        const char* rueckwaerme;
+        const char* zuluft;
+    };
+    // -20 + 35 * 27 / 100 lies on a rounding edge: 35 * 27 / 100 gives -10.55 a
+    // hair below, 35 * (27 / 100) a hair above, and only the first shows -10.6.
+    const Fall faelle[] = {
+        {"-20", "15", "27", "-10.6"},
+        {"-10", "20", "0", "-10.0"},
+        {"-10", "20", "75", "12.5"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.aussen) + " / " + f.abluft + " / " + f.rueckwaerme);
+        page.userType(IDC_TEMPAUSSEN, f.aussen);
+        page.userType(IDC_TEMPABLUFT, f.abluft);
+        page.userType(IDC_RUECKWAERME, f.rueckwaerme);
+        rechne();
+        EXPECT_EQ(text(IDC_TEMPZU), f.zuluft);
+    }
+    EXPECT_TRUE(fake.boxes.empty());
 }
 
 }  // namespace

@@ -38,6 +38,17 @@ public:
     // Shows `dlg` as a modal dialog (initialising it first) and returns the
     // result it was ended with (IDCANCEL when it was closed otherwise).
     virtual int runModal(Dialog& dlg) = 0;
+
+    // The user's settings, kept between runs: the value stored under `key`,
+    // empty when there is none. Default: nothing is kept.
+    virtual std::string setting(const std::string& key) {
+        (void)key;
+        return {};
+    }
+    virtual void setSetting(const std::string& key, const std::string& value) {
+        (void)key;
+        (void)value;
+    }
 };
 
 // The installed instance. Installing nullptr uninstalls.

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -203,6 +204,32 @@ bool QtPlatform::showGuide() {
     if (!guide_) return false;
     guide_->bringToFront();
     return true;
+}
+
+QSettings& QtPlatform::settings() {
+    if (!settings_) {
+        settings_ = settingsFile_.isEmpty()
+                        ? std::make_unique<QSettings>(QStringLiteral("Kavero"), QStringLiteral("Kavero"))
+                        : std::make_unique<QSettings>(settingsFile_, QSettings::IniFormat);
+    }
+    return *settings_;
+}
+
+void QtPlatform::useSettingsFile(const QString& path) {
+    settings_.reset();
+    settingsFile_ = path;
+}
+
+std::string QtPlatform::setting(const std::string& key) {
+    const QVariant v = settings().value(q(key));
+    return v.canConvert<QString>() ? v.toString().toStdString() : std::string();
+}
+
+void QtPlatform::setSetting(const std::string& key, const std::string& value) {
+    QSettings& s = settings();
+    s.setValue(q(key), q(value));
+    // Written at once: a later crash keeps what was set.
+    s.sync();
 }
 
 std::string QtPlatform::modulePath() { return QCoreApplication::applicationFilePath().toStdString(); }

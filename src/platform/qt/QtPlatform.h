@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 
 class QMessageBox;
+class QSettings;
 class QWidget;
 
 namespace platform::qt {
@@ -38,6 +39,12 @@ public:
     bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
+    // Kept per user where the desktop keeps them (~/.config/Kavero/Kavero.conf).
+    // A missing or damaged file reads as no settings.
+    std::string setting(const std::string& key) override;
+    void setSetting(const std::string& key, const std::string& value) override;
+    // Settings in this file instead (for tests); read when first asked for.
+    void useSettingsFile(const QString& path);
 
     // The window a box or dialog opens over: the innermost running modal window.
     QWidget* activeWindow() const;
@@ -63,6 +70,9 @@ private:
     std::vector<DialogWindow*> windows_;
     std::unique_ptr<QTranslator> translator_;
     QPointer<GuideWindow> guide_;
+    QString settingsFile_;
+    std::unique_ptr<QSettings> settings_;
+    QSettings& settings();
 };
 
 }  // namespace platform::qt

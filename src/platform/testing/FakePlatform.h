@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
+    std::string setting(const std::string& key) override;
+    void setSetting(const std::string& key, const std::string& value) override { settings[key] = value; }
 
     // ---- what happened ----
     std::vector<RecordedBox> boxes;
@@ -42,6 +45,7 @@ public:
     std::vector<std::string> opened;          // shellOpen paths
     int guidesShown = 0;                      // showGuide calls
     std::vector<std::string> fileFilters;     // filters of the file dialogs shown
+    std::map<std::string, std::string> settings;  // kept across clear()
 
     // ---- the script ----
     std::deque<Answer> answers;                     // for YesNoCancel boxes; default Cancel

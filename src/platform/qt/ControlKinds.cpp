@@ -125,7 +125,7 @@ struct DialogView::Kinds {
         int text = 0;
         for (int i = 0; i < c->count(); ++i) text = std::max(text, fm.horizontalAdvance(c->itemText(i)));
         const bool wide = view.dlg_.control(b.id).hasFlag(Wide);
-        const int limit = fm.averageCharWidth() * (wide ? 44 : 36);
+        const int limit = fm.averageCharWidth() * (wide ? 38 : 30);
 
         QStyleOptionComboBox opt;
         opt.initFrom(c);

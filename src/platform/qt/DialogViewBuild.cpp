@@ -44,11 +44,19 @@ enum class Place {
     Inline,  // before the field, inside the label column
 };
 
+// The form is dense: rows close together, boxes with narrow margins.
+constexpr int kRowSpacing = 2;
+constexpr int kColumnSpacing = 6;
+constexpr int kGroupSpacing = 2;
+constexpr QMargins kGroupMargins{6, 2, 6, 4};
+constexpr QMargins kPageMargins{6, 4, 6, 4};
+
 }  // namespace
 
 void DialogView::build() {
     const QFontMetrics fm(font());
-    fieldWidth_ = fm.horizontalAdvance(QLatin1Char('0')) * 12 + 16;
+    // A number field holds ten digits.
+    fieldWidth_ = fm.horizontalAdvance(QLatin1Char('0')) * 10 + 12;
     // Result fields are as tall as edit fields.
     static const int editHeight = [] {
         QLineEdit probe;
@@ -58,17 +66,20 @@ void DialogView::build() {
 
     const DialogTemplate& t = dlg_.dialogTemplate();
     auto* outer = new QVBoxLayout(this);
-    if (role_ == Role::Window) outer->setContentsMargins(0, 0, 0, 0);
+    outer->setContentsMargins(role_ == Role::Window ? QMargins() : kPageMargins);
+    outer->setSpacing(kColumnSpacing);
 
     int columns = 1;
     for (const Group& g : t.groups) columns = std::max(columns, g.column + 1);
     auto* cols = new QHBoxLayout;
+    cols->setSpacing(kColumnSpacing);
     cols->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     outer->addLayout(cols);
     std::vector<QVBoxLayout*> colLayouts;
     std::vector<std::vector<QGridLayout*>> colGrids(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
         auto* v = new QVBoxLayout;
+        v->setSpacing(kGroupSpacing);
         cols->addLayout(v);
         colLayouts.push_back(v);
     }
@@ -115,26 +126,42 @@ void DialogView::alignColumns() {
 
 QWidget* DialogView::buildGroup(const Group& g, QWidget* parent, std::vector<QGridLayout*>* grids) {
     QWidget* box;
+    QWidget* outer = nullptr;  // a long title's line and the box below it
     if (g.title.empty()) {
         box = new QWidget(parent);
+    } else if (QFontMetrics(font()).horizontalAdvance(q(g.title)) > fieldWidth_ * 5) {
+        // A title longer than a box is wide wraps on lines of its own above
+        // the box, instead of widening the page.
+        outer = new QWidget(parent);
+        auto* stack = new QVBoxLayout(outer);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(0);
+        QLabel* heading = createText(g.title, outer);
+        heading->setWordWrap(true);
+        heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        box = new QGroupBox(outer);
+        stack->addWidget(heading);
+        stack->addWidget(box);
     } else {
         box = new QGroupBox(q(g.title), parent);
     }
     auto* v = new QVBoxLayout(box);
+    v->setSpacing(kGroupSpacing);
+    v->setContentsMargins(kGroupMargins);
     // On a page an untitled group keeps a group box's margins, so that its
     // fields line up with those of the boxes around it.
     if (g.title.empty()) {
         if (role_ == Role::Page) {
             const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-            v->setContentsMargins(v->contentsMargins() + QMargins(frame, 0, frame, 0));
+            v->setContentsMargins(kGroupMargins + QMargins(frame, 0, frame, 0));
         } else {
             v->setContentsMargins(0, 0, 0, 0);
         }
     }
     if (!g.rows.empty()) {
         auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(6);
-        grid->setVerticalSpacing(4);
+        grid->setHorizontalSpacing(kColumnSpacing);
+        grid->setVerticalSpacing(kRowSpacing);
         grid->setColumnStretch(1, 1);
         v->addLayout(grid);
         if (grids) grids->push_back(grid);
@@ -142,7 +169,7 @@ QWidget* DialogView::buildGroup(const Group& g, QWidget* parent, std::vector<QGr
         for (const Row& row : g.rows) r += buildRow(grid, r, row, box);
     }
     for (const Group& sub : g.groups) v->addWidget(buildGroup(sub, box, nullptr));
-    return box;
+    return outer ? outer : box;
 }
 
 // A row is label / control / unit. The last control of a row stands in the

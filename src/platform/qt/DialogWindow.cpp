@@ -21,6 +21,7 @@ DialogWindow::DialogWindow(Dialog& dlg, QWidget* parent) : QDialog(parent), dlg_
     setSizeGripEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     view_ = new DialogView(dlg, DialogView::Role::Window, this);
     // The controls keep their natural size: the window is at least that big

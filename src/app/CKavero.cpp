@@ -40,4 +40,6 @@ bool CKavero::ProjektLaden(const std::string& path) {
     return ::ProjektLaden(path, ProjektSeiten(), &HygAusl.Daten.Merker);
 }
 
-void CKavero::ProjektSpeichern(const std::string& appTitle) { ::ProjektSpeichern(ProjektSeiten(), appTitle); }
+std::optional<std::string> CKavero::ProjektSpeichern(const std::string& appTitle) {
+    return ::ProjektSpeichern(ProjektSeiten(), appTitle);
+}

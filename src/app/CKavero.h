@@ -3,6 +3,7 @@
 // order, switches between them and loads/saves the project file over them.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ public:
     void TabGeklickt(platform::TabControl& tab, int index);
 
     bool ProjektLaden(const std::string& path);
-    void ProjektSpeichern(const std::string& appTitle);
+    // The path written; nothing when cancelled or failed.
+    std::optional<std::string> ProjektSpeichern(const std::string& appTitle);
     std::vector<ProjektSeite*> ProjektSeiten() const;
 
 private:

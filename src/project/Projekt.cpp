@@ -33,16 +33,17 @@ std::string ProjektPfad(const std::string& path) {
     return path;
 }
 
-void ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle) {
+std::optional<std::string> ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle) {
     auto chosen = platform::current().saveFileDialog(kProjektFilter);
-    if (!chosen) return;
+    if (!chosen) return std::nullopt;
     const std::string path = ProjektPfad(*chosen);
     const std::string text = ProjektText(pages);
     if (RahmenSchreiben(path, text)) {
         platform::current().messageBox("Vorlage abgelegt in: " + path, appTitle,
                                        platform::Icon::Information, platform::Buttons::Ok);
-    } else {
-        platform::current().messageBox("Vorlage nicht abgelegt", appTitle, platform::Icon::Warning,
-                                       platform::Buttons::Ok);
+        return path;
     }
+    platform::current().messageBox("Vorlage nicht abgelegt", appTitle, platform::Icon::Warning,
+                                   platform::Buttons::Ok);
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // Loading and saving the project file over the pages in block order.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ bool ProjektLaden(const std::string& path, const std::vector<ProjektSeite*>& pag
 
 // Asks for a path, appends ".INI" when the path holds no ".INI", writes all
 // blocks and confirms with the application's message box (caption `appTitle`).
-void ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle);
+// Returns the path written; nothing when the dialog was cancelled or the
+// file could not be written.
+std::optional<std::string> ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle);
 
 // The text of all blocks, as saving writes it.
 std::string ProjektText(const std::vector<ProjektSeite*>& pages);

@@ -3,6 +3,7 @@
 // dialogs answer from a script, and input helpers.
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -21,6 +22,9 @@ namespace kavero::test {
 // instead of waiting for a user.
 class ScriptedQtPlatform : public platform::qt::QtPlatform {
 public:
+    // Settings of its own, gone with it.
+    ScriptedQtPlatform() { useSettingsFile(settingsDir_.filePath(QStringLiteral("Kavero.conf"))); }
+
     std::vector<platform::RecordedBox> boxes;
     std::deque<platform::Answer> answers;  // for Ja/Nein/Abbrechen boxes; default Abbrechen
     std::deque<std::optional<std::string>> files;
@@ -40,8 +44,10 @@ public:
         answers.pop_front();
         return a;
     }
+    std::vector<std::string> fileStarts;  // where each file dialog started
     std::optional<std::string> openFileDialog(const std::string&) override { return nextFile(); }
     std::optional<std::string> saveFileDialog(const std::string&) override { return nextFile(); }
+    void setFileDialogStart(const std::string& path) override { start_ = path; }
     bool shellOpen(const std::string& path) override {
         opened.push_back(path);
         return shellOpenResult;
@@ -55,7 +61,10 @@ public:
     }
 
 private:
+    QTemporaryDir settingsDir_;
+    std::string start_;
     std::optional<std::string> nextFile() {
+        fileStarts.push_back(start_);
         if (files.empty()) return std::nullopt;
         auto f = files.front();
         files.pop_front();

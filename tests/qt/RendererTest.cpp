@@ -426,13 +426,13 @@ TEST_F(RendererTest, RunModalRunsUntilTheDialogEnds) {
 // ---- the other services ----
 
 TEST(QtPlatformTest, MessageBoxesSpeakGermanAndShowPlainText) {
-    auto box = QtPlatform::createMessageBox("Gehe zu HygAusl und <Speichern>", "Kavero", Icon::Question,
+    auto box = QtPlatform::createMessageBox("Raum <01-12> speichern?", "Kavero", Icon::Question,
                                             Buttons::YesNoCancel, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Kavero"));
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->icon(), QMessageBox::Question);
-    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("Ja"));
-    EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("Nein"));
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
     EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
     EXPECT_EQ(QtPlatform::answerOf(*box, Buttons::YesNoCancel), Answer::Cancel) << "closed without a button";

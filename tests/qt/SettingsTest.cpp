@@ -1,5 +1,7 @@
 // The user's settings on Qt: kept in a file between runs; a file that is not
-// there or is damaged reads as no settings, and a new value mends it.
+// there or is damaged reads as no settings, and a new value mends it. (The
+// test platform keeps its settings in a folder of its own; here they go
+// where the test says.)
 
 #include <gtest/gtest.h>
 

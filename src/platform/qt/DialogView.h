@@ -54,13 +54,20 @@ public:
     // Keyboard focus to the first control that takes it.
     void focusFirst();
 
-    // Runs when the dialog ends (set by the window that shows it).
+    // A window's bottom row on one line, or on two where the screen is narrow.
+    void setButtonRowLines(int lines);
+    int buttonRowLines() const { return buttonRowLines_; }
+
+    // Runs when the dialog ends, and when its title changes (set by the
+    // window that shows it).
     std::function<void(int)> onEnded;
+    std::function<void()> onTitleChanged;
 
     // DialogObserver
     void controlChanged(Dialog& dlg, int id) override;
     void repaint(Dialog& dlg) override;
     void dialogEnded(Dialog& dlg, int result) override;
+    void titleChanged(Dialog& dlg) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -97,6 +104,7 @@ private:
     void clicked(int id);
     void listSelectionChanged(int id);
     void tabChosen(int id, int index);
+    void menuChosen(int id, int index);
 
     Dialog& dlg_;
     Role role_;
@@ -104,6 +112,9 @@ private:
     std::map<int, QWidget*> optionWidgets_;  // radio button id -> its button
     std::map<QWidget*, QObject*> textLayers_;  // who draws the labels and units standing in a widget
     std::vector<std::vector<QGridLayout*>> columnGrids_;  // the grids of the groups, by page column
+    QWidget* buttonBar_ = nullptr;           // a window's bottom row
+    std::vector<QWidget*> barTexts_, barButtons_;
+    int buttonRowLines_ = 1;
     int syncing_ = 0;                        // > 0 while the view follows the dialog
     int fieldHeight_ = 0;
     int fieldWidth_ = 0;

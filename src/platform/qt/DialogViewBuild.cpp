@@ -69,12 +69,26 @@ void DialogView::build() {
     outer->setContentsMargins(role_ == Role::Window ? QMargins() : kPageMargins);
     outer->setSpacing(kColumnSpacing);
 
+    // A window's groups scroll above its bottom row when the screen is too small.
+    QWidget* groupParent = this;
+    QBoxLayout* groupsInto = outer;
+    const bool scrolls = role_ == Role::Window && !t.groups.empty();
+    if (scrolls) {
+        auto* body = new ScrollingBody(this);
+        auto* contents = new BodyContents;
+        groupsInto = new QVBoxLayout(contents);
+        groupsInto->setContentsMargins(0, 0, 0, 0);
+        body->setContents(contents);
+        outer->addWidget(body, 1);
+        groupParent = contents;
+    }
+
     int columns = 1;
     for (const Group& g : t.groups) columns = std::max(columns, g.column + 1);
     auto* cols = new QHBoxLayout;
     cols->setSpacing(kColumnSpacing);
     cols->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    outer->addLayout(cols);
+    groupsInto->addLayout(cols);
     std::vector<QVBoxLayout*> colLayouts;
     std::vector<std::vector<QGridLayout*>> colGrids(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
@@ -85,14 +99,14 @@ void DialogView::build() {
     }
     for (const Group& g : t.groups) {
         const auto c = static_cast<std::size_t>(std::clamp(g.column, 0, columns - 1));
-        colLayouts[c]->addWidget(buildGroup(g, this, &colGrids[c]));
+        colLayouts[c]->addWidget(buildGroup(g, groupParent, &colGrids[c]));
     }
     for (auto* v : colLayouts) v->addStretch(1);
 
     columnGrids_ = std::move(colGrids);
 
     if (!t.buttons.empty()) buildButtonRow(this, outer);
-    outer->addStretch(1);
+    if (!scrolls) outer->addStretch(1);
     applyTabOrder();
 }
 
@@ -324,23 +338,51 @@ void DialogView::addField(QGridLayout* grid, int r, const ControlSpec& def, QWid
 
 void DialogView::buildButtonRow(QWidget* parent, QBoxLayout* into) {
     const auto& buttons = dlg_.dialogTemplate().buttons;
+    if (role_ == Role::Window) {
+        // A window's row is a grid that can take two lines (setButtonRowLines).
+        buttonBar_ = new QWidget(parent);
+        auto* grid = new QGridLayout(buttonBar_);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(6);
+        for (const ControlSpec& def : buttons) {
+            QWidget* w = createControl(def, buttonBar_, false, false);
+            if (def.kind != ControlKind::Button) barTexts_.push_back(w);
+            else barButtons_.push_back(w);
+        }
+        into->addWidget(buttonBar_);
+        setButtonRowLines(1);
+        return;
+    }
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
-    const bool anyText =
-        std::any_of(buttons.begin(), buttons.end(), [](const ControlSpec& s) { return s.kind == ControlKind::Static; });
-    // A window's buttons stand on the right, a page's on the left; texts in
-    // the row stay on the left.
-    if (!anyText && role_ == Role::Window) row->addStretch(1);
-    bool stretched = !anyText;
-    for (const ControlSpec& def : buttons) {
-        if (!stretched && def.kind != ControlKind::Static) {
-            row->addStretch(1);
-            stretched = true;
-        }
-        row->addWidget(createControl(def, parent, false, false));
-    }
-    if (role_ == Role::Page) row->addStretch(1);
+    for (const ControlSpec& def : buttons) row->addWidget(createControl(def, parent, false, false));
+    // A page's buttons stand on the left.
+    row->addStretch(1);
     into->addLayout(row);
+}
+
+// One line: the texts on the left, the buttons on the right. Two lines: the
+// texts above, the buttons in two rows below, on the right.
+void DialogView::setButtonRowLines(int lines) {
+    if (!buttonBar_) return;
+    auto* grid = static_cast<QGridLayout*>(buttonBar_->layout());
+    while (grid->count() > 0) delete grid->takeAt(0);
+    for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnStretch(c, 0);
+    const int texts = static_cast<int>(barTexts_.size());
+    const int buttons = static_cast<int>(barButtons_.size());
+    if (lines <= 1) {
+        for (int i = 0; i < texts; ++i) grid->addWidget(barTexts_[static_cast<std::size_t>(i)], 0, i);
+        grid->setColumnStretch(texts, 1);
+        for (int i = 0; i < buttons; ++i) grid->addWidget(barButtons_[static_cast<std::size_t>(i)], 0, texts + 1 + i);
+    } else {
+        const int perLine = (buttons + 1) / 2;
+        int row = 0;
+        for (QWidget* w : barTexts_) grid->addWidget(w, row++, 0, 1, perLine + 1);
+        grid->setColumnStretch(0, 1);
+        for (int i = 0; i < buttons; ++i)
+            grid->addWidget(barButtons_[static_cast<std::size_t>(i)], row + i / perLine, 1 + i % perLine);
+    }
+    buttonRowLines_ = lines <= 1 ? 1 : 2;
 }
 
 QLayoutItem* DialogView::textItem(const std::string& text, QWidget* owner) {

@@ -17,7 +17,7 @@ DialogWindow::DialogWindow(Dialog& dlg, QWidget* parent) : QDialog(parent), dlg_
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     }
-    setWindowTitle(QString::fromStdString(dlg.caption()));
+    setWindowTitle(QString::fromStdString(dlg.title()));
     setSizeGripEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -29,6 +29,7 @@ DialogWindow::DialogWindow(Dialog& dlg, QWidget* parent) : QDialog(parent), dlg_
     view_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->addWidget(view_, 0, Qt::AlignLeft | Qt::AlignTop);
     view_->onEnded = [this](int result) { done(result); };
+    view_->onTitleChanged = [this] { setWindowTitle(QString::fromStdString(dlg_.title())); };
 }
 
 DialogWindow::~DialogWindow() {

@@ -86,8 +86,8 @@ std::unique_ptr<QMessageBox> QtPlatform::createMessageBox(const std::string& tex
         box->setEscapeButton(QMessageBox::Ok);
     } else {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box->button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-        box->button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        box->button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+        box->button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
         box->button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
         box->setDefaultButton(QMessageBox::Yes);
         box->setEscapeButton(QMessageBox::Cancel);
@@ -150,9 +150,18 @@ std::vector<QString> QtPlatform::filterExtensions(const std::string& filter) {
     return out;
 }
 
+namespace {
+QString startFor(const QString& start, bool forSaving) {
+    return QtPlatform::fileDialogStart(start, forSaving, QCoreApplication::applicationDirPath(),
+                                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                       QDir::homePath());
+}
+}  // namespace
+
 std::optional<std::string> QtPlatform::openFileDialog(const std::string& filter) {
     // Qt's open dialog accepts existing files only.
-    const QString path = QFileDialog::getOpenFileName(activeWindow(), QString(), QString(), qtFilter(filter));
+    const QString path =
+        QFileDialog::getOpenFileName(activeWindow(), QString(), startFor(dialogStart_, false), qtFilter(filter));
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
@@ -162,11 +171,23 @@ QString QtPlatform::saveDialogFolder(const QString& programFolder, const QString
     return QFileInfo(documents).isDir() ? documents : home;
 }
 
+QString QtPlatform::fileDialogStart(const QString& start, bool forSaving, const QString& programFolder,
+                                   const QString& documents, const QString& home) {
+    if (start.isEmpty()) return saveDialogFolder(programFolder, documents, home);
+    const QFileInfo info(start);
+    const bool isFolder = info.isDir();
+    const QString folder = isFolder ? info.absoluteFilePath() : info.absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir()) return saveDialogFolder(programFolder, documents, home);
+    if (!forSaving || folderInfo.isWritable()) return info.absoluteFilePath();
+    // An installed program's folder: the same name where the user may write.
+    const QString elsewhere = QFileInfo(documents).isDir() ? documents : home;
+    return isFolder ? elsewhere : QDir(elsewhere).filePath(info.fileName());
+}
+
 std::optional<std::string> QtPlatform::saveFileDialog(const std::string& filter) {
     const std::vector<QString> extensions = filterExtensions(filter);
-    const QString folder =
-        saveDialogFolder(QCoreApplication::applicationDirPath(),
-                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
+    const QString folder = startFor(dialogStart_, true);
     for (;;) {
         QString path = QFileDialog::getSaveFileName(activeWindow(), QString(), folder, qtFilter(filter), nullptr,
                                                     QFileDialog::DontConfirmOverwrite);
@@ -186,8 +207,8 @@ std::optional<std::string> QtPlatform::saveFileDialog(const std::string& filter)
                         .arg(QFileInfo(path).fileName()));
         ask.setIcon(QMessageBox::Warning);
         ask.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        ask.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-        ask.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        ask.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+        ask.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
         ask.setDefaultButton(QMessageBox::No);
         ask.exec();
         if (ask.clickedButton() == ask.button(QMessageBox::Yes)) return path.toStdString();

@@ -35,6 +35,7 @@ public:
     bool setClipboardText(const std::string& text) override;
     std::optional<std::string> openFileDialog(const std::string& filter) override;
     std::optional<std::string> saveFileDialog(const std::string& filter) override;
+    void setFileDialogStart(const std::string& path) override { dialogStart_ = QString::fromStdString(path); }
     bool shellOpen(const std::string& path) override;
     bool showGuide() override;
     std::string modulePath() override;
@@ -65,11 +66,18 @@ public:
     // chooses. Otherwise, as for an installed program, the user's documents
     // folder, or the home folder when there is none.
     static QString saveDialogFolder(const QString& programFolder, const QString& documents, const QString& home);
+    // What a file dialog is given to start in: `start` (a folder, or a file
+    // whose folder opens with its name filled in) while its folder is there
+    // (for saving: may be written; else the same name in the folder of
+    // saveDialogFolder); without a start, saveDialogFolder's choice.
+    static QString fileDialogStart(const QString& start, bool forSaving, const QString& programFolder,
+                                   const QString& documents, const QString& home);
 
 private:
     std::vector<DialogWindow*> windows_;
     std::unique_ptr<QTranslator> translator_;
     QPointer<GuideWindow> guide_;
+    QString dialogStart_;
     QString settingsFile_;
     std::unique_ptr<QSettings> settings_;
     QSettings& settings();

@@ -35,6 +35,7 @@ public:
     bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
+    void setFileDialogStart(const std::string& path) override { dialogStart = path; }
     std::string setting(const std::string& key) override;
     void setSetting(const std::string& key, const std::string& value) override { settings[key] = value; }
 
@@ -45,6 +46,8 @@ public:
     std::vector<std::string> opened;          // shellOpen paths
     int guidesShown = 0;                      // showGuide calls
     std::vector<std::string> fileFilters;     // filters of the file dialogs shown
+    std::vector<std::string> fileStarts;      // where each of them started
+    std::string dialogStart;                  // as set by setFileDialogStart
     std::map<std::string, std::string> settings;  // kept across clear()
 
     // ---- the script ----

@@ -287,10 +287,13 @@ TEST_F(FormularTest, CloseBoxIsEscAndADialogWhoseEscDoesNothingStaysOpen) {
 }
 
 TEST_F(FormularTest, TheWindowDoesNotStretchItsControls) {
-    const QSize before = view->size();
+    const std::vector<int> ids = {NAME, WERT, LISTE, ERGEBNIS, RECHNEN};
+    std::vector<QRect> before;
+    for (int id : ids) before.push_back(view->widgetFor(id)->geometry());
     window->resize(window->width() + 300, window->height() + 200);
     QApplication::processEvents();
-    EXPECT_EQ(view->size(), before);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(view->widgetFor(ids[i])->geometry().size(), before[i].size()) << "control " << ids[i];
 }
 
 // ---- tab control and pages ----

@@ -75,9 +75,11 @@ void DialogView::build() {
     const bool scrolls = role_ == Role::Window && !t.groups.empty();
     if (scrolls) {
         auto* body = new ScrollingBody(this);
-        auto* contents = new BodyContents;
+        auto* contents = new QWidget;
         groupsInto = new QVBoxLayout(contents);
         groupsInto->setContentsMargins(0, 0, 0, 0);
+        // Always as large as the groups ask: the area scrolls, never squeezes.
+        groupsInto->setSizeConstraint(QLayout::SetFixedSize);
         body->setContents(contents);
         outer->addWidget(body, 1);
         groupParent = contents;

@@ -255,9 +255,34 @@ void QtPlatform::setSetting(const std::string& key, const std::string& value) {
 
 std::string QtPlatform::modulePath() { return QCoreApplication::applicationFilePath().toStdString(); }
 
+namespace {
+// A window's place in the settings: "x y width height" of its outer frame.
+std::string placeText(const QRect& r) {
+    return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+std::optional<QRect> placeOf(const std::string& text) {
+    const QStringList parts = q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 4) return std::nullopt;
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    const QRect r(v[0], v[1], v[2], v[3]);
+    if (r.width() < 50 || r.height() < 50) return std::nullopt;
+    return r;
+}
+}  // namespace
+
 int QtPlatform::runModal(Dialog& dlg) {
     dlg.resetEnd();
-    DialogWindow window(dlg, activeWindow());
+    QWidget* parent = activeWindow();
+    DialogWindow window(dlg, parent);
+    // A main window opens where the user left it.
+    const std::string placeKey = "Fenster/" + std::to_string(dlg.dialogTemplate().id);
+    if (!parent)
+        if (auto r = placeOf(setting(placeKey))) window.restorePlace(*r);
     window.setWindowModality(Qt::ApplicationModal);
     windows_.push_back(&window);
 
@@ -272,6 +297,7 @@ int QtPlatform::runModal(Dialog& dlg) {
     if (!dlg.ended()) loop.exec(QEventLoop::DialogExec);
 
     windows_.pop_back();
+    if (!parent) setSetting(placeKey, placeText(window.frameGeometry()));
     window.hide();
     return dlg.ended() ? dlg.result() : IDCANCEL;
 }

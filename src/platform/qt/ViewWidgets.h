@@ -174,13 +174,14 @@ protected:
 };
 
 // The part of a window above its bottom row: as large as its contents when
-// there is room, scrolling when the window is smaller. It never squeezes the
-// contents below the size they ask for.
+// there is room, scrolling when the window is smaller; the contents stand
+// in its top left corner at their own size.
 class ScrollingBody : public QScrollArea {
 public:
     explicit ScrollingBody(QWidget* parent) : QScrollArea(parent) {
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     }
     // `contents` is laid out by its own layout; its hint is this area's hint.
@@ -203,14 +204,6 @@ protected:
         if (watched == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
         return QScrollArea::eventFilter(watched, e);
     }
-};
-
-// The contents of a ScrollingBody: never smaller than it asks to be, so
-// that the area scrolls instead.
-class BodyContents : public QWidget {
-public:
-    using QWidget::QWidget;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 }  // namespace platform::qt

@@ -129,9 +129,11 @@ bool DialogWindow::event(QEvent* e) {
     const bool done = QDialog::event(e);
     // A page built later needs more room: the window grows, up to the screen.
     if (e->type() == QEvent::LayoutRequest && placed_ && !keepSize_ && isVisible() && bounds_.isValid()) {
-        const QSize room = bounds_.size().shrunkBy(frameEstimate());
-        const QSize target = size().expandedTo(sizeHint().boundedTo(room));
-        if (target != size()) resize(target);
+        const QMargins frame = frameEstimate();
+        const QSize target = size().expandedTo(sizeHint().boundedTo(bounds_.size().shrunkBy(frame)));
+        // Still centred on its screen.
+        if (target != size())
+            setGeometry(chooseFrame(target, frame, bounds_.center(), bounds_, std::nullopt, {}).marginsRemoved(frame));
     }
     return done;
 }

@@ -289,7 +289,9 @@ int QtPlatform::runModal(Dialog& dlg) {
     QEventLoop loop;
     QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
     // The window is open before the dialog initialises, so that messages of
-    // the start-up appear over it.
+    // the start-up appear over it. Placed before it is shown, so that the
+    // window manager takes the program's place for it.
+    window.fitAndCentre();
     window.show();
     dlg.initDialog();
     window.fitAndCentre();

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace platform::qt {
 
+class ChartWindows;
 class DialogWindow;
 
 class QtPlatform : public Platform {
@@ -35,6 +36,11 @@ public:
     bool shellOpen(const std::string& path) override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
+    void showChart(const std::string& key, const charts::Chart& chart) override;
+    void updateChart(const std::string& key, const charts::Chart& chart) override;
+    bool chartOpen(const std::string& key) const override;
+    // The chart windows and their module (loaded on the first chart).
+    ChartWindows& chartWindows() const { return *charts_; }
 
     // The window a box or dialog opens over: the innermost running modal window.
     QWidget* activeWindow() const;
@@ -54,6 +60,7 @@ public:
 private:
     std::vector<DialogWindow*> windows_;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<ChartWindows> charts_;
 };
 
 }  // namespace platform::qt

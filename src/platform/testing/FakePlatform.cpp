@@ -1,5 +1,7 @@
 #include "platform/testing/FakePlatform.h"
 
+#include <algorithm>
+
 #include "platform/Dialog.h"
 
 namespace platform {
@@ -54,6 +56,25 @@ int FakePlatform::runModal(Dialog& dlg) {
     return dlg.ended() ? dlg.result() : IDCANCEL;
 }
 
+void FakePlatform::showChart(const std::string& key, const charts::Chart& chart) {
+    charts.push_back({key, chart, true});
+    if (!chartOpen(key)) openCharts.push_back(key);
+}
+
+void FakePlatform::updateChart(const std::string& key, const charts::Chart& chart) {
+    if (chartOpen(key)) charts.push_back({key, chart, false});
+}
+
+bool FakePlatform::chartOpen(const std::string& key) const {
+    return std::find(openCharts.begin(), openCharts.end(), key) != openCharts.end();
+}
+
+const charts::Chart* FakePlatform::chartOf(const std::string& key) const {
+    for (auto it = charts.rbegin(); it != charts.rend(); ++it)
+        if (it->key == key) return &it->chart;
+    return nullptr;
+}
+
 std::vector<std::string> FakePlatform::boxTexts() const {
     std::vector<std::string> out;
     for (const auto& b : boxes) out.push_back(b.text);
@@ -66,6 +87,7 @@ void FakePlatform::clear() {
     clipboard.reset();
     opened.clear();
     fileFilters.clear();
+    charts.clear();
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/Chart.h"
 #include "platform/Platform.h"
 
 namespace platform {
@@ -17,6 +18,13 @@ struct RecordedBox {
     std::string caption;
     Icon icon;
     Buttons buttons;
+};
+
+// A chart handed to a chart window.
+struct RecordedChart {
+    std::string key;
+    charts::Chart chart;
+    bool raised;  // showChart (opened or brought to the front), not a redraw
 };
 
 class FakePlatform : public Platform {
@@ -32,6 +40,9 @@ public:
     bool shellOpen(const std::string& path) override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
+    void showChart(const std::string& key, const charts::Chart& chart) override;
+    void updateChart(const std::string& key, const charts::Chart& chart) override;
+    bool chartOpen(const std::string& key) const override;
 
     // ---- what happened ----
     std::vector<RecordedBox> boxes;
@@ -39,6 +50,8 @@ public:
     std::optional<std::string> clipboard;     // current clipboard content
     std::vector<std::string> opened;          // shellOpen paths
     std::vector<std::string> fileFilters;     // filters of the file dialogs shown
+    std::vector<RecordedChart> charts;        // every chart shown or redrawn, in order
+    std::vector<std::string> openCharts;      // keys of the open chart windows; erase one to close it
 
     // ---- the script ----
     std::deque<Answer> answers;                     // for YesNoCancel boxes; default Cancel
@@ -54,6 +67,8 @@ public:
 
     // Convenience for assertions.
     std::vector<std::string> boxTexts() const;
+    // The chart the key's window shows now, or nullptr when it was never opened.
+    const charts::Chart* chartOf(const std::string& key) const;
     void clear();
 };
 

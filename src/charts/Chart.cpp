@@ -48,9 +48,9 @@ bool Chart::hasData() const {
     return std::any_of(series.begin(), series.end(), [](const Series& s) { return !s.points.empty(); });
 }
 
-std::string axisTitle(const Axis& axis) {
-    if (axis.unit.empty()) return axis.name;
-    return axis.name + " [" + axis.unit + "]";
+std::string withUnit(const std::string& name, const std::string& unit) {
+    if (unit.empty()) return name;
+    return name + " [" + unit + "]";
 }
 
 Range xRange(const Chart& chart) {

@@ -73,7 +73,8 @@ struct Chart {
 };
 
 // "Zeit [min]"; the name alone when there is no unit.
-std::string axisTitle(const Axis& axis);
+std::string withUnit(const std::string& name, const std::string& unit);
+inline std::string axisTitle(const Axis& axis) { return withUnit(axis.name, axis.unit); }
 
 struct Range {
     double min = 0;

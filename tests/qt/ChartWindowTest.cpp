@@ -14,6 +14,7 @@
 #include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@
 #include <cmath>
 
 #include "charts/Chart.h"
+#include "platform/Dialog.h"
+#include "platform/qt/DialogView.h"
+#include "platform/qt/DialogWindow.h"
 #include "qt/QtTestSupport.h"
 
 using kavero::test::ScriptedQtPlatform;
@@ -215,6 +219,50 @@ TEST_F(ChartWindowTest, SavesPngSvgAndPdfByTheFileTypeAndCopiesAnImage) {
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(w->widget()->findChild<QPushButton*>("kopieren"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), png.size());
+}
+
+// A dialog whose button opens a chart, as a page's does.
+class ZeigtVerlauf : public platform::Dialog {
+public:
+    static constexpr int kVerlauf = 10;
+    ZeigtVerlauf() : Dialog(vorlage()) {
+        on(platform::Event::Clicked, kVerlauf, [] { platform::current().showChart("Probe", tagesVerlauf(60)); });
+    }
+
+private:
+    static platform::DialogTemplate vorlage() {
+        platform::DialogTemplate t;
+        t.caption = "Probe";
+        t.buttons = {platform::buttonDef(kVerlauf, "&Verlauf"), platform::buttonDef(platform::IDOK, "OK")};
+        return t;
+    }
+};
+
+// The chart window opens over the running modal window, takes real input
+// while that one is modal, and goes with it.
+TEST_F(ChartWindowTest, TheWindowOfAModalDialogTakesInputAndGoesWithIt) {
+    ZeigtVerlauf dlg;
+    bool copied = false, childOfDialog = false;
+    QTimer::singleShot(0, [&] {
+        platform::qt::DialogWindow* main = platform.windows().back();
+        QTest::mouseClick(main->view()->widgetFor(ZeigtVerlauf::kVerlauf), Qt::LeftButton);
+        ChartWindowApi* w = platform.chartWindows().window("Probe");
+        ASSERT_NE(w, nullptr);
+        childOfDialog = w->widget()->parentWidget() == main;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->widget()));
+        QGuiApplication::clipboard()->clear();
+        // Through the window system, where a modal window blocks the others.
+        auto* kopieren = w->widget()->findChild<QPushButton*>("kopieren");
+        QTest::mouseClick(w->widget()->windowHandle(), Qt::LeftButton, {},
+                          kopieren->mapTo(w->widget(), kopieren->rect().center()));
+        copied = !QGuiApplication::clipboard()->image().isNull();
+        dlg.EndDialog(platform::IDOK);
+    });
+    EXPECT_EQ(platform.runModal(dlg), platform::IDOK);
+    EXPECT_TRUE(childOfDialog);
+    EXPECT_TRUE(copied);
+    EXPECT_FALSE(platform.chartOpen("Probe"));
+    EXPECT_EQ(platform.chartWindows().window("Probe"), nullptr);
 }
 
 TEST_F(ChartWindowTest, AMissingModuleIsSaidAndNoWindowOpens) {

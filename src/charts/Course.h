@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/Chart.h"
+
 namespace charts {
 
 struct Column {
@@ -22,6 +24,11 @@ struct Course {
     std::size_t size() const { return columns.empty() ? 0 : columns.front().values.size(); }
     bool empty() const { return size() == 0; }
 };
+
+// Column `column` drawn over the first column (the time), named as the column.
+Series seriesOf(const Course& course, std::size_t column, Side side = Side::Left);
+// An axis titled with the column's name and unit.
+Axis axisOf(const Course& course, std::size_t column, int decimals = 0);
 
 // A header line with the columns' names and units ("Zeit [min]"), then one
 // line per point; fields separated by tabs, numbers "%.3lf", every line ended

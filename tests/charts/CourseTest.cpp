@@ -30,4 +30,19 @@ TEST(Course, WithoutPointsOnlyTheHeader) {
     EXPECT_EQ(courseText(c), "Zeit [min]\tTemperatur [°C]\n");
 }
 
+TEST(Course, ColumnsBecomeSeriesOverTheTimeAndAxes) {
+    Course c;
+    c.columns = {{"Zeit", "min", {0, 1, 2}}, {"Relative Feuchte", "%", {40, 45, 50}}};
+    const Series s = seriesOf(c, 1, Side::Right);
+    EXPECT_EQ(s.name, "Relative Feuchte");
+    EXPECT_EQ(s.axis, Side::Right);
+    ASSERT_EQ(s.points.size(), 3u);
+    EXPECT_DOUBLE_EQ(s.points[2].x, 2);
+    EXPECT_DOUBLE_EQ(s.points[2].y, 50);
+    EXPECT_EQ(axisTitle(axisOf(c, 1, 1)), "Relative Feuchte [%]");
+    EXPECT_EQ(axisOf(c, 1, 1).decimals, 1);
+    // A column the course does not have is an empty series.
+    EXPECT_TRUE(seriesOf(c, 5).points.empty());
+}
+
 }  // namespace

@@ -33,12 +33,15 @@ struct Series {
     Side axis = Side::Left;
 };
 
-// A dashed horizontal line over the whole width at `value`, with its label
-// written on it, e.g. the design concentration.
+// A horizontal line over the whole width at `value`, with its label written
+// on it: a limit (e.g. the design concentration, drawn dashed and in red) or
+// a level worth reading off (e.g. a mean, drawn dotted).
+enum class LineKind { Limit, Level };
 struct MarkerLine {
     std::string label;
     double value = 0;
     Side axis = Side::Left;
+    LineKind kind = LineKind::Limit;
 };
 
 // One point picked out with a dot and a label, e.g. the end value.

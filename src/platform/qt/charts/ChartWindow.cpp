@@ -34,7 +34,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr char kSaveFilter[] =
     "PNG-Bild (*.png)|*.png|SVG-Grafik (*.svg)|*.svg|PDF-Dokument (*.pdf)|*.pdf||";
-const QColor kMarkerColour(0xc0, 0x20, 0x20);
+const QColor kLimitColour(0xc0, 0x20, 0x20);
+const QColor kLevelColour(0x50, 0x50, 0x50);
 const QColor kBandColour(0xf0, 0xb0, 0x30, 0x50);
 // The series in turn; dark enough to read on white, apart from each other in grey too.
 const QColor kSeriesColours[] = {QColor(0x1f, 0x5f, 0xa8), QColor(0x2a, 0x9d, 0x5c), QColor(0xd9, 0x82, 0x2b),
@@ -168,14 +169,16 @@ void ChartWindow::setChart(const charts::Chart& data) {
         auto* line = new QLineSeries;
         line->append(ax->min(), m.value);
         line->append(ax->max(), m.value);
-        QPen pen(kMarkerColour, 1.5, Qt::DashLine);
-        line->setPen(pen);
+        const bool limit = m.kind == charts::LineKind::Limit;
+        const QColor colour = limit ? kLimitColour : kLevelColour;
+        line->setPen(QPen(colour, 1.5, limit ? Qt::DashLine : Qt::DotLine));
         line->setName(q(m.label));
         attach(chart, line, ax, yAxis(m.axis));
         hideFromLegend(chart, line);
         if (!m.label.empty()) {
-            labels_.push_back({new QGraphicsSimpleTextItem(q(m.label), chart), line, ax->max(), m.value, true});
-            labels_.back().item->setBrush(kMarkerColour);
+            labels_.push_back({new QGraphicsSimpleTextItem(q(m.label), chart), line, ax->max(), m.value,
+                               limit ? Label::LineRight : Label::LineLeft});
+            labels_.back().item->setBrush(colour);
         }
     }
     for (const charts::MarkedPoint& m : data.markedPoints) {
@@ -188,7 +191,7 @@ void ChartWindow::setChart(const charts::Chart& data) {
         attach(chart, dot, ax, yAxis(m.axis));
         hideFromLegend(chart, dot);
         if (!m.label.empty())
-            labels_.push_back({new QGraphicsSimpleTextItem(q(m.label), chart), dot, m.at.x, m.at.y, false});
+            labels_.push_back({new QGraphicsSimpleTextItem(q(m.label), chart), dot, m.at.x, m.at.y, Label::Dot});
     }
 
     note_ = nullptr;
@@ -219,8 +222,8 @@ void ChartWindow::placeLabels() {
         const QPointF at = chart_->mapToPosition(QPointF(l.x, l.y), l.series);
         const QRectF box = l.item->boundingRect();
         double x, y;
-        if (l.line) {
-            x = plot.right() - box.width() - gap;
+        if (l.place != Label::Dot) {
+            x = l.place == Label::LineRight ? plot.right() - box.width() - gap : plot.left() + gap;
             y = at.y() - box.height() - 1;
             if (y < plot.top()) y = at.y() + 1;
         } else {

@@ -38,10 +38,13 @@ private:
     // A text written at a point of the plot: the label of a marker line or of
     // a marked point, kept inside the plot area.
     struct Label {
+        // A limit's label stands above its line at the right end, a level's
+        // at the left end, a marked point's beside the dot.
+        enum Place { LineRight, LineLeft, Dot };
         QGraphicsSimpleTextItem* item;
         QXYSeries* series;  // gives the axes the point is measured on
         double x, y;
-        bool line;          // a marker line's label: above the line at its right end
+        Place place;
     };
 
     void copyImage();

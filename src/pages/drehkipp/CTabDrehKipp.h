@@ -62,6 +62,7 @@ inline constexpr int IDC_BERECHNEN = 1024;
 inline constexpr int IDC_ALLES_KOPIEREN = 1045;
 inline constexpr int IDC_ZUR_ZONE = 1093;
 inline constexpr int IDC_VOLFE_KOPIEREN = 1170;
+inline constexpr int IDC_VERLAUF = 1180;
 
 // Dialog 137 as data.
 platform::DialogTemplate Vorlage();
@@ -78,6 +79,10 @@ public:
     void Berechnen() override;
     void UpdateDisplay() override;
     std::size_t Parse(const std::string& text, std::size_t pos) override;
+
+    // The room-air temperature during one airing and after closing.
+    charts::Course Verlauf() const override;
+    charts::Chart Verlaufsdiagramm() const override;
 
 protected:
     void OnInitDialog() override;

@@ -2,6 +2,7 @@
 // The desktop services on Qt 6: message boxes, clipboard, file dialogs,
 // opening documents, the executable's path and modal dialogs.
 
+#include <QPointer>
 #include <QTranslator>
 
 #include <memory>
@@ -18,6 +19,7 @@ namespace platform::qt {
 
 class ChartWindows;
 class DialogWindow;
+class GuideWindow;
 
 class QtPlatform : public Platform {
 public:
@@ -34,6 +36,7 @@ public:
     std::optional<std::string> openFileDialog(const std::string& filter) override;
     std::optional<std::string> saveFileDialog(const std::string& filter) override;
     bool shellOpen(const std::string& path) override;
+    bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
     void showChart(const std::string& key, const charts::Chart& chart) override;
@@ -66,6 +69,7 @@ private:
     std::vector<DialogWindow*> windows_;
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<ChartWindows> charts_;
+    QPointer<GuideWindow> guide_;
 };
 
 }  // namespace platform::qt

@@ -116,6 +116,7 @@ void ChartWindow::setChart(const charts::Chart& data) {
     QValueAxis* ay2 = nullptr;
     if (data.y2) {
         ay2 = makeAxis(*data.y2, charts::yRange(data, charts::Side::Right), true);
+        ay2->setGridLineVisible(false);  // the grid is the left axis's
         chart->addAxis(ay2, Qt::AlignRight);
     }
     if (!data.hasData()) {

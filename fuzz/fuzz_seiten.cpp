@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          ("kavero-fuzz-seiten-" + std::to_string(static_cast<long>(getpid())) + ".INI"))
             .string();
     const std::string text = cp1252ToUtf8(std::string(reinterpret_cast<const char*>(data), size));
-    if (text.empty() || !RahmenSchreiben(path, text)) return 0;
+    if (text.empty() || !RahmenSchreiben(path, text).empty()) return 0;
     // The reader stops at a zero byte; so do the texts it hands to the pages.
     g_inputTokens.clear();
     for (const auto& t : split(text.substr(0, text.find('\0')), "\t/ ")) g_inputTokens.insert(t);

@@ -14,7 +14,8 @@
 
 #include "app/CKavero.h"
 #include "platform/testing/FakePlatform.h"
-#include "project/ProjektDatei.h"
+#include "project/Datei.h"
+#include "project/Projekt.h"
 
 namespace {
 
@@ -42,9 +43,7 @@ bool processFile(platform::FakePlatform& fake, const std::string& path, bool zon
     auto kavero = std::make_unique<CKavero>();
     kavero->SeitenErstellen(nullptr);
     // A missing file counts as read for the program (message 109); not for this tool.
-    std::FILE* probe = std::fopen(path.c_str(), "rb");
-    const bool missing = probe == nullptr;
-    if (probe) std::fclose(probe);
+    const bool missing = LeseDatei(path).fehler() == DateiFehler::Fehlt;
     bool read = kavero->ProjektLaden(path);
     for (int tab = 0; tab < CKavero::kAnzahl; ++tab) {
         Seite& page = kavero->Seite_(tab);
@@ -76,7 +75,7 @@ int main(int argc, char** argv) {
         if (a == "--zone") {
             zone = true;
         } else if (a == "--write-defaults") {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::fputs(kUsage, stderr);
                 return 2;
             }
@@ -84,13 +83,8 @@ int main(int argc, char** argv) {
             fake.onBox = printBox;
             CKavero kavero;
             kavero.SeitenErstellen(nullptr);
-            std::string text;
-            for (auto* p : kavero.ProjektSeiten()) p->Serialize(text, 1);
-            if (!RahmenSchreiben(argv[i + 1], text)) {
-                std::fprintf(stderr, "kavero-cli: %s kann nicht geschrieben werden\n", argv[i + 1]);
-                return 1;
-            }
-            return 0;
+            // The save of "Speichern unter", with its messages on standard error.
+            return ProjektAblegen(kavero.ProjektSeiten(), argv[i + 1], "kavero-cli") ? 0 : 1;
         } else if (a == "--") {
             for (++i; i < argc; ++i) files.emplace_back(argv[i]);
         } else if (!a.empty() && a[0] == '-') {
@@ -99,6 +93,14 @@ int main(int argc, char** argv) {
             return 2;
         } else {
             files.push_back(a);
+        }
+    }
+    // An empty name is no file name: a usage error, not a missing file.
+    for (const auto& f : files) {
+        if (f.empty()) {
+            std::fputs("kavero-cli: leerer Dateiname\n", stderr);
+            std::fputs(kUsage, stderr);
+            return 2;
         }
     }
     if (files.empty()) {

@@ -1,7 +1,7 @@
 # make run   builds Kavero and starts it
 # make test  builds everything and runs every test through ctest
 # make bench builds and runs the benchmarks
-# make fuzz  builds the fuzz target with clang and runs it for $(FUZZ_SECONDS) s
+# make fuzz  builds the fuzz targets with clang and runs each for $(FUZZ_SECONDS) s
 
 BUILD := build/release
 JOBS := $(shell nproc 2>/dev/null || echo 2)

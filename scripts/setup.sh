@@ -8,6 +8,10 @@ packages=(
   xvfb xauth xdotool xclip imagemagick fonts-dejavu-core hyperfine
   cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
 )
+# "setup.sh windows": the cross build for Windows and Wine to run its tests.
+if [ "${1:-}" = windows ]; then
+  packages=(cmake ninja-build make googletest g++-mingw-w64-x86-64-posix wine wine64)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

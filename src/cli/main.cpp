@@ -60,6 +60,7 @@ bool processFile(platform::FakePlatform& fake, const std::string& path, bool zon
 }  // namespace
 
 int main(int argc, char** argv) {
+    AusgabeAlsBytes();
     bool zone = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {

@@ -7,6 +7,11 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -149,6 +154,11 @@ HANDLE alsHandle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
 
 }  // namespace
 
+void AusgabeAlsBytes() {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
 LeseDatei::LeseDatei(const std::string& utf8Path) {
     if (geraeteName(utf8Path)) {
         fehler_ = DateiFehler::KeineDatei;
@@ -205,6 +215,8 @@ std::string DateiErsetzen(const std::string& utf8Path, std::string_view bytes) {
     if (geraeteName(utf8Path)) return kGeraet;
     const std::wstring ziel = breit(utf8Path);
     if (ziel.empty()) return kNameUngueltig;
+    // Windows reports a name beyond 255 units as a missing path: say what it is.
+    if (namensLaenge(utf8Path.substr(ordnerVon(utf8Path).size())) > 255) return kNameZuLang;
     const DWORD attr = GetFileAttributesW(ziel.c_str());
     const bool vorhanden = attr != INVALID_FILE_ATTRIBUTES;
     if (!vorhanden && GetLastError() != ERROR_FILE_NOT_FOUND) return grund(GetLastError());
@@ -389,5 +401,7 @@ std::string DateiErsetzen(const std::string& utf8Path, std::string_view bytes) {
     }
     return {};
 }
+
+void AusgabeAlsBytes() {}
 
 #endif

@@ -44,3 +44,7 @@ private:
 // a folder or a device is refused. The temporary file never remains.
 // Returns an empty text on success, otherwise the reason in German.
 std::string DateiErsetzen(const std::string& utf8Path, std::string_view bytes);
+
+// Standard output and error written as bytes, without the line-end
+// translation of Windows, so that a tool prints the same bytes everywhere.
+void AusgabeAlsBytes();

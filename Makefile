@@ -2,13 +2,14 @@
 # make test  builds everything and runs every test through ctest
 # make bench builds and runs the benchmarks
 # make test-windows  cross-builds for Windows (MinGW-w64) and runs the tests under Wine
+# make package builds the Debian package $(BUILD)/kavero_<version>_amd64.deb
 # make fuzz  builds the fuzz targets with clang and runs each for $(FUZZ_SECONDS) s
 
 BUILD := build/release
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 600
 
-.PHONY: all setup configure build run test test-windows bench fuzz clean
+.PHONY: all setup configure build run test test-windows bench package fuzz clean
 
 all: build
 
@@ -32,6 +33,9 @@ test-windows: build
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+package: build
+	cmake --build $(BUILD) --target package
 
 fuzz: setup
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)

@@ -237,6 +237,15 @@ TEST_F(Datei, SaveKeepsLinksAndModes) {
     ASSERT_EQ(DateiErsetzen(path("privat.INI"), "neu"), "");
     EXPECT_EQ(fs::status(path("privat.INI")).permissions() & fs::perms::mask,
               fs::perms::owner_read | fs::perms::owner_write);
+    // Owner and group stay where the process may set them (as root).
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path("privat.INI").c_str(), 65534, 65534), 0);
+        ASSERT_EQ(DateiErsetzen(path("privat.INI"), "neu"), "");
+        struct stat owner;
+        ASSERT_EQ(::stat(path("privat.INI").c_str(), &owner), 0);
+        EXPECT_EQ(owner.st_uid, 65534u);
+        EXPECT_EQ(owner.st_gid, 65534u);
+    }
     const mode_t before = ::umask(027);
     const std::string made = DateiErsetzen(path("neu.INI"), "neu");
     ::umask(before);

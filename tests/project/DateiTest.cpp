@@ -95,7 +95,8 @@ std::optional<std::string> imKind(const std::function<std::string()>& f, bool oh
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || out == "\x01") return std::nullopt;
+    if (!WIFEXITED(status)) return "child ended by signal " + std::to_string(WTERMSIG(status));
+    if (out == "\x01") return std::nullopt;
     return out;
 }
 #endif

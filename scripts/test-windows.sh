@@ -16,7 +16,9 @@ export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,ms
 wine cmd /c exit 0 >/dev/null 2>&1 || true
 wineserver -p 2>/dev/null || true  # already running is fine
 trap 'wineserver -k 2>/dev/null || true' EXIT
-ctest --test-dir "$build" --output-on-failure -j "${JOBS:-8}" --timeout 120
+# A test that fails under Wine once in a few hundred starts (seen twice, on a
+# busy machine, never again in a row) gets one more run; a real fault fails both.
+ctest --test-dir "$build" --output-on-failure -j "${JOBS:-8}" --timeout 120 --repeat until-pass:2
 
 # The same copy lines and zone rows as on Linux.
 linux=build/release/kavero-cli

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "app/CKavero.h"
-#include "common/Cp1252.h"
+#include "text/Cp1252.h"
 #include "platform/testing/FakePlatform.h"
 #include "project/ProjektDatei.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "common/Cp1252.h"
+#include "text/Cp1252.h"
 #include "project/Datei.h"
 
 namespace {

@@ -92,6 +92,6 @@ bool fitsCp1252(std::string_view utf8) {
 
 std::string sanitizeTypedText(std::string text) {
     for (char& c : text)
-        if (c == '\t' || c == '\0') c = ' ';
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     return text;
 }

@@ -15,5 +15,6 @@ std::string utf8ToCp1252(std::string_view utf8);
 // True when every character of `utf8` can be stored in Windows-1252.
 bool fitsCp1252(std::string_view utf8);
 
-// Typed texts never carry a tab or a zero byte into a record: both become a blank.
+// Typed and pasted texts never carry a tab, a line break or another control
+// character (below 0x20) into a record: each becomes a blank.
 std::string sanitizeTypedText(std::string text);

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     bool shellOpen(const std::string& path) override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
+    void showStatus(const std::string& text) override { statusTexts.push_back(text); }
+    std::string setting(const std::string& key) override;
+    void setSetting(const std::string& key, const std::string& value) override { settings[key] = value; }
 
     // ---- what happened ----
     std::vector<RecordedBox> boxes;
@@ -39,6 +43,8 @@ public:
     std::optional<std::string> clipboard;     // current clipboard content
     std::vector<std::string> opened;          // shellOpen paths
     std::vector<std::string> fileFilters;     // filters of the file dialogs shown
+    std::vector<std::string> statusTexts;     // every text of the status line
+    std::map<std::string, std::string> settings;  // kept across clear()
 
     // ---- the script ----
     std::deque<Answer> answers;                     // for YesNoCancel boxes; default Cancel

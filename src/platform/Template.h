@@ -35,6 +35,13 @@ struct RadioOption {
     std::string caption;
 };
 
+// A column of a list box: its entries are split at their tabs, one cell per
+// column.
+struct ListColumn {
+    std::string title;
+    bool rightAlign = false;  // numbers
+};
+
 struct ControlSpec {
     ControlKind kind = ControlKind::Static;
     int id = 0;
@@ -42,6 +49,7 @@ struct ControlSpec {
     unsigned flags = 0;
     std::vector<std::string> entries;  // list contents as the resource builds them
     std::vector<RadioOption> radios;   // radio group: one option per button id
+    std::vector<ListColumn> columns;   // list box with column headers; empty: one column, no header
 };
 
 // A cell is either a text (label, unit) or a control.
@@ -78,36 +86,38 @@ inline Cell label(std::string text) { return Cell{std::move(text), false, {}}; }
 inline Cell cell(ControlSpec c) { return Cell{{}, true, std::move(c)}; }
 
 inline ControlSpec editDef(int id, unsigned flags = 0) {
-    return ControlSpec{ControlKind::Edit, id, {}, flags, {}, {}};
+    return ControlSpec{ControlKind::Edit, id, {}, flags, {}, {}, {}};
 }
 inline ControlSpec comboDef(int id, std::vector<std::string> entries, unsigned flags = 0) {
-    return ControlSpec{ControlKind::Combo, id, {}, flags, std::move(entries), {}};
+    return ControlSpec{ControlKind::Combo, id, {}, flags, std::move(entries), {}, {}};
 }
 inline ControlSpec dropListDef(int id, std::vector<std::string> entries, unsigned flags = 0) {
-    return ControlSpec{ControlKind::DropList, id, {}, flags, std::move(entries), {}};
+    return ControlSpec{ControlKind::DropList, id, {}, flags, std::move(entries), {}, {}};
 }
-inline ControlSpec listBoxDef(int id, unsigned flags = 0) {
-    return ControlSpec{ControlKind::ListBox, id, {}, flags, {}, {}};
+inline ControlSpec listBoxDef(int id, unsigned flags = 0, std::vector<ListColumn> columns = {}) {
+    ControlSpec c{ControlKind::ListBox, id, {}, flags, {}, {}, {}};
+    c.columns = std::move(columns);
+    return c;
 }
 // A calculated result.
 inline ControlSpec resultDef(int id, unsigned flags = 0) {
-    return ControlSpec{ControlKind::Static, id, {}, flags | Result, {}, {}};
+    return ControlSpec{ControlKind::Static, id, {}, flags | Result, {}, {}, {}};
 }
 // A read-only text that is no result (e.g. data shown from elsewhere).
 inline ControlSpec textDef(int id, unsigned flags = 0) {
-    return ControlSpec{ControlKind::Static, id, {}, flags, {}, {}};
+    return ControlSpec{ControlKind::Static, id, {}, flags, {}, {}, {}};
 }
 inline ControlSpec checkBoxDef(int id, std::string caption = {}) {
-    return ControlSpec{ControlKind::CheckBox, id, std::move(caption), 0, {}, {}};
+    return ControlSpec{ControlKind::CheckBox, id, std::move(caption), 0, {}, {}, {}};
 }
 inline ControlSpec radioGroupDef(int id, std::vector<RadioOption> options) {
-    return ControlSpec{ControlKind::Radio, id, {}, 0, {}, std::move(options)};
+    return ControlSpec{ControlKind::Radio, id, {}, 0, {}, std::move(options), {}};
 }
 inline ControlSpec buttonDef(int id, std::string caption, unsigned flags = 0) {
-    return ControlSpec{ControlKind::Button, id, std::move(caption), flags, {}, {}};
+    return ControlSpec{ControlKind::Button, id, std::move(caption), flags, {}, {}, {}};
 }
 inline ControlSpec tabControlDef(int id, std::vector<std::string> tabs) {
-    return ControlSpec{ControlKind::Tab, id, {}, 0, std::move(tabs), {}};
+    return ControlSpec{ControlKind::Tab, id, {}, 0, std::move(tabs), {}, {}};
 }
 
 // The usual row: label, control, unit.

@@ -88,7 +88,9 @@ TEST_F(Kopieren, ALoadedLineBreakShowsAsABlankAndTheFileKeepsIt) {
     kavero.HygAusl.userClick(hygausl::IDC_BERECHNEN);
     for (const std::string& kopie : alleKopien()) {
         EXPECT_EQ(kopie.find_first_of("\r\n\x01"), std::string::npos) << kopie;
-        if (kopie.rfind("01", 0) == 0) EXPECT_EQ(kopie.rfind("01 12\tBad  WC\t", 0), 0u) << kopie;
+        if (kopie.rfind("01", 0) == 0) {
+            EXPECT_EQ(kopie.rfind("01 12\tBad  WC\t", 0), 0u) << kopie;
+        }
     }
     std::string block;
     kavero.HygAusl.Daten.appendBlock(block);

@@ -11,7 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -194,7 +195,7 @@ struct DialogView::Binding {
     QWidget* widget = nullptr;  // the widget that stands for the control (a container for radios)
     QLineEdit* edit = nullptr;
     QComboBox* combo = nullptr;
-    QListWidget* list = nullptr;
+    QTreeWidget* list = nullptr;
     QLabel* label = nullptr;
     QCheckBox* check = nullptr;
     QButtonGroup* radios = nullptr;
@@ -210,6 +211,7 @@ struct DialogView::Binding {
     int shownTab = -1;
 
     int fieldWidth = 0;  // the width the control has at least
+    int listRows = 0;    // a list shows at least these rows
     bool alone = false;  // the only cell of its row
     std::string tooltip;
     QPalette basePalette;
@@ -500,19 +502,53 @@ void DialogView::buildButtonRow(QWidget* parent, QBoxLayout* into) {
     const bool anyText =
         std::any_of(buttons.begin(), buttons.end(), [](const ControlSpec& s) { return s.kind == ControlKind::Static; });
     // A window's buttons stand on the right, a page's on the left; texts in
-    // the row stay on the left.
+    // the row stay on the left, and other controls that stand before the
+    // buttons next to them. A window whose row begins with texts (the main
+    // window) shows its status line under that part: empty until a text
+    // comes, as wide as that part, so that it never widens the window.
+    QBoxLayout* line = row;  // where the texts and the controls before the buttons go
+    QVBoxLayout* left = nullptr;
+    if (anyText && role_ == Role::Window) {
+        left = new QVBoxLayout;
+        left->setSpacing(0);
+        line = new QHBoxLayout;
+        line->setSpacing(6);
+        left->addLayout(line);
+        row->addLayout(left, 1);
+    }
     if (!anyText && role_ == Role::Window) row->addStretch(1);
     bool stretched = !anyText;
+    bool buttonsBegun = false;
     for (const ControlSpec& def : buttons) {
         if (!stretched && def.kind != ControlKind::Static) {
-            row->addStretch(1);
+            line->addStretch(1);
             stretched = true;
         }
-        row->addWidget(createControl(def, parent, false, false));
+        buttonsBegun = buttonsBegun || def.kind == ControlKind::Button;
+        QWidget* w = createControl(def, parent, false, false);
+        if (!buttonsBegun) line->addWidget(w);
+        else row->addWidget(w, 0, left ? Qt::AlignTop : Qt::Alignment());  // in line with the texts
+    }
+    if (left) {
+        status_ = new QLabel(parent);
+        status_->setTextFormat(Qt::PlainText);
+        status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        left->addWidget(status_);
+        statusTimer_ = new QTimer(this);
+        statusTimer_->setSingleShot(true);
+        connect(statusTimer_, &QTimer::timeout, status_, &QLabel::clear);
     }
     if (role_ == Role::Page) row->addStretch(1);
     into->addLayout(row);
 }
+
+void DialogView::showStatus(const QString& text, int ms) {
+    if (!status_) return;
+    status_->setText(text);
+    statusTimer_->start(ms);
+}
+
+QString DialogView::statusText() const { return status_ ? status_->text() : QString(); }
 
 QLayoutItem* DialogView::textItem(const std::string& text, QWidget* owner) {
     auto& layer = textLayers_[owner];
@@ -576,14 +612,31 @@ QWidget* DialogView::createControl(const ControlSpec& def, QWidget* parent, bool
             break;
         }
         case ControlKind::ListBox: {
-            auto* l = new QListWidget(parent);
+            // A list of rows; with columns, each under its header.
+            auto* l = new QTreeWidget(parent);
+            l->setRootIsDecorated(false);
+            l->setUniformRowHeights(true);
             l->setSelectionMode(QAbstractItemView::MultiSelection);
+            l->setSelectionBehavior(QAbstractItemView::SelectRows);
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             l->setMinimumWidth(width);
+            const auto& columns = def.columns;
+            l->setColumnCount(std::max<int>(1, static_cast<int>(columns.size())));
+            if (columns.empty()) {
+                l->setHeaderHidden(true);
+            } else {
+                QStringList titles;
+                for (const auto& c : columns) titles << q(c.title);
+                l->setHeaderLabels(titles);
+                for (std::size_t c = 0; c < columns.size(); ++c)
+                    if (columns[c].rightAlign)
+                        l->headerItem()->setTextAlignment(static_cast<int>(c), Qt::AlignRight | Qt::AlignVCenter);
+                l->header()->setStretchLastSection(true);
+                l->header()->setSectionsMovable(false);
+            }
             // A list in a row of its own is the dialog's main part.
-            const int lines = (!fieldLook && !inFieldColumn) ? 16 : 6;
-            l->setFixedHeight(l->fontMetrics().lineSpacing() * lines + 2 * l->frameWidth() + 4);
-            l->setUniformItemSizes(true);
-            connect(l, &QListWidget::itemSelectionChanged, this, [this, id] { listSelectionChanged(id); });
+            b->listRows = (!fieldLook && !inFieldColumn) ? 16 : 6;
+            connect(l, &QTreeWidget::itemSelectionChanged, this, [this, id] { listSelectionChanged(id); });
             b->list = l;
             b->widget = l;
             break;
@@ -815,24 +868,11 @@ void DialogView::sync(Binding& b) {
         case ControlKind::ListBox: {
             const ListBox& l = dlg_.listBox(b.id);
             if (l.entries() != b.entries) {
-                b.list->clear();
-                // An entry shows on one line; the entries themselves stay as they are.
-                int widest = 0;
-                const QFontMetrics fm(b.list->font());
-                for (const auto& e : l.entries()) {
-                    const QString shown = q(e).trimmed().replace(QLatin1Char('\n'), QLatin1Char(' '));
-                    b.list->addItem(shown);
-                    // A tab stands for up to 80 pixels.
-                    widest = std::max(widest, fm.horizontalAdvance(shown) + 80);
-                }
-                const int limit = fm.averageCharWidth() * 70;
-                b.list->setMinimumWidth(std::max(b.fieldWidth, std::min(widest, limit) +
-                                                                   b.list->verticalScrollBar()->sizeHint().width() +
-                                                                   2 * b.list->frameWidth() + 8));
+                fillList(b, l.entries());
                 b.entries = l.entries();
             }
-            for (int i = 0; i < b.list->count(); ++i) {
-                QListWidgetItem* item = b.list->item(i);
+            for (int i = 0; i < b.list->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* item = b.list->topLevelItem(i);
                 if (item->isSelected() != l.selected(i)) item->setSelected(l.selected(i));
             }
             break;
@@ -871,6 +911,49 @@ void DialogView::sync(Binding& b) {
             syncTab(b);
             break;
     }
+}
+
+// An entry is a row; its tabs separate the cells of the columns. A cell
+// shows on one line; the entries themselves stay as they are. The list is as
+// wide as its columns and as high as its rows, up to a limit, and scrolls
+// beyond that.
+void DialogView::fillList(Binding& b, const std::vector<std::string>& entries) {
+    QTreeWidget* t = b.list;
+    t->clear();
+    const auto& columns = dlg_.control(b.id).definition().columns;
+    const int n = t->columnCount();
+    QList<QTreeWidgetItem*> items;
+    for (const auto& e : entries) {
+        const QStringList parts = q(e).split(QLatin1Char('\t'));
+        auto* item = new QTreeWidgetItem;
+        for (int c = 0; c < n && c < parts.size(); ++c) {
+            // The last column takes what is left, tabs included.
+            QString cell = c + 1 == n ? parts.mid(c).join(QLatin1Char(' ')) : parts[c];
+            item->setText(c, cell.trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            if (static_cast<std::size_t>(c) < columns.size() && columns[static_cast<std::size_t>(c)].rightAlign)
+                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        items << item;
+    }
+    t->addTopLevelItems(items);
+
+    const QFontMetrics fm(t->font());
+    int width = 0;
+    for (int c = 0; c < n; ++c) {
+        t->resizeColumnToContents(c);
+        const int w = std::min(t->columnWidth(c) + fm.averageCharWidth() * 2, fm.averageCharWidth() * 70);
+        t->setColumnWidth(c, w);
+        width += w;
+    }
+    const int frame = 2 * t->frameWidth();
+    const int scroll = t->verticalScrollBar()->sizeHint().width();
+    t->setMinimumWidth(std::max(b.fieldWidth, width + scroll + frame));
+
+    constexpr int kMostRows = 40;
+    const int rows = std::clamp(static_cast<int>(entries.size()), b.listRows, kMostRows);
+    const int rowHeight = t->topLevelItemCount() > 0 ? t->sizeHintForRow(0) : fm.height() + 4;
+    const int header = t->isHeaderHidden() ? 0 : t->header()->sizeHint().height();
+    t->setFixedHeight(rows * rowHeight + header + frame);
 }
 
 // A list is as wide as its longest entry, up to a limit, so that one long
@@ -1008,10 +1091,10 @@ void DialogView::listSelectionChanged(int id) {
     if (it == bindings_.end()) return;
     Binding& b = *it->second;
     // The widget toggled an entry; the list box learns which by comparing.
-    for (int i = 0; i < b.list->count(); ++i) {
+    for (int i = 0; i < b.list->topLevelItemCount(); ++i) {
         const ListBox& l = dlg_.listBox(id);
         if (i >= l.count()) break;
-        if (b.list->item(i)->isSelected() != l.selected(i)) dlg_.userToggleItem(id, i);
+        if (b.list->topLevelItem(i)->isSelected() != l.selected(i)) dlg_.userToggleItem(id, i);
     }
     sync(b);
 }

@@ -9,6 +9,23 @@
 
 namespace platform {
 
+// The kinds of control a template holds. Adding a kind, file by file:
+//  1. Template.h (here): the value below, and its builder `...Def()` with the
+//     other builders.
+//  2. Dialog.h: its control class (its state; setters end in changed()) and
+//     its typed accessor on Dialog. Dialog.cpp: its isKind() overload, its
+//     case in Dialog::createControl, the accessor; when the user changes it,
+//     a user* action that dispatches an Event to the message map.
+//  3. qt/ControlKinds.cpp: createX (its widget; the user's actions wired to
+//     the view's typed / selected / clicked / ...) and showX (control ->
+//     widget) side by side, and its entry in kindOf (takesFocus, coloured).
+//     A widget pointer for it in DialogView::Binding (qt/DialogViewParts.h).
+//  4. Only for a layout of its own: the row rules in qt/DialogViewBuild.cpp
+//     (buildRow, addField) look at kinds.
+//  5. Tests: the control object in tests/platform/DialogTest.cpp, its widget
+//     in tests/qt/RendererTest.cpp (typed value reaches the control, a change
+//     of the control reaches the widget).
+// The compiler points at every switch over kinds that misses the new value.
 enum class ControlKind {
     Edit,      // one-line edit field
     Combo,     // drop-down list with an edit part
@@ -49,7 +66,8 @@ struct ControlSpec {
     unsigned flags = 0;
     std::vector<std::string> entries;  // list contents as the resource builds them
     std::vector<RadioOption> radios;   // radio group: one option per button id
-    std::vector<ListColumn> columns;   // list box with column headers; empty: one column, no header
+    std::string tooltip{};             // shown while the pointer rests on the control
+    std::vector<ListColumn> columns{};  // list box with column headers; empty: one column, no header
 };
 
 // A cell is either a text (label, unit) or a control.
@@ -86,38 +104,44 @@ inline Cell label(std::string text) { return Cell{std::move(text), false, {}}; }
 inline Cell cell(ControlSpec c) { return Cell{{}, true, std::move(c)}; }
 
 inline ControlSpec editDef(int id, unsigned flags = 0) {
-    return ControlSpec{ControlKind::Edit, id, {}, flags, {}, {}, {}};
+    return ControlSpec{ControlKind::Edit, id, {}, flags, {}, {}};
 }
 inline ControlSpec comboDef(int id, std::vector<std::string> entries, unsigned flags = 0) {
-    return ControlSpec{ControlKind::Combo, id, {}, flags, std::move(entries), {}, {}};
+    return ControlSpec{ControlKind::Combo, id, {}, flags, std::move(entries), {}};
 }
 inline ControlSpec dropListDef(int id, std::vector<std::string> entries, unsigned flags = 0) {
-    return ControlSpec{ControlKind::DropList, id, {}, flags, std::move(entries), {}, {}};
+    return ControlSpec{ControlKind::DropList, id, {}, flags, std::move(entries), {}};
 }
 inline ControlSpec listBoxDef(int id, unsigned flags = 0, std::vector<ListColumn> columns = {}) {
-    ControlSpec c{ControlKind::ListBox, id, {}, flags, {}, {}, {}};
+    ControlSpec c{ControlKind::ListBox, id, {}, flags, {}, {}};
     c.columns = std::move(columns);
     return c;
 }
 // A calculated result.
 inline ControlSpec resultDef(int id, unsigned flags = 0) {
-    return ControlSpec{ControlKind::Static, id, {}, flags | Result, {}, {}, {}};
+    return ControlSpec{ControlKind::Static, id, {}, flags | Result, {}, {}};
 }
 // A read-only text that is no result (e.g. data shown from elsewhere).
 inline ControlSpec textDef(int id, unsigned flags = 0) {
-    return ControlSpec{ControlKind::Static, id, {}, flags, {}, {}, {}};
+    return ControlSpec{ControlKind::Static, id, {}, flags, {}, {}};
 }
 inline ControlSpec checkBoxDef(int id, std::string caption = {}) {
-    return ControlSpec{ControlKind::CheckBox, id, std::move(caption), 0, {}, {}, {}};
+    return ControlSpec{ControlKind::CheckBox, id, std::move(caption), 0, {}, {}};
 }
 inline ControlSpec radioGroupDef(int id, std::vector<RadioOption> options) {
-    return ControlSpec{ControlKind::Radio, id, {}, 0, {}, std::move(options), {}};
+    return ControlSpec{ControlKind::Radio, id, {}, 0, {}, std::move(options)};
 }
 inline ControlSpec buttonDef(int id, std::string caption, unsigned flags = 0) {
-    return ControlSpec{ControlKind::Button, id, std::move(caption), flags, {}, {}, {}};
+    return ControlSpec{ControlKind::Button, id, std::move(caption), flags, {}, {}};
 }
 inline ControlSpec tabControlDef(int id, std::vector<std::string> tabs) {
-    return ControlSpec{ControlKind::Tab, id, {}, 0, std::move(tabs), {}, {}};
+    return ControlSpec{ControlKind::Tab, id, {}, 0, std::move(tabs), {}};
+}
+
+// The control with a tooltip.
+inline ControlSpec tip(ControlSpec c, std::string text) {
+    c.tooltip = std::move(text);
+    return c;
 }
 
 // The usual row: label, control, unit.

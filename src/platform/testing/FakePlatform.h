@@ -1,6 +1,7 @@
 #pragma once
-// Recording platform for tests and the command-line tool: remembers every
-// message box and clipboard text, answers boxes and dialogs from a script.
+// Recording platform for tests (never part of the program or the command-line
+// tool): remembers every message box and clipboard text, answers boxes and
+// dialogs from a script.
 
 #include <deque>
 #include <functional>
@@ -31,6 +32,7 @@ public:
     std::optional<std::string> openFileDialog(const std::string& filter) override;
     std::optional<std::string> saveFileDialog(const std::string& filter) override;
     bool shellOpen(const std::string& path) override;
+    bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
     void showStatus(const std::string& text) override { statusTexts.push_back(text); }
@@ -42,6 +44,7 @@ public:
     std::vector<std::string> clipboardTexts;  // every text handed to the clipboard
     std::optional<std::string> clipboard;     // current clipboard content
     std::vector<std::string> opened;          // shellOpen paths
+    int guidesShown = 0;                      // showGuide calls
     std::vector<std::string> fileFilters;     // filters of the file dialogs shown
     std::vector<std::string> statusTexts;     // every text of the status line
     std::map<std::string, std::string> settings;  // kept across clear()
@@ -51,6 +54,7 @@ public:
     std::deque<std::optional<std::string>> files;   // file dialogs; empty: cancelled
     bool clipboardBusy = false;                     // another program holds the clipboard
     bool shellOpenResult = true;
+    bool showGuideResult = true;
     std::string exePath = "/opt/kavero/Kavero";
     // Drives a modal dialog as the user would; when it does not end the dialog,
     // the dialog counts as cancelled.

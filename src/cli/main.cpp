@@ -1,11 +1,12 @@
 // kavero-cli: loads project files and prints the copy texts of every page.
 //
-//   kavero-cli [--zone] FILE.INI...
+//   kavero-cli [--zone] [--komma] FILE.INI...
 //
 // For each file, starting from a fresh program, the file is loaded as
 // "Öffnen" loads it; then each page's "Alles kopieren" (or, with --zone, its
 // "Zur Lüftungszone") is pressed and its clipboard text printed as
-// "<tab caption>\t<text>". Message boxes go to standard error.
+// "<tab caption>\t<text>", with --komma as "Dezimalkomma beim Kopieren"
+// gives it. Message boxes go to standard error.
 
 #include <cstdio>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "KaveroVersion.h"
 #include "app/CKavero.h"
+#include "common/Kopie.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "project/Datei.h"
 #include "project/Projekt.h"
@@ -21,11 +23,12 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Aufruf: kavero-cli [--zone] DATEI.INI...\n"
+    "Aufruf: kavero-cli [--zone] [--komma] DATEI.INI...\n"
     "Lädt jede Projektdatei wie \"Öffnen\" und gibt je Seite eine Zeile aus:\n"
     "Reitertitel, Tabulator, Text von \"Alles kopieren\" (mit --zone: \"Zur Lüftungszone\").\n"
     "Meldungen erscheinen auf der Fehlerausgabe.\n"
     "  --zone           Zeilen für die Lüftungszonentabelle ausgeben\n"
+    "  --komma          Zahlen mit Dezimalkomma, wie \"Dezimalkomma beim Kopieren\"\n"
     "  --write-defaults DATEI  Projektdatei mit den Vorgaben schreiben\n"
     "  --help           diese Hilfe\n"
     "  --version        Programmversion\n"
@@ -69,6 +72,8 @@ int main(int argc, char** argv) {
         }
         if (a == "--zone") {
             zone = true;
+        } else if (a == "--komma") {
+            setDecimalCommaInCopies(true);
         } else if (a == "--write-defaults") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::fputs(kUsage, stderr);

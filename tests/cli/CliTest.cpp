@@ -143,6 +143,37 @@ TEST_F(Cli, WriteDefaultsSavesAsTheMainWindowDoes) {
     EXPECT_EQ(run("--write-defaults \"\"").status, 2);
 }
 
+TEST_F(Cli, KommaGivesDecimalCommasInTheNumbersOnly) {
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    Result r = run("--komma " + q(path("d.INI")));
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto l = lines(r.out);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0].rfind("HygAusl\t01-12\tSekreteriat\t86,000\t17,500\t3,000\t20,000\t2,000\t", 0), 0u) << l[0];
+    EXPECT_EQ(l[0].find('.'), std::string::npos) << l[0];
+    Result z = run("--zone --komma " + q(path("d.INI")));
+    EXPECT_EQ(lines(z.out)[0], "HygAusl\t01-12\tSekreteriat\t42,000\t17,500\t155,411\t\tx\t\t\t\t\t\t\t\t\t");
+    // Without the option the lines keep their points.
+    EXPECT_EQ(lines(run("--zone " + q(path("d.INI"))).out)[0].find(','), std::string::npos);
+}
+
+// A text in a file may hold a line break; every page still gives one line.
+TEST_F(Cli, LineBreakInALoadedRoomNumberKeepsOneLinePerPage) {
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    std::string bytes = slurp(path("d.INI"));
+    const auto at = bytes.find("01-12\t");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 2] = '\n';  // same length, so the frame stays right
+    std::ofstream(path("lf.INI"), std::ios::binary) << bytes;
+    for (const char* option : {"", "--zone "}) {
+        Result r = run(std::string(option) + q(path("lf.INI")));
+        EXPECT_EQ(r.status, 0) << r.err;
+        auto l = lines(r.out);
+        ASSERT_EQ(l.size(), 5u) << r.out;
+        for (const auto& line : l) EXPECT_NE(line.find("\t01 12\t"), std::string::npos) << line;
+    }
+}
+
 TEST_F(Cli, Usage) {
     EXPECT_EQ(run("").status, 2);
     Result empty = run("\"\"");

@@ -1,8 +1,10 @@
 #include "pages/Seite.h"
 
+#include <string>
 #include <utility>
 
 #include "common/Eingabe.h"
+#include "common/Kopie.h"
 #include "common/Meldung.h"
 #include "common/Zahlen.h"
 #include "common/Zwischenablage.h"
@@ -72,6 +74,7 @@ void Seite::RaumVerbinden(const RaumDaten& raum) {
 // A page linked from the start shows the room it is linked to. Its course
 // was computed with the room as it was.
 void Seite::RaumUebernehmen(const RaumDaten& raum) {
+    berechnet_ = &raum;
     if (!link_) return;
     verlaufGueltig_ = false;
     if (ab_ == RaumAb::Berechnung) *link_ = &raum;
@@ -142,21 +145,57 @@ void Seite::OnVerlauf() {
     if (std::exchange(verlaufOeffnen_, false)) VerlaufZeigen(true);
 }
 
+const RaumDaten* Seite::BerechneterRaum(const char* seite) const {
+    if (!berechnet_) Meldung(105, false, seite);
+    return berechnet_;
+}
+
 void Seite::OnBerechnen() { Berechnen(); }
+
+namespace {
+
+std::string spalten(const std::string& zeile) {
+    return "(" + formatUnsigned(static_cast<unsigned>(copyColumns(zeile))) + " Spalten)";
+}
+
+// What the value button copies, as its caption names it: "&VolZu kopieren" -> "VolZu".
+std::string wertName(std::string caption) {
+    std::erase(caption, '&');
+    for (const char* wort : {" kopieren", " Kopieren"})
+        if (caption.ends_with(wort)) caption.resize(caption.size() - std::char_traits<char>::length(wort));
+    return caption;
+}
+
+}  // namespace
+
+void Seite::Kopieren(const std::string& text, const std::string& was) {
+    const bool kopiert = InZwischenablage(*this, text);
+    platform::current().showStatus(kopiert ? was : "Nichts kopiert: Die Zwischenablage ist belegt");
+}
+
+// A page without the room copies nothing; the status line says why.
+bool Seite::OhneRaumMelden() const {
+    if (!OhneRaum()) return false;
+    platform::current().showStatus(std::string("Nichts kopiert: ") + StringTableText(105));
+    return true;
+}
 
 // The copies take the record as it is, also when the calculation stopped with a message.
 void Seite::OnAllesKopieren() {
     std::string text;
     Serialize(text, Ausgabe::Kopierzeile);
-    if (!OhneRaum()) InZwischenablage(*this, text);
+    if (!OhneRaumMelden()) Kopieren(text, "Alle Werte kopiert " + spalten(text));
 }
 
 void Seite::OnWertKopieren() {
     Berechnen();
-    InZwischenablage(*this, Kopierwert());
+    const std::string wert = Kopierwert();
+    Kopieren(wert, wertName(button(knoepfe_.WertKopieren).caption()) + " kopiert: " + wert);
 }
 
 void Seite::OnZurLueftungszone() {
     Berechnen();
-    if (!OhneRaum()) InZwischenablage(*this, Zonenzeile());
+    if (OhneRaumMelden()) return;
+    const std::string zeile = Zonenzeile();
+    Kopieren(zeile, "Zeile für die Lüftungszone kopiert " + spalten(zeile));
 }

@@ -52,6 +52,7 @@ public:
     // The buttons the command-line tool presses.
     int AllesKopierenButton() const { return knoepfe_.AllesKopieren; }
     int ZonenButton() const { return knoepfe_.ZurZone; }
+    int WertButton() const { return knoepfe_.WertKopieren; }
 
     // Result cells are blue.
     std::optional<platform::Rgb> textColor(int id) const override;
@@ -84,6 +85,9 @@ protected:
     // nothing with "Alles kopieren" and "Zur Lüftungszone".
     void RaumAnbinden(const RaumDaten*& link, RaumAb ab, std::vector<RaumFeld> felder);
     bool OhneRaum() const { return link_ && !*link_; }
+    // The room as the last HygAusl calculation left it; before the first one
+    // message 105 (with the page's name `seite`) and nullptr.
+    const RaumDaten* BerechneterRaum(const char* seite) const;
 
     // The page has a course: its button `knopf` ("&Verlauf") calculates and
     // opens the chart window `fenster`.
@@ -130,6 +134,9 @@ private:
     void OnVerlauf();
     // Opens the chart window, or redraws it only if it is open.
     void VerlaufZeigen(bool oeffnen);
+    // Puts `text` on the clipboard and says in the status line what went there.
+    void Kopieren(const std::string& text, const std::string& was);
+    bool OhneRaumMelden() const;
 
     class Abgabe;
 
@@ -141,4 +148,5 @@ private:
     std::string verlaufFenster_;  // empty: the page has no course
     bool verlaufGueltig_ = false;
     bool verlaufOeffnen_ = false;  // the running calculation came from "&Verlauf"
+    const RaumDaten* berechnet_ = nullptr;  // the room of the last HygAusl calculation
 };

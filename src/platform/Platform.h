@@ -52,6 +52,21 @@ public:
     virtual void updateChart(const std::string& key, const charts::Chart& chart);
     // The key's window is open (shown and not closed by the user since).
     virtual bool chartOpen(const std::string& key) const;
+
+    // A quiet text in the main window's bottom row that goes again after a
+    // few seconds (what a copy command copied). Default: nowhere.
+    virtual void showStatus(const std::string& text) { (void)text; }
+
+    // The user's settings, kept between runs: the value stored under `key`,
+    // empty when there is none. Default: nothing is kept.
+    virtual std::string setting(const std::string& key) {
+        (void)key;
+        return {};
+    }
+    virtual void setSetting(const std::string& key, const std::string& value) {
+        (void)key;
+        (void)value;
+    }
 };
 
 // The installed instance. Installing nullptr uninstalls.

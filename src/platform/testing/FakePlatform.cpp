@@ -80,6 +80,11 @@ const charts::Chart* FakePlatform::chartOf(const std::string& key) const {
     return nullptr;
 }
 
+std::string FakePlatform::setting(const std::string& key) {
+    auto it = settings.find(key);
+    return it == settings.end() ? std::string() : it->second;
+}
+
 std::vector<std::string> FakePlatform::boxTexts() const {
     std::vector<std::string> out;
     for (const auto& b : boxes) out.push_back(b.text);
@@ -94,6 +99,7 @@ void FakePlatform::clear() {
     guidesShown = 0;
     fileFilters.clear();
     charts.clear();
+    statusTexts.clear();
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     void showChart(const std::string& key, const charts::Chart& chart) override;
     void updateChart(const std::string& key, const charts::Chart& chart) override;
     bool chartOpen(const std::string& key) const override;
+    void showStatus(const std::string& text) override { statusTexts.push_back(text); }
+    std::string setting(const std::string& key) override;
+    void setSetting(const std::string& key, const std::string& value) override { settings[key] = value; }
 
     // ---- what happened ----
     std::vector<RecordedBox> boxes;
@@ -55,6 +59,8 @@ public:
     std::vector<std::string> fileFilters;     // filters of the file dialogs shown
     std::vector<RecordedChart> charts;        // every chart shown or redrawn, in order
     std::vector<std::string> openCharts;      // keys of the open chart windows; erase one to close it
+    std::vector<std::string> statusTexts;     // every text of the status line
+    std::map<std::string, std::string> settings;  // kept across clear()
 
     // ---- the script ----
     std::deque<Answer> answers;                     // for YesNoCancel boxes; default Cancel

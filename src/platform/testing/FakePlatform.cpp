@@ -74,12 +74,6 @@ bool FakePlatform::chartOpen(const std::string& key) const {
     return std::find(openCharts.begin(), openCharts.end(), key) != openCharts.end();
 }
 
-const charts::Chart* FakePlatform::chartOf(const std::string& key) const {
-    for (auto it = charts.rbegin(); it != charts.rend(); ++it)
-        if (it->key == key) return &it->chart;
-    return nullptr;
-}
-
 std::string FakePlatform::setting(const std::string& key) {
     auto it = settings.find(key);
     return it == settings.end() ? std::string() : it->second;

@@ -77,8 +77,6 @@ public:
 
     // Convenience for assertions.
     std::vector<std::string> boxTexts() const;
-    // The chart the key's window shows now, or nullptr when it was never opened.
-    const charts::Chart* chartOf(const std::string& key) const;
     void clear();
 };
 

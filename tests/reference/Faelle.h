@@ -22,7 +22,7 @@ using Vergleiche = std::vector<Vergleich>;
 inline Vergleiche saettigungsDruck() {
     Vergleiche v;
     for (int t = -20; t <= 50; t += 10)
-        v.push_back({"SaettDruck " + zahl(t) + " °C", SaettDruck(SaettFormelMagnus, t), saettigungHylandWexler(t),
+        v.push_back({"Sättigungsdampfdruck bei " + zahl(t) + " °C", SaettDruck(SaettFormelMagnus, t), saettigungHylandWexler(t),
                      0.006, Grenze::Relativ, "Pa"});
     return v;
 }
@@ -35,7 +35,7 @@ inline Vergleiche feuchteGehalte() {
     const double p = 101325;
     Vergleiche v;
     for (const Zustand z : {Zustand{-10, 80}, Zustand{0, 100}, Zustand{20, 50}, Zustand{26, 60}, Zustand{35, 40}}) {
-        v.push_back({"FeuchteGehalt " + zahl(z.t) + " °C " + zahl(z.phi) + " %",
+        v.push_back({"Feuchtegehalt bei " + zahl(z.t) + " °C, " + zahl(z.phi) + " %",
                      FeuchteGehalt(SaettFormelMagnus, z.t, z.phi, p), feuchteGehalt(z.t, z.phi, p), 0.006,
                      Grenze::Relativ, "g/kg"});
     }
@@ -47,7 +47,7 @@ inline Vergleiche feuchteGehalte() {
 // A classroom: 171 m³, 26 pupils at 18.9 l/h, 45 minutes from 450 to 1000 ppm.
 inline Vergleiche luftrateSchulklasse() {
     const CO2Raum klasse{171, 0, 450, 450, 26 * 18.9};
-    return {{"LuftrateBelegung Schulklasse", LuftrateBelegung(171, 26 * 18.9, 450, 1000, 450, 45),
+    return {{"Volumenstrom aus der CO2-Bilanz, Schulklasse", LuftrateBelegung(171, 26 * 18.9, 450, 1000, 450, 45),
              flowFuer(klasse, 1000, 0.75), 5e-4, Grenze::Relativ, "m³/h"}};
 }
 
@@ -68,9 +68,9 @@ inline Vergleiche co2Verlauf() {
     for (const auto& f : faelle) {
         const CO2Raum& r = f.raum;
         const double T = f.minuten / 60.0;
-        v.push_back({std::string("CO2KonzEnde ") + f.name, CO2KonzEnde(r.V, r.Q, r.cZu, r.c0, r.E, f.minuten),
+        v.push_back({std::string("CO2 am Ende, ") + f.name, CO2KonzEnde(r.V, r.Q, r.cZu, r.c0, r.E, f.minuten),
                      r.c(T), 1e-6, Grenze::Relativ, "ppm"});
-        v.push_back({std::string("CO2KonzMittel ") + f.name, CO2KonzMittel(r.V, r.Q, r.cZu, r.E, r.c0, f.minuten),
+        v.push_back({std::string("CO2 im Mittel, ") + f.name, CO2KonzMittel(r.V, r.Q, r.cZu, r.E, r.c0, f.minuten),
                      r.mittel(T), 1e-6, Grenze::Relativ, "ppm"});
     }
     return v;
@@ -113,18 +113,18 @@ inline Vergleiche simuVerlauf() {
 
         const double T = f.minuten / 60.0;
         const CO2Raum co2{f.V, f.volZu, 450, f.co2Anf, f.personen * f.emission};
-        v.push_back({std::string("Simu CO2 Ende ") + f.name, d.CO2End, co2.c(T), 1e-6, Grenze::Relativ, "ppm"});
+        v.push_back({std::string("CO2 am Ende, ") + f.name, d.CO2End, co2.c(T), 1e-6, Grenze::Relativ, "ppm"});
         v.push_back(
-            {std::string("Simu CO2 Mittel ") + f.name, d.CO2Mittel, co2.mittel(T), 1e-6, Grenze::Relativ, "ppm"});
+            {std::string("CO2 im Mittel, ") + f.name, d.CO2Mittel, co2.mittel(T), 1e-6, Grenze::Relativ, "ppm"});
 
         const double p = 101300;
-        v.push_back({std::string("Simu Anfangsfeuchte ") + f.name, d.FeuchteAnf,
+        v.push_back({std::string("Feuchtegehalt zu Beginn, ") + f.name, d.FeuchteAnf,
                      feuchteGehalt(f.tempRaum, f.phiAnf, p), 0.006, Grenze::Relativ, "g/kg"});
         const double M = f.faktSpeich * dichte20 * f.V;
         const double m = f.volZu * dichteTrockeneLuft(f.tempZu, f.feuchteZu, p);
         const double xEnde = rungeKutta([&](double, double x) { return (f.feuchteLast + m * (f.feuchteZu - x)) / M; },
                                         d.FeuchteAnf, 0, T, 20000);
-        v.push_back({std::string("Simu Feuchte Ende ") + f.name, d.FeuchteEnd, xEnde, 5e-4, Grenze::Relativ, "g/kg"});
+        v.push_back({std::string("Feuchtegehalt am Ende, ") + f.name, d.FeuchteEnd, xEnde, 5e-4, Grenze::Relativ, "g/kg"});
     }
     return v;
 }
@@ -179,9 +179,9 @@ inline Vergleiche feuchteschutz() {
         const double xZu = feuchteGehalt(f.tempAussen, f.phiAussen, p);
         const double rho = dichteTrockeneLuft(f.tempAussen, xZu, p);
         const double Q = W / (rho * (xKrit - xZu));
-        v.push_back({std::string("VolFL ") + f.name, d.VolFL, Q, 0.005, Grenze::Relativ, "m³/h"});
+        v.push_back({std::string("VolFL, ") + f.name, d.VolFL, Q, 0.005, Grenze::Relativ, "m³/h"});
         const double trocken = rho * Q * 1.006 * (f.tempRaum - f.tempAussen) / 3.6;
-        v.push_back({std::string("Heizlast trocken ") + f.name, d.HeizlastTrocken, trocken, 0.005, Grenze::Relativ,
+        v.push_back({std::string("Lüftungsheizlast trocken, ") + f.name, d.HeizlastTrocken, trocken, 0.005, Grenze::Relativ,
                      "W"});
     }
     return v;
@@ -247,9 +247,9 @@ inline Vergleiche fensterStrom() {
         if (f.art != 0) continue;
         const DrehKippDaten d = lueften(f, raum);
         const double A = f.breite * f.hoehe;
-        v.push_back({std::string("Fensterstrom ") + f.name, d.VolFenster,
+        v.push_back({std::string("Volumenstrom, ") + f.name, d.VolFenster,
                      auftrieb(f.anzahl, A, f.hoehe, f.tempRaum, f.tempAussen), 0.002, Grenze::Relativ, "m³/h"});
-        v.push_back({std::string("Fensterstrom bei Mitteltemperatur ") + f.name, d.VolFenster,
+        v.push_back({std::string("Volumenstrom, Referenz bei Mitteltemperatur, ") + f.name, d.VolFenster,
                      auftrieb(f.anzahl, A, f.hoehe, f.tempRaum, f.tempAussen, (f.tempRaum + f.tempAussen) / 2),
                      0.035, Grenze::Relativ, "m³/h"});
     }
@@ -275,7 +275,7 @@ inline Vergleiche lueftungsEnde() {
             return (phi + hA * (f.tempRaum - T) + C * Q * (f.tempAussen - T)) / (C * V);
         };
         const double ende = rungeKutta(dTdt, f.tempRaum, 0, f.minuten / 60.0, 60 * 60 * f.minuten);
-        v.push_back({std::string("Endtemperatur ") + f.name, d.TempEnde, ende, 0.5, Grenze::Absolut, "°C"});
+        v.push_back({std::string("Raumlufttemperatur am Lüftungsende, ") + f.name, d.TempEnde, ende, 0.5, Grenze::Absolut, "°C"});
     }
     return v;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the tab control with the five pages, the publisher's
-// name and the buttons OK, Abbrechen, Öffnen, Speichern unter, Info, Hilfe.
+// name, the choice of the decimal mark for copies and the buttons OK,
+// Abbrechen, Öffnen, Speichern unter, Info, Hilfe.
 
 #include <string>
 
@@ -15,12 +16,15 @@ enum : int {
     IDC_SPEICHERN = 1067,
     IDC_INFO = 1021,
     IDC_HILFE = 9,
+    IDC_DEZIMALKOMMA = 1148,
     IDM_ABOUTBOX = 0x10,
     IDS_ABOUTBOX = 101,
 };
 
 inline constexpr char kHauptTitel[] = "Kavero  8 - Mindestluftwechsel für die Lüftung berechnen";
 inline constexpr char kHerausgeber[] = "Kavero Lüftungstechnik";
+// The user's setting behind "Dezimalkomma beim Kopieren": "1" on, else off.
+inline constexpr char kDezimalkommaSetting[] = "Kopieren/Dezimalkomma";
 
 class CKaveroDlg : public platform::Dialog {
 public:
@@ -54,4 +58,5 @@ private:
     void OnHilfe();
     void OnAbbrechen();
     void OnTabClick();
+    void OnDezimalkomma();
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 
+#include "KaveroVersion.h"
 #include "app/CKavero.h"
 #include "app/Pfad.h"
 #include "common/Zahlen.h"

@@ -169,8 +169,7 @@ private:
         for (const Abschnitt& a : b_.abschnitte) {
             Zeile z;
             z.beschriftung = a.titel;
-            z.wert = a.stand == Stand::Berechnet ? "berechnet" : "Berechnung abgebrochen";
-            if (a.stand != Stand::Berechnet) z.markierung = "ohne Ergebnisse";
+            z.wert = a.stand == Stand::Berechnet ? "berechnet" : "Berechnung abgebrochen, ohne Ergebnisse";
             inhalt.zeilen.push_back(z);
         }
         tabelle(inhalt, false);
@@ -235,7 +234,7 @@ private:
     };
     Spalten spalten() const {
         const double w = breite();
-        return {w * 0.46, w * 0.25, w * 0.15, w * 0.14};
+        return {w * 0.43, w * 0.24, w * 0.14, w * 0.19};
     }
 
     double zeilenHoehe(const Zeile& z) const {

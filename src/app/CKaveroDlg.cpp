@@ -119,7 +119,7 @@ void CKaveroDlg::OnBericht() {
         if (!gewaehlt) return;
         pdf = *gewaehlt;
     }
-    const report::Bericht bericht = RaumBericht(Tabs, Tabs.Projektdatei(), std::time(nullptr), BerichtErgaenzungen);
+    const report::Bericht bericht = RaumBericht(Tabs, Tabs.Projektdatei(), std::time(nullptr));
     if (was == IDC_BERICHT_DRUCKEN) {
         Ausgabe->drucken(bericht);
     } else if (was == IDC_BERICHT_VORSCHAU) {

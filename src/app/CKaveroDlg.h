@@ -35,8 +35,6 @@ public:
     // Where "Bericht…" prints, previews and writes PDFs; without one the
     // button does nothing.
     BerichtAusgabe* Ausgabe = nullptr;
-    // What further parts of the program add to the report.
-    report::Ergaenzungen BerichtErgaenzungen;
 
     // Caption of the application's own message boxes: the executable's base name.
     static std::string AppTitle();

@@ -28,6 +28,12 @@ DialogTemplate berichtTemplate() {
 
 }  // namespace
 
+report::Ergaenzungen ProgrammErgaenzungen(CKavero&) { return {}; }
+
+report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std::time_t zeit) {
+    return RaumBericht(kavero, projektPfad, zeit, ProgrammErgaenzungen(kavero));
+}
+
 report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std::time_t zeit,
                             const report::Ergaenzungen& ergaenzungen) {
     report::Bericht b;

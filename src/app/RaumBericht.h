@@ -12,10 +12,19 @@
 
 class CKavero;
 
-// Calculates every page in tab order and reads the report from them. The
-// header names the project file `projektPfad` (empty: none) and the time `zeit`.
+// Calculates every page in tab order and reads the report from them, with
+// what ProgrammErgaenzungen adds. The header names the project file
+// `projektPfad` (empty: none) and the time `zeit`.
+report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std::time_t zeit);
+// The same with other additions.
 report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std::time_t zeit,
-                            const report::Ergaenzungen& ergaenzungen = {});
+                            const report::Ergaenzungen& ergaenzungen);
+
+// What the program adds to the pages' sections: the one place where parts
+// computed from the pages join the report, in the window and on the command
+// line alike (a page's course chart behind its tables, a plan computed from
+// several pages as a section of its own).
+report::Ergaenzungen ProgrammErgaenzungen(CKavero& kavero);
 
 // "21.03.2025 14:05" in local time.
 std::string DatumZeit(std::time_t zeit);

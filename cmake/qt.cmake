@@ -151,6 +151,10 @@ if(KAVERO_TESTS)
 endif()
 
 # ---- installation: the program and its files together, launchers, desktop files ----
+if(WIN32)
+  include(${CMAKE_SOURCE_DIR}/cmake/windows-install.cmake)
+  return()
+endif()
 # The program finds its project file and help document beside itself.
 set(KAVERO_INSTALL_DIR lib/kavero)
 install(TARGETS Kavero RUNTIME DESTINATION ${KAVERO_INSTALL_DIR})

@@ -5,6 +5,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/Pfad.h"
+#include "common/Kopie.h"
 #include "common/Meldung.h"
 #include "platform/Platform.h"
 #include "project/Projekt.h"
@@ -19,8 +20,10 @@ DialogTemplate mainTemplate() {
     Group g;
     g.rows.push_back(Row{{cell(tabControlDef(IDC_TAB, {}))}});
     t.groups.push_back(std::move(g));
-    // The bottom row: the publisher's name on the left, then the buttons.
+    // The bottom row: the publisher's name on the left (the status line
+    // follows it), then the decimal mark for copies and the buttons.
     t.buttons.push_back(resultDef(IDC_HERAUSGEBER, Bold));
+    t.buttons.push_back(checkBoxDef(IDC_DEZIMALKOMMA, "Dezimalkomma beim Kopieren"));
     t.buttons.push_back(buttonDef(IDOK, "OK", DefaultButton));
     t.buttons.push_back(buttonDef(IDCANCEL, "Abbrechen"));
     t.buttons.push_back(buttonDef(IDC_OEFFNEN, "Öffnen"));
@@ -46,6 +49,7 @@ CKaveroDlg::CKaveroDlg() : Dialog(cachedTemplate(mainTemplate)) {
     onClicked(IDC_HILFE, &CKaveroDlg::OnHilfe);
     onClicked(IDC_BERICHT, &CKaveroDlg::OnBericht);
     on(Event::TabClick, IDC_TAB, [this] { OnTabClick(); });
+    onClicked(IDC_DEZIMALKOMMA, &CKaveroDlg::OnDezimalkomma);
 }
 
 std::string CKaveroDlg::AppTitle() { return BasisName(current().modulePath()); }
@@ -60,6 +64,9 @@ std::string CKaveroDlg::HelpPath() { return PfadMitEndung(current().modulePath()
 
 void CKaveroDlg::OnInitDialog() {
     staticText(IDC_HERAUSGEBER).setText(kHerausgeber);
+    const bool komma = current().setting(kDezimalkommaSetting) == "1";
+    checkBox(IDC_DEZIMALKOMMA).setChecked(komma);
+    setDecimalCommaInCopies(komma);
     auto& tab = tabControl(IDC_TAB);
     tab.setTabs({CKavero::kTabTexte.begin(), CKavero::kTabTexte.end()});
     Tabs.SeitenErstellen(&tab);
@@ -127,6 +134,12 @@ void CKaveroDlg::OnBericht() {
     } else if (!Ausgabe->pdfSchreiben(bericht, pdf)) {
         current().messageBox(pdf + " \nkann nicht geschrieben werden", AppTitle(), Icon::Warning, Buttons::Ok);
     }
+}
+
+void CKaveroDlg::OnDezimalkomma() {
+    const bool komma = checkBox(IDC_DEZIMALKOMMA).checked();
+    setDecimalCommaInCopies(komma);
+    current().setSetting(kDezimalkommaSetting, komma ? "1" : "0");
 }
 
 void CKaveroDlg::OnTabClick() { Tabs.TabGeklickt(tabControl(IDC_TAB), clickedTab()); }

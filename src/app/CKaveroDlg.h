@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the tab control with the five pages, the publisher's
-// name and the buttons OK, Abbrechen, Öffnen, Speichern unter, Info, Hilfe.
+// name, the choice of the decimal mark for copies and the buttons OK,
+// Abbrechen, Öffnen, Speichern unter, Info, Hilfe.
 
 #include <string>
 
@@ -17,12 +18,15 @@ enum : int {
     IDC_INFO = 1021,
     IDC_HILFE = 9,
     IDC_BERICHT = 1068,
+    IDC_DEZIMALKOMMA = 1148,
     IDM_ABOUTBOX = 0x10,
     IDS_ABOUTBOX = 101,
 };
 
 inline constexpr char kHauptTitel[] = "Kavero  8 - Mindestluftwechsel für die Lüftung berechnen";
 inline constexpr char kHerausgeber[] = "Kavero Lüftungstechnik";
+// The user's setting behind "Dezimalkomma beim Kopieren": "1" on, else off.
+inline constexpr char kDezimalkommaSetting[] = "Kopieren/Dezimalkomma";
 
 class CKaveroDlg : public platform::Dialog {
 public:
@@ -60,4 +64,5 @@ private:
     void OnBericht();
     void OnAbbrechen();
     void OnTabClick();
+    void OnDezimalkomma();
 };

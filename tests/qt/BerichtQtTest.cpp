@@ -52,7 +52,7 @@ void projektSchreiben(const QString& path, const std::string& nr, const std::str
     k.SeitenErstellen(nullptr);
     k.HygAusl.edit(hygausl::IDC_RAUMNR).setText(nr);
     k.FeuAusl.edit(feuausl::IDC_LUFTDRUCK).setText(luftdruck);
-    ASSERT_TRUE(RahmenSchreiben(path.toStdString(), ProjektText(k.ProjektSeiten())));
+    ASSERT_EQ(RahmenSchreiben(path.toStdString(), ProjektText(k.ProjektSeiten())), "");
 }
 
 TEST(BerichtPdf, HoldsRoomCaptionsAndMainResultsAsOnScreen) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -302,19 +303,53 @@ void DialogView::buildButtonRow(QWidget* parent, QBoxLayout* into) {
     const bool anyText =
         std::any_of(buttons.begin(), buttons.end(), [](const ControlSpec& s) { return s.kind == ControlKind::Static; });
     // A window's buttons stand on the right, a page's on the left; texts in
-    // the row stay on the left.
+    // the row stay on the left, and other controls that stand before the
+    // buttons next to them. A window whose row begins with texts (the main
+    // window) shows its status line under that part: empty until a text
+    // comes, as wide as that part, so that it never widens the window.
+    QBoxLayout* line = row;  // where the texts and the controls before the buttons go
+    QVBoxLayout* left = nullptr;
+    if (anyText && role_ == Role::Window) {
+        left = new QVBoxLayout;
+        left->setSpacing(0);
+        line = new QHBoxLayout;
+        line->setSpacing(6);
+        left->addLayout(line);
+        row->addLayout(left, 1);
+    }
     if (!anyText && role_ == Role::Window) row->addStretch(1);
     bool stretched = !anyText;
+    bool buttonsBegun = false;
     for (const ControlSpec& def : buttons) {
         if (!stretched && def.kind != ControlKind::Static) {
-            row->addStretch(1);
+            line->addStretch(1);
             stretched = true;
         }
-        row->addWidget(createControl(def, parent, false, false));
+        buttonsBegun = buttonsBegun || def.kind == ControlKind::Button;
+        QWidget* w = createControl(def, parent, false, false);
+        if (!buttonsBegun) line->addWidget(w);
+        else row->addWidget(w, 0, left ? Qt::AlignTop : Qt::Alignment());  // in line with the texts
+    }
+    if (left) {
+        status_ = new QLabel(parent);
+        status_->setTextFormat(Qt::PlainText);
+        status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        left->addWidget(status_);
+        statusTimer_ = new QTimer(this);
+        statusTimer_->setSingleShot(true);
+        connect(statusTimer_, &QTimer::timeout, status_, &QLabel::clear);
     }
     if (role_ == Role::Page) row->addStretch(1);
     into->addLayout(row);
 }
+
+void DialogView::showStatus(const QString& text, int ms) {
+    if (!status_) return;
+    status_->setText(text);
+    statusTimer_->start(ms);
+}
+
+QString DialogView::statusText() const { return status_ ? status_->text() : QString(); }
 
 QLayoutItem* DialogView::textItem(const std::string& text, QWidget* owner) {
     auto& layer = textLayers_[owner];

@@ -23,7 +23,7 @@ struct DialogView::Binding {
     QWidget* widget = nullptr;  // the widget that stands for the control (a container for radios)
     QLineEdit* edit = nullptr;
     QComboBox* combo = nullptr;
-    QListWidget* list = nullptr;
+    QTreeWidget* list = nullptr;
     QLabel* label = nullptr;
     QCheckBox* check = nullptr;
     QButtonGroup* radios = nullptr;
@@ -39,6 +39,7 @@ struct DialogView::Binding {
     int shownTab = -1;
 
     int fieldWidth = 0;  // the width the control has at least
+    int listRows = 0;    // a list shows at least these rows
     bool alone = false;  // the only cell of its row
     std::string tooltip;
     QPalette basePalette;

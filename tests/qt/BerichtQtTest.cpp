@@ -86,7 +86,7 @@ TEST(BerichtPdf, HoldsRoomCaptionsAndMainResultsAsOnScreen) {
     EXPECT_FALSE(r->writePdf(b, tmp.filePath(QStringLiteral("fehlt/r.pdf"))));
 }
 
-TEST(BerichtAufruf, WritesEachReadableFileAndReportsTheOthers) {
+TEST(BerichtKommando, WritesEachReadableFileAndReportsTheOthers) {
     QTemporaryDir tmp;
     const QString dir = tmp.path();
     projektSchreiben(tmp.filePath(QStringLiteral("a.INI")), "A-1");

@@ -92,6 +92,22 @@ foreach(name HygAusl FeuAusl DrehKipp Simu AblAusl Beispiele)
 endforeach()
 set(KAVERO_HELP_FRAGMENTS "")
 
+# The tables of the chapter on the calculation basics: the program's numbers
+# beside the independent references of the reference tests, and the effect of
+# the model's conventions on the default project.
+add_executable(kavero-helptables ${CMAKE_SOURCE_DIR}/src/tools/HelpTables.cpp)
+target_include_directories(kavero-helptables PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(kavero-helptables PRIVATE kavero_core)
+set_target_properties(kavero-helptables PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set(KAVERO_HELP_TABLES ${KAVERO_HELP_DIR}/Referenzvergleich.html ${KAVERO_HELP_DIR}/Konventionen.html)
+add_custom_command(OUTPUT ${KAVERO_HELP_TABLES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${KAVERO_HELP_DIR}
+  COMMAND kavero-helptables ${KAVERO_DEFAULT_INI} ${KAVERO_HELP_DIR}
+  DEPENDS kavero-helptables ${KAVERO_DEFAULT_INI}
+  COMMENT "Writing the tables of the calculation basics"
+  VERBATIM)
+list(APPEND KAVERO_HELP_FRAGMENTS ${KAVERO_HELP_TABLES})
+
 add_custom_command(OUTPUT ${KAVERO_HELP_PICTURES}
   COMMAND kavero-helppictures ${KAVERO_DEFAULT_INI} ${KAVERO_HELP_DIR}
   DEPENDS kavero-helppictures ${KAVERO_DEFAULT_INI}

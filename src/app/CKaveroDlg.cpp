@@ -28,7 +28,7 @@ DialogTemplate mainTemplate() {
     t.buttons.push_back(buttonDef(IDCANCEL, "Abbrechen"));
     t.buttons.push_back(buttonDef(IDC_OEFFNEN, "Öffnen"));
     t.buttons.push_back(buttonDef(IDC_SPEICHERN, "Speichern unter"));
-    t.buttons.push_back(buttonDef(IDC_BERICHT, "&Bericht…"));
+    t.buttons.push_back(buttonDef(IDC_BERICHT, "Be&richt…"));
     t.buttons.push_back(buttonDef(IDC_INFO, "Info"));
     t.buttons.push_back(buttonDef(IDC_HILFE, "Hilfe"));
     return t;

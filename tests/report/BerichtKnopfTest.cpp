@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "app/BerichtKommando.h"
@@ -57,7 +59,7 @@ protected:
 };
 
 TEST_F(BerichtKnopf, EachChoiceReachesTheOutput) {
-    EXPECT_EQ(dlg.button(IDC_BERICHT).caption(), "&Bericht…");
+    EXPECT_EQ(dlg.button(IDC_BERICHT).caption(), "Be&richt…");
     waehle(IDC_BERICHT_DRUCKEN);
     waehle(IDC_BERICHT_VORSCHAU);
     waehle(IDCANCEL);
@@ -114,3 +116,24 @@ TEST(BerichtAufruf, FilesAndTheirOutputs) {
 }
 
 }  // namespace
+
+// Alt and a letter must press one button: the main window's bottom row and the
+// buttons of the visible page share one window.
+TEST_F(BerichtKnopf, NoMnemonicOfTheBottomRowIsTakenByAPage) {
+    auto letters = [](const Dialog& d) {
+        std::vector<char> out;
+        for (int id : d.controlIds()) {
+            if (d.control(id).kind() != ControlKind::Button) continue;
+            const std::string& c = d.button(id).caption();
+            const auto amp = c.find('&');
+            if (amp != std::string::npos && amp + 1 < c.size())
+                out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c[amp + 1]))));
+        }
+        return out;
+    };
+    const auto bottom = letters(dlg);
+    for (const auto* page : dlg.Tabs.Seiten()) {
+        for (char l : letters(*page))
+            EXPECT_EQ(std::count(bottom.begin(), bottom.end(), l), 0) << page->caption() << ": Alt+" << l;
+    }
+}

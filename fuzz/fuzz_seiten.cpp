@@ -40,8 +40,14 @@ std::vector<std::string> split(const std::string& s, const char* seps) {
     }
 }
 
+// Copies show a control character of a text as a blank, so a text of the
+// input splits at every one of them.
+const char* const kSeparators =
+    "\x01\x02\x03\x04\x05\x06\x07\x08\t\n\x0b\x0c\r\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a"
+    "\x1b\x1c\x1d\x1e\x1f /";
+
 void checkText(const std::string& text) {
-    for (const auto& f : split(text, "\t/ "))
+    for (const auto& f : split(text, kSeparators))
         if (undefinedNumber(f)) __builtin_trap();
 }
 
@@ -98,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text.empty() || !RahmenSchreiben(path, text).empty()) return 0;
     // The reader stops at a zero byte; so do the texts it hands to the pages.
     g_inputTokens.clear();
-    for (const auto& t : split(text.substr(0, text.find('\0')), "\t/ ")) g_inputTokens.insert(t);
+    for (const auto& t : split(text.substr(0, text.find('\0')), kSeparators)) g_inputTokens.insert(t);
 
     const auto& fields = lineFields();
     platform::FakePlatform fake;

@@ -28,6 +28,7 @@ DialogTemplate mainTemplate() {
     t.buttons.push_back(buttonDef(IDCANCEL, "Abbrechen"));
     t.buttons.push_back(buttonDef(IDC_OEFFNEN, "Öffnen"));
     t.buttons.push_back(buttonDef(IDC_SPEICHERN, "Speichern unter"));
+    t.buttons.push_back(buttonDef(IDC_BERICHT, "Be&richt…"));
     t.buttons.push_back(buttonDef(IDC_INFO, "Info"));
     t.buttons.push_back(buttonDef(IDC_HILFE, "Hilfe"));
     return t;
@@ -46,6 +47,7 @@ CKaveroDlg::CKaveroDlg() : Dialog(cachedTemplate(mainTemplate)) {
     onClicked(IDC_SPEICHERN, &CKaveroDlg::OnSpeichern);
     onClicked(IDC_INFO, &CKaveroDlg::OnInfo);
     onClicked(IDC_HILFE, &CKaveroDlg::OnHilfe);
+    onClicked(IDC_BERICHT, &CKaveroDlg::OnBericht);
     on(Event::TabClick, IDC_TAB, [this] { OnTabClick(); });
     onClicked(IDC_DEZIMALKOMMA, &CKaveroDlg::OnDezimalkomma);
 }
@@ -107,6 +109,30 @@ void CKaveroDlg::OnHilfe() {
     // Without a viewer the same guide opens in a window of the program.
     if ((!isFile(path) || !current().shellOpen(path)) && !current().showGuide()) {
         current().messageBox(path + " \nkann nicht geöffnet werden", AppTitle(), Icon::Warning, Buttons::Ok);
+    }
+}
+
+// The choice first; the report is calculated only when one is made.
+void CKaveroDlg::OnBericht() {
+    if (!Ausgabe) return;
+    CBerichtDlg wahl;
+    const int was = current().runModal(wahl);
+    if (was != IDC_BERICHT_DRUCKEN && was != IDC_BERICHT_VORSCHAU && was != IDC_BERICHT_PDF) return;
+
+    std::string pdf;
+    if (was == IDC_BERICHT_PDF) {
+        const std::string projekt = Tabs.Projektdatei().empty() ? DefaultProjectPath() : Tabs.Projektdatei();
+        auto gewaehlt = Ausgabe->pdfPfadWaehlen(BerichtPdfPfad(projekt));
+        if (!gewaehlt) return;
+        pdf = *gewaehlt;
+    }
+    const report::Bericht bericht = RaumBericht(Tabs, Tabs.Projektdatei(), std::time(nullptr));
+    if (was == IDC_BERICHT_DRUCKEN) {
+        Ausgabe->drucken(bericht);
+    } else if (was == IDC_BERICHT_VORSCHAU) {
+        Ausgabe->vorschau(bericht);
+    } else if (!Ausgabe->pdfSchreiben(bericht, pdf)) {
+        current().messageBox(pdf + " \nkann nicht geschrieben werden", AppTitle(), Icon::Warning, Buttons::Ok);
     }
 }
 

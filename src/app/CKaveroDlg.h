@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CKavero.h"
+#include "app/RaumBericht.h"
 #include "platform/Dialog.h"
 
 enum : int {
@@ -16,6 +17,7 @@ enum : int {
     IDC_SPEICHERN = 1067,
     IDC_INFO = 1021,
     IDC_HILFE = 9,
+    IDC_BERICHT = 1068,
     IDC_DEZIMALKOMMA = 1148,
     IDM_ABOUTBOX = 0x10,
     IDS_ABOUTBOX = 101,
@@ -34,6 +36,9 @@ public:
     // A project file named at start: loaded after the default one, as
     // "Öffnen" loads it. Empty: none.
     std::string StartDatei;
+    // Where "Bericht…" prints, previews and writes PDFs; without one the
+    // button does nothing.
+    BerichtAusgabe* Ausgabe = nullptr;
 
     // Caption of the application's own message boxes: the executable's base name.
     static std::string AppTitle();
@@ -56,6 +61,7 @@ private:
     void OnSpeichern();
     void OnInfo();
     void OnHilfe();
+    void OnBericht();
     void OnAbbrechen();
     void OnTabClick();
     void OnDezimalkomma();

@@ -68,6 +68,7 @@ struct ControlSpec {
     std::vector<RadioOption> radios;   // radio group: one option per button id
     std::string tooltip{};             // shown while the pointer rests on the control
     std::vector<ListColumn> columns{};  // list box with column headers; empty: one column, no header
+    std::string name{};                 // what a screen reader calls it where no label beside it says so
 };
 
 // A cell is either a text (label, unit) or a control.
@@ -141,6 +142,13 @@ inline ControlSpec tabControlDef(int id, std::vector<std::string> tabs) {
 // The control with a tooltip.
 inline ControlSpec tip(ControlSpec c, std::string text) {
     c.tooltip = std::move(text);
+    return c;
+}
+
+// The control with the name a screen reader says for it, for a control
+// that has no label of its own beside it.
+inline ControlSpec named(ControlSpec c, std::string name) {
+    c.name = std::move(name);
     return c;
 }
 

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 
+#include "platform/qt/Accessible.h"
 #include "platform/qt/Cp1252Validator.h"
 #include "platform/qt/DialogViewParts.h"
 #include "platform/qt/ViewWidgets.h"
@@ -226,7 +227,7 @@ struct DialogView::Kinds {
     // ---- Static ----
 
     static void createStatic(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s, QWidget* parent) {
-        auto* l = new QLabel(parent);
+        auto* l = new ValueLabel(parent);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment((s.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         if (s.fieldLook) {
@@ -355,6 +356,7 @@ struct DialogView::Kinds {
                 auto* l = new QVBoxLayout(place);
                 l->setContentsMargins(0, 0, 0, 0);
                 b.tabs->addTab(place, q(text));
+                place->setAccessibleName(withoutMnemonic(q(text)));
                 b.pagePlaces.push_back(place);
             }
             b.pageViews.assign(b.tabTexts.size(), nullptr);

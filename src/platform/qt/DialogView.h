@@ -92,6 +92,12 @@ private:
     QLayoutItem* textItem(const std::string& text, QWidget* owner);
     void applyTabOrder();
 
+    // names for the accessibility interface (DialogViewNames.cpp)
+    void nameRow(const Row& row, const Row* above, const std::string& groupTitle);
+    void nameControl(const ControlSpec& def, const std::string& label, const std::string& unit,
+                     const std::string& fallback);
+    void describe(Binding& b);
+
     // dialog -> widgets (DialogViewSync.cpp)
     void sync(Binding& b);
     void refreshColours(Binding& b);

@@ -14,30 +14,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/Accessible.h"
 #include "platform/qt/DialogViewParts.h"
 #include "platform/qt/ViewWidgets.h"
 
 namespace platform::qt {
 
 namespace {
-
-// A static text shows "&" as the mnemonic of the control it labels; without
-// such a control the mark goes and "&&" stays a plain "&".
-QString withoutMnemonic(const QString& s) {
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == QLatin1Char('&')) {
-            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) {
-                out += QLatin1Char('&');
-                ++i;
-            }
-            continue;
-        }
-        out += s[i];
-    }
-    return out;
-}
 
 // Where a control of a label row stands decides how it looks.
 enum class Place {
@@ -140,7 +123,12 @@ QWidget* DialogView::buildGroup(const Group& g, QWidget* parent, std::vector<QGr
         v->addLayout(grid);
         if (grids) grids->push_back(grid);
         int r = 0;
-        for (const Row& row : g.rows) r += buildRow(grid, r, row, box);
+        const Row* above = nullptr;
+        for (const Row& row : g.rows) {
+            r += buildRow(grid, r, row, box);
+            nameRow(row, above, g.title);
+            above = &row;
+        }
     }
     for (const Group& sub : g.groups) v->addWidget(buildGroup(sub, box, nullptr));
     return box;
@@ -247,19 +235,26 @@ int DialogView::buildRow(QGridLayout* grid, int r, const Row& row, QWidget* pare
 // radio button: each button labels its control, one grid row each, as radio
 // buttons that choose between fields stand on a form. Returns the rows used,
 // 0 when the row is not of that kind.
-int DialogView::buildRadioRows(QGridLayout* grid, int r, const Row& row, QWidget* parent) {
+std::vector<std::pair<std::size_t, std::size_t>> radioParts(const Row& row) {
     const auto& cells = row.cells;
-    if (cells.size() < 3 || !cells[0].isControl || cells[0].control.kind != ControlKind::Radio) return 0;
+    if (cells.size() < 3 || !cells[0].isControl || cells[0].control.kind != ControlKind::Radio) return {};
     std::vector<std::pair<std::size_t, std::size_t>> parts;  // [first, end) per button
     for (std::size_t i = 1; i < cells.size();) {
-        if (!cells[i].isControl) return 0;
+        if (!cells[i].isControl) return {};
         std::size_t j = i + 1;
         while (j < cells.size() && !cells[j].isControl) ++j;
         parts.emplace_back(i, j);
         i = j;
     }
+    if (parts.size() != cells[0].control.radios.size()) return {};
+    return parts;
+}
+
+int DialogView::buildRadioRows(QGridLayout* grid, int r, const Row& row, QWidget* parent) {
+    const auto& cells = row.cells;
+    const auto parts = radioParts(row);
+    if (parts.empty()) return 0;
     const ControlSpec& radio = cells[0].control;
-    if (parts.size() != radio.radios.size()) return 0;
 
     QWidget* box = createControl(radio, parent, false, false);
     Binding& b = *bindings_.at(radio.id);
@@ -382,6 +377,7 @@ QWidget* DialogView::createControl(const ControlSpec& def, QWidget* parent, bool
     b->basePalette = b->widget->palette();
     QWidget* w = b->widget;
     bindings_[def.id] = std::move(b);
+    nameControl(def, {}, {}, {});  // its own caption; the row it stands in names it further
     return w;
 }
 

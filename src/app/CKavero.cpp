@@ -1,5 +1,8 @@
 #include "app/CKavero.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/Dialog.h"
 #include "project/Projekt.h"
 
@@ -37,9 +40,14 @@ std::vector<ProjektSeite*> CKavero::ProjektSeiten() const {
 }
 
 bool CKavero::ProjektLaden(const std::string& path) {
-    return ::ProjektLaden(path, ProjektSeiten(), &HygAusl.Daten.Merker);
+    const bool gelesen = ::ProjektLaden(path, ProjektSeiten(), &HygAusl.Daten.Merker);
+    std::error_code ec;
+    if (gelesen && std::filesystem::is_regular_file(path, ec)) projektdatei_ = path;
+    return gelesen;
 }
 
 std::optional<std::string> CKavero::ProjektSpeichern(const std::string& appTitle) {
-    return ::ProjektSpeichern(ProjektSeiten(), appTitle);
+    auto path = ::ProjektSpeichern(ProjektSeiten(), appTitle);
+    if (path) projektdatei_ = *path;
+    return path;
 }

@@ -49,7 +49,9 @@ public:
     // A mouse click on tab `index`: hide the visible page, show the other one.
     void TabGeklickt(platform::TabControl& tab, int index);
 
+    // Loads the project file; once it has been read, it is the project the report names.
     bool ProjektLaden(const std::string& path);
+    const std::string& Projektdatei() const { return projektdatei_; }
     // The path written; nothing when cancelled or failed.
     std::optional<std::string> ProjektSpeichern(const std::string& appTitle);
     std::vector<ProjektSeite*> ProjektSeiten() const;
@@ -57,4 +59,5 @@ public:
 private:
     std::array<Seite*, kAnzahl> seiten_;
     int sichtbar_ = 0;
+    std::string projektdatei_;
 };

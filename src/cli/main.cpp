@@ -1,30 +1,44 @@
 // kavero-cli: loads project files and prints the copy texts of every page.
 //
-//   kavero-cli [--zone] FILE.INI...
+//   kavero-cli [--zone] [--komma] FILE.INI...
+//   kavero-cli --verlauf PAGE FILE.INI
 //
 // For each file, starting from a fresh program, the file is loaded as
 // "Öffnen" loads it; then each page's "Alles kopieren" (or, with --zone, its
 // "Zur Lüftungszone") is pressed and its clipboard text printed as
-// "<tab caption>\t<text>". Message boxes go to standard error.
+// "<tab caption>\t<text>", with --komma as "Dezimalkomma beim Kopieren"
+// gives it. With --verlauf the course over time of one page (HygAusl, Simu
+// or DrehKipp) is printed instead, as its chart draws it. Message boxes go
+// to standard error.
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "KaveroVersion.h"
 #include "app/CKavero.h"
+#include "charts/Course.h"
+#include "common/Kopie.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "project/ProjektDatei.h"
+#include "project/Datei.h"
+#include "project/Projekt.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Aufruf: kavero-cli [--zone] DATEI.INI...\n"
+    "Aufruf: kavero-cli [--zone] [--komma] DATEI.INI...\n"
+    "        kavero-cli --verlauf SEITE DATEI.INI\n"
     "Lädt jede Projektdatei wie \"Öffnen\" und gibt je Seite eine Zeile aus:\n"
     "Reitertitel, Tabulator, Text von \"Alles kopieren\" (mit --zone: \"Zur Lüftungszone\").\n"
     "Meldungen erscheinen auf der Fehlerausgabe.\n"
     "  --zone           Zeilen für die Lüftungszonentabelle ausgeben\n"
+    "  --komma          Zahlen mit Dezimalkomma, wie \"Dezimalkomma beim Kopieren\"\n"
+    "  --verlauf SEITE DATEI  den Verlauf einer Seite (HygAusl, Simu oder DrehKipp) ausgeben:\n"
+    "                   Kopfzeile mit Spalten und Einheiten, dann eine Zeile je Zeitpunkt\n"
     "  --write-defaults DATEI  Projektdatei mit den Vorgaben schreiben\n"
     "  --help           diese Hilfe\n"
     "  --version        Programmversion\n"
@@ -36,9 +50,7 @@ bool processFile(platform::HeadlessPlatform& headless, const std::string& path, 
     auto kavero = std::make_unique<CKavero>();
     kavero->SeitenErstellen(nullptr);
     // A missing file counts as read for the program (message 109); not for this tool.
-    std::FILE* probe = std::fopen(path.c_str(), "rb");
-    const bool missing = probe == nullptr;
-    if (probe) std::fclose(probe);
+    const bool missing = LeseDatei(path).fehler() == DateiFehler::Fehlt;
     bool read = kavero->ProjektLaden(path);
     for (int tab = 0; tab < CKavero::kAnzahl; ++tab) {
         Seite& page = kavero->Seite_(tab);
@@ -52,9 +64,26 @@ bool processFile(platform::HeadlessPlatform& headless, const std::string& path, 
     return read && !missing;
 }
 
+// The pages that compute a course, by their tab captions.
+constexpr std::string_view kVerlaufSeiten[] = {"HygAusl", "Simu", "DrehKipp"};
+
+// Loads the file into a fresh program and prints the page's course; false
+// when the file could not be read or found.
+bool printCourse(const std::string& seite, const std::string& path, std::string& out) {
+    auto kavero = std::make_unique<CKavero>();
+    kavero->SeitenErstellen(nullptr);
+    const bool missing = LeseDatei(path).fehler() == DateiFehler::Fehlt;
+    const bool read = kavero->ProjektLaden(path);
+    for (int tab = 0; tab < CKavero::kAnzahl; ++tab)
+        if (CKavero::kTabTexte[static_cast<std::size_t>(tab)] == seite)
+            out += charts::courseText(kavero->Seite_(tab).Verlauf());
+    return read && !missing;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    AusgabeAlsBytes();
     bool zone = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -69,21 +98,32 @@ int main(int argc, char** argv) {
         }
         if (a == "--zone") {
             zone = true;
+        } else if (a == "--komma") {
+            setDecimalCommaInCopies(true);
+        } else if (a == "--verlauf") {
+            // Exactly a page that has a course and one file.
+            if (argc != i + 3 || argv[i + 2][0] == '\0' ||
+                std::find(std::begin(kVerlaufSeiten), std::end(kVerlaufSeiten), argv[i + 1]) ==
+                    std::end(kVerlaufSeiten)) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+            platform::HeadlessPlatform headless("kavero-cli");
+            std::string out;
+            const bool read = printCourse(argv[i + 1], argv[i + 2], out);
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            std::fflush(stdout);
+            return read ? 0 : 1;
         } else if (a == "--write-defaults") {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::fputs(kUsage, stderr);
                 return 2;
             }
             platform::HeadlessPlatform headless("kavero-cli");
             CKavero kavero;
             kavero.SeitenErstellen(nullptr);
-            std::string text;
-            for (auto* p : kavero.ProjektSeiten()) p->Serialize(text, 1);
-            if (!RahmenSchreiben(argv[i + 1], text)) {
-                std::fprintf(stderr, "kavero-cli: %s kann nicht geschrieben werden\n", argv[i + 1]);
-                return 1;
-            }
-            return 0;
+            // The save of "Speichern unter", with its messages on standard error.
+            return ProjektAblegen(kavero.ProjektSeiten(), argv[i + 1], "kavero-cli") ? 0 : 1;
         } else if (a == "--") {
             for (++i; i < argc; ++i) files.emplace_back(argv[i]);
         } else if (!a.empty() && a[0] == '-') {
@@ -92,6 +132,14 @@ int main(int argc, char** argv) {
             return 2;
         } else {
             files.push_back(a);
+        }
+    }
+    // An empty name is no file name: a usage error, not a missing file.
+    for (const auto& f : files) {
+        if (f.empty()) {
+            std::fputs("kavero-cli: leerer Dateiname\n", stderr);
+            std::fputs(kUsage, stderr);
+            return 2;
         }
     }
     if (files.empty()) {

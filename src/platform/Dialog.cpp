@@ -280,6 +280,10 @@ void Dialog::setModified(bool on) {
     OnModifiedChanged();
 }
 
+void Dialog::changedBy(const Control& c) {
+    if (!c.hasFlag(Setting)) userChanged();
+}
+
 void Dialog::userChanged() {
     setModified(true);
     if (changesGoTo_) changesGoTo_->userChanged();
@@ -363,7 +367,7 @@ void Dialog::dispatch(Event event, int id) {
 
 std::string sanitizeTypedText(std::string text) {
     for (char& c : text)
-        if (c == '\t' || c == '\0') c = ' ';
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     return text;
 }
 
@@ -379,7 +383,7 @@ void Dialog::userType(int id, const std::string& typed) {
     } else {
         return;
     }
-    userChanged();
+    changedBy(c);
     dispatch(Event::EditChange, id);
 }
 
@@ -388,7 +392,7 @@ void Dialog::userSelect(int id, int index) {
     if (!cb.enabled() || index < 0 || index >= cb.count()) return;
     const bool other = index != cb.curSel() || cb.text() != cb.entry(index);
     cb.setCurSel(index);
-    if (other) userChanged();
+    if (other) changedBy(cb);
     dispatch(Event::SelChange, id);
 }
 
@@ -397,11 +401,11 @@ void Dialog::userClick(int id) {
     if (!c.enabled()) return;
     if (auto* cb = dynamic_cast<CheckBox*>(&c)) {
         cb->setChecked(!cb->checked());
-        userChanged();
+        changedBy(*cb);
     } else if (auto* rg = dynamic_cast<RadioGroup*>(&c)) {
         int i = rg->indexOf(id);
         if (i < 0) return;  // the group itself is no button
-        if (i != rg->value()) userChanged();
+        if (i != rg->value()) changedBy(*rg);
         rg->setValue(i);
     } else if (!dynamic_cast<Button*>(&c)) {
         return;
@@ -413,7 +417,7 @@ void Dialog::userToggleItem(int id, int index) {
     ListBox& lb = listBox(id);
     if (!lb.enabled() || index < 0 || index >= lb.count()) return;
     lb.setSelected(index, !lb.selected(index));
-    userChanged();
+    changedBy(lb);
     dispatch(Event::SelChange, id);
 }
 

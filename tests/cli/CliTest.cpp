@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,9 +14,23 @@
 #include <iterator>
 #include <sstream>
 
+#include "support/Felder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+#ifdef _WIN32
+std::string q(const std::string& s) { return "\"" + s + "\""; }
+int exitCode(int rc) { return rc; }
+#else
+std::string q(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+int exitCode(int rc) { return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1; }
+#endif
 
 struct Result {
     int status;
@@ -26,6 +44,7 @@ protected:
         const char* exe = std::getenv("KAVERO_CLI");
         cli = exe ? exe : "./kavero-cli";
         if (!fs::exists(cli)) GTEST_SKIP() << "kavero-cli not built at " << cli;
+        cli = fs::absolute(cli).string();
         dir = fs::temp_directory_path() /
               ("kavero-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir);
@@ -37,11 +56,15 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    Result run(const std::string& args) {
+    // kavero-cli with `args` (quoted by the caller), behind `prefix` when given.
+    Result run(const std::string& args, const std::string& prefix = "") {
         const fs::path out = dir / "out.txt", err = dir / "err.txt";
-        const std::string cmd = "'" + cli + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        std::string cmd = prefix + q(cli) + " " + args + " >" + q(out.string()) + " 2>" + q(err.string());
+#ifdef _WIN32
+        cmd = "\"" + cmd + "\"";  // cmd.exe takes off the outer quotes
+#endif
         int rc = std::system(cmd.c_str());
-        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(out), slurp(err)};
+        return {exitCode(rc), slurp(out), slurp(err)};
     }
 
     std::string path(const char* name) const { return (dir / name).string(); }
@@ -58,8 +81,8 @@ std::vector<std::string> lines(const std::string& s) {
 }
 
 TEST_F(Cli, DefaultsGiveOneLinePerPageInTabOrder) {
-    ASSERT_EQ(run("--write-defaults '" + path("d.INI") + "'").status, 0);
-    Result r = run("'" + path("d.INI") + "' '" + path("d.INI") + "'");
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    Result r = run(q(path("d.INI")) + " " + q(path("d.INI")));
     EXPECT_EQ(r.status, 0) << r.err;
     auto l = lines(r.out);
     ASSERT_EQ(l.size(), 10u);
@@ -68,21 +91,145 @@ TEST_F(Cli, DefaultsGiveOneLinePerPageInTabOrder) {
     EXPECT_EQ(l[0].rfind("HygAusl\t01-12\tSekreteriat\t86.000\t17.500\t3.000\t20.000\t2.000\t", 0), 0u);
     EXPECT_EQ(l[0], l[5]) << "every file starts from a fresh program";
 
-    Result z = run("--zone '" + path("d.INI") + "'");
+    Result z = run("--zone " + q(path("d.INI")));
     EXPECT_EQ(lines(z.out)[0], "HygAusl\t01-12\tSekreteriat\t42.000\t17.500\t155.411\t\tx\t\t\t\t\t\t\t\t\t");
 }
 
 TEST_F(Cli, UnreadableAndMissingFilesReportAndExitOne) {
     std::ofstream(path("kurz.INI"), std::ios::binary) << std::string("\x08\x00\x00\x00\x40\x00\x00\x00" "01", 10);
-    Result r = run("'" + path("kurz.INI") + "' '" + path("fehlt.INI") + "'");
+    Result r = run(q(path("kurz.INI")) + " " + q(path("fehlt.INI")));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Fehler: Einlesefehler bei " + path("kurz.INI") + "\n"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Fehler: Datei " + path("fehlt.INI") + " nicht gefunden\n"), std::string::npos) << r.err;
     EXPECT_EQ(lines(r.out).size(), 10u) << "the pages still print their lines";
 }
 
+// The course of a page ends on the end value of that page's copy line.
+TEST_F(Cli, VerlaufPrintsTheCourseOfOnePage) {
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    const auto letztes = [](const std::string& zeile) { return zeile.substr(zeile.rfind('\t') + 1); };
+
+    Result h = run("--verlauf HygAusl " + q(path("d.INI")));
+    EXPECT_EQ(h.status, 0) << h.err;
+    auto l = lines(h.out);
+    ASSERT_EQ(l.size(), 1442u);
+    EXPECT_EQ(l[0], "Zeit [min]\tCO2-Konzentration [ppm]");
+    EXPECT_EQ(l[1], "0.000\t450.000");
+    EXPECT_EQ(l.back().rfind("1440.000\t", 0), 0u);
+    const std::string co2End = letztes(lines(run(q(path("d.INI"))).out)[0]);  // "%lf"
+    EXPECT_NEAR(std::stod(letztes(l.back())), std::stod(co2End), 0.0005);
+
+    Result s = run("--verlauf Simu " + q(path("d.INI")));
+    EXPECT_EQ(s.status, 0) << s.err;
+    l = lines(s.out);
+    ASSERT_EQ(l.size(), 1442u);
+    EXPECT_EQ(l[0], "Zeit [min]\tCO2-Konzentration [ppm]\tFeuchtegehalt [g/kg]\tRelative Feuchte [%]");
+
+    Result d = run("--verlauf DrehKipp " + q(path("d.INI")));
+    EXPECT_EQ(d.status, 0) << d.err;
+    l = lines(d.out);
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_EQ(l[0], "Zeit [min]\tRaumlufttemperatur [°C]\tFensterluftstrom [m³/h]");
+    for (std::size_t i = 1; i < l.size(); ++i) EXPECT_EQ(felder(l[i]).size(), 3u) << l[i];
+
+    // A missing file: the message, the header alone, exit 1.
+    Result m = run("--verlauf HygAusl " + q(path("fehlt.INI")));
+    EXPECT_EQ(m.status, 1);
+    EXPECT_EQ(m.out, "Zeit [min]\tCO2-Konzentration [ppm]\n");
+    EXPECT_NE(m.err.find("nicht gefunden"), std::string::npos) << m.err;
+}
+
+TEST_F(Cli, VerlaufWithoutACoursePageOrFileIsAUsageError) {
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    const std::string datei = q(path("d.INI"));
+    for (const std::string& args : {"--verlauf FeuAusl " + datei, "--verlauf hygausl " + datei,
+                                    std::string("--verlauf HygAusl"), std::string("--verlauf"),
+                                    std::string("--verlauf HygAusl \"\""), "--verlauf HygAusl " + datei + " " + datei}) {
+        Result r = run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_NE(r.err.find("Aufruf: kavero-cli"), std::string::npos) << args;
+    }
+}
+
+#ifndef _WIN32
+TEST_F(Cli, FifoAndFolderAreReadErrorsWithoutWaitingAndTheNextFileFollows) {
+    ASSERT_EQ(::mkfifo(path("fifo.INI").c_str(), 0644), 0);
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    // A reader that waited on the FIFO would be ended by timeout with 124.
+    Result r = run(q(path("fifo.INI")) + " " + q(dir.string()) + " " + q(path("d.INI")), "timeout 10 ");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Fehler: Einlesefehler bei " + path("fifo.INI") + "\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Fehler: Einlesefehler bei " + dir.string() + "\n"), std::string::npos) << r.err;
+    auto l = lines(r.out);
+    ASSERT_EQ(l.size(), 15u);
+    EXPECT_EQ(l[10].rfind("HygAusl\t01-12\tSekreteriat\t", 0), 0u) << "the file after them is read";
+}
+
+TEST_F(Cli, AFileThatMayNotBeReadIsNotCalledMissing) {
+    ASSERT_EQ(run("--write-defaults " + q(path("geheim.INI"))).status, 0);
+    fs::permissions(path("geheim.INI"), fs::perms::none);
+    // Root reads anything: the tool then runs as nobody.
+    const std::string prefix = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    Result r = run(q(path("geheim.INI")), prefix);
+    if (r.status == 127 || (::geteuid() == 0 && r.out.empty()))
+        GTEST_SKIP() << "running as root without a way to become another user: " << r.err;
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Fehler: Einlesefehler bei " + path("geheim.INI")), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("nicht gefunden"), std::string::npos) << r.err;
+}
+#endif
+
+TEST_F(Cli, WriteDefaultsSavesAsTheMainWindowDoes) {
+    Result ok = run("--write-defaults " + q(path("neu")));
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    EXPECT_TRUE(fs::is_regular_file(path("neu.INI"))) << "\".INI\" is added";
+    EXPECT_EQ(ok.err, "kavero-cli: Vorlage abgelegt in: " + path("neu.INI") + "\n");
+
+    const std::string missing = (dir / "fehlt" / "neu.INI").string();
+    Result bad = run("--write-defaults " + q(missing));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "kavero-cli: Vorlage nicht abgelegt Der Ordner existiert nicht.\n");
+    EXPECT_EQ(run("--write-defaults \"\"").status, 2);
+}
+
+TEST_F(Cli, KommaGivesDecimalCommasInTheNumbersOnly) {
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    Result r = run("--komma " + q(path("d.INI")));
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto l = lines(r.out);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0].rfind("HygAusl\t01-12\tSekreteriat\t86,000\t17,500\t3,000\t20,000\t2,000\t", 0), 0u) << l[0];
+    EXPECT_EQ(l[0].find('.'), std::string::npos) << l[0];
+    Result z = run("--zone --komma " + q(path("d.INI")));
+    EXPECT_EQ(lines(z.out)[0], "HygAusl\t01-12\tSekreteriat\t42,000\t17,500\t155,411\t\tx\t\t\t\t\t\t\t\t\t");
+    // Without the option the lines keep their points.
+    EXPECT_EQ(lines(run("--zone " + q(path("d.INI"))).out)[0].find(','), std::string::npos);
+}
+
+// A text in a file may hold a line break; every page still gives one line.
+TEST_F(Cli, LineBreakInALoadedRoomNumberKeepsOneLinePerPage) {
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    std::string bytes = slurp(path("d.INI"));
+    const auto at = bytes.find("01-12\t");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 2] = '\n';  // same length, so the frame stays right
+    std::ofstream(path("lf.INI"), std::ios::binary) << bytes;
+    for (const char* option : {"", "--zone "}) {
+        Result r = run(std::string(option) + q(path("lf.INI")));
+        EXPECT_EQ(r.status, 0) << r.err;
+        auto l = lines(r.out);
+        ASSERT_EQ(l.size(), 5u) << r.out;
+        for (const auto& line : l) EXPECT_NE(line.find("\t01 12\t"), std::string::npos) << line;
+    }
+}
+
 TEST_F(Cli, Usage) {
     EXPECT_EQ(run("").status, 2);
+    Result empty = run("\"\"");
+    EXPECT_EQ(empty.status, 2) << "an empty file name is a usage error";
+    EXPECT_EQ(empty.err.find("%s"), std::string::npos) << empty.err;
+    EXPECT_EQ(run("-- \"\"").status, 2);
     EXPECT_EQ(run("--bogus x.INI").status, 2);
     Result h = run("--help");
     EXPECT_EQ(h.status, 0);

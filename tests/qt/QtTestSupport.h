@@ -3,17 +3,18 @@
 // dialogs answer from a script, and input helpers.
 
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/charts/ChartWindows.h"
 #include "platform/testing/FakePlatform.h"
 
 namespace kavero::test {
@@ -22,8 +23,8 @@ namespace kavero::test {
 // instead of waiting for a user.
 class ScriptedQtPlatform : public platform::qt::QtPlatform {
 public:
-    // Settings of its own, gone with it.
-    ScriptedQtPlatform() { useSettingsFile(settingsDir_.filePath(QStringLiteral("Kavero.conf"))); }
+    // The chart module as built, not beside the test program.
+    ScriptedQtPlatform() { chartWindows().setModulePath(QStringLiteral(KAVERO_CHART_MODULE_FILE)); }
 
     std::vector<platform::RecordedBox> boxes;
     std::deque<platform::Answer> answers;  // for Ja/Nein/Abbrechen boxes; default Abbrechen
@@ -53,6 +54,10 @@ public:
         return shellOpenResult;
     }
     std::string modulePath() override { return exePath.empty() ? QtPlatform::modulePath() : exePath; }
+    // Settings stay in the test: tests run side by side.
+    std::map<std::string, std::string> settings;
+    std::string setting(const std::string& key) override { return settings[key]; }
+    void setSetting(const std::string& key, const std::string& value) override { settings[key] = value; }
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> out;
@@ -61,7 +66,6 @@ public:
     }
 
 private:
-    QTemporaryDir settingsDir_;
     std::string start_;
     std::optional<std::string> nextFile() {
         fileStarts.push_back(start_);

@@ -1,7 +1,5 @@
 // The user's settings on Qt: kept in a file between runs; a file that is not
-// there or is damaged reads as no settings, and a new value mends it. (The
-// test platform keeps its settings in a folder of its own; here they go
-// where the test says.)
+// there or is damaged reads as no settings, and a new value mends it.
 
 #include <gtest/gtest.h>
 
@@ -10,21 +8,21 @@
 
 #include "qt/QtTestSupport.h"
 
-using kavero::test::ScriptedQtPlatform;
+using platform::qt::QtPlatform;
 
 TEST(QtSettingsTest, KeptBetweenRunsAndAStartWithADamagedFile) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString file = tmp.filePath(QStringLiteral("Kavero.conf"));
     {
-        ScriptedQtPlatform first;
+        QtPlatform first;
         first.useSettingsFile(file);
         EXPECT_EQ(first.setting("Zuletzt/1"), "") << "no file yet";
         first.setSetting("Zuletzt/1", "/home/anna/Projekte/Klasse 5b.INI");
         first.setSetting("Ordner", "/home/anna/Projekte");
     }
     {
-        ScriptedQtPlatform second;
+        QtPlatform second;
         second.useSettingsFile(file);
         EXPECT_EQ(second.setting("Zuletzt/1"), "/home/anna/Projekte/Klasse 5b.INI");
         EXPECT_EQ(second.setting("Ordner"), "/home/anna/Projekte");
@@ -35,7 +33,7 @@ TEST(QtSettingsTest, KeptBetweenRunsAndAStartWithADamagedFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(damaged);
         f.close();
-        ScriptedQtPlatform p;
+        QtPlatform p;
         p.useSettingsFile(file);
         EXPECT_EQ(p.setting("Zuletzt/1"), "");
         p.setSetting("Ordner", "/tmp");

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
-    // Settings go to a test folder, never to the user's own.
+    // Settings the real Qt platform writes go to a test folder, not the user's.
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

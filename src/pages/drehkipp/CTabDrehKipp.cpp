@@ -1,5 +1,6 @@
 #include "pages/drehkipp/CTabDrehKipp.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -94,13 +95,14 @@ DialogTemplate Vorlage() {
                 "Personen im Raum als Wärmequelle; ganze Zahl von 0 bis 1000."),
             "[-]"),
         row("",
-            tip(comboDef(IDC_AKTIVITAET,
+            named(tip(comboDef(IDC_AKTIVITAET,
                          {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
                           "Akt. III Stehend (Einkaufen, Leichtindustrie)",
                           "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)"},
                          Wide),
                 "Wärmeabgabe je Person: Aktivität nach VDI 2078 (abhängig von der Raumlufttemperatur) wählen "
                 "oder Zahl in W/Pers eingeben; 0 = keine."),
+                  "Aktivität der Personen"),
             "[-, W/Pers]"),
         row("konv. WQ:",
             tip(editDef(IDC_KONVWQ, RightAlign), "Z.B. konvektive Restwärme des ausgeschalteten Heizkörpers"), "[W]"),
@@ -140,11 +142,13 @@ DialogTemplate Vorlage() {
     }, 1));
     t.groups.push_back(std::move(ergebnisse));
 
-    t.buttons = {buttonDef(IDC_BERECHNEN, "&Berechnen"), buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"),
-                 buttonDef(IDC_VOLFE_KOPIEREN, "VolFE kopieren"), buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone")};
+    t.buttons = {buttonDef(IDC_VON_HYGAUSL, "Von HygAusl übernehmen"), buttonDef(IDC_BERECHNEN, "&Berechnen"),
+                 buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"), buttonDef(IDC_VOLFE_KOPIEREN, "VolFE kopieren"),
+                 buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"), buttonDef(IDC_VERLAUF, "&Verlauf")};
 
     sammleEingaben(t.groups, t.tabOrder);
-    for (int id : {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN}) t.tabOrder.push_back(id);
+    for (int id : {IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN, IDC_VERLAUF})
+        t.tabOrder.push_back(id);
     return t;
 }
 
@@ -159,9 +163,26 @@ CTabDrehKipp::CTabDrehKipp()
                   {IDC_RAUMBEZ, RaumWert::Bez},
                   {IDC_UMSCHLFLAECHE, RaumWert::UmschlFlaeche},
                   {IDC_VOLRAUMLUFT, RaumWert::VolRaumluft}});
+    VerlaufAnbieten(IDC_VERLAUF, "DrehKipp");
     onClicked(IDC_GANZOFFEN, &CTabDrehKipp::OnFensterArt);
     onClicked(IDC_DREHFENSTER, &CTabDrehKipp::OnFensterArt);
     onClicked(IDC_KIPPFENSTER, &CTabDrehKipp::OnFensterArt);
+    onClicked(IDC_VON_HYGAUSL, &CTabDrehKipp::OnVonHygAusl);
+}
+
+// What the HygAusl page's last calculation holds for window airing: the
+// persons it counted (whole persons here), their activity where the two
+// lists name the same level (Ruhe .. Intensiv as Akt. I .. IV; the others
+// have no level of their own and leave the field), and its total flow as the
+// required flow. The fields only; "Berechnen" reads them.
+void CTabDrehKipp::OnVonHygAusl() {
+    const RaumDaten* r = BerechneterRaum("DrehKipp");
+    if (!r) return;
+    constexpr int kErsteAktivitaet = 1;  // "Akt. I VDI2078 Entspannt sitzend"
+    constexpr int kStufen = 4;           // Ruhe, Leicht, Mäßig, Intensiv
+    edit(IDC_ANZPERS).setText(formatInt(static_cast<int>(std::lround(clampValue(r->PersGesamt, 0.0, 1000.0)))));
+    if (r->AktIdx >= 0 && r->AktIdx < kStufen) combo(IDC_AKTIVITAET).setCurSel(kErsteAktivitaet + r->AktIdx);
+    edit(IDC_VOLSOLL).setText(formatFixed(r->VolGesamt, 0));
 }
 
 void CTabDrehKipp::OnInitDialog() {
@@ -257,6 +278,7 @@ bool CTabDrehKipp::ReadInputs() {
 }
 
 void CTabDrehKipp::Berechnen() {
+    const VerlaufNachfuehren verlauf(*this);
     if (!ReadInputs()) return;
     // The room comes from the HygAusl page; without its volume and area there is nothing to air.
     const RaumDaten* raum = Daten.Raum;
@@ -271,6 +293,35 @@ void CTabDrehKipp::Berechnen() {
     drehkipp::Rechnen(Daten);
     UpdateDisplay();
     ZeigeErgebnisse();
+    VerlaufBereit();
+}
+
+// The room is the one this course was calculated with (a new HygAusl
+// calculation voids it).
+charts::Course CTabDrehKipp::Verlauf() const {
+    return VerlaufGueltig() ? drehkipp::TemperaturVerlauf(Daten) : drehkipp::TemperaturVerlaufSpalten();
+}
+
+charts::Chart CTabDrehKipp::Verlaufsdiagramm() const {
+    const DrehKippDaten& d = Daten;
+    const charts::Course verlauf = Verlauf();
+    const bool ohneKonvergenz = VerlaufGueltig() && d.TempEnde == kNichtKonvergiert;
+    charts::Chart c = VerlaufChart("Raumlufttemperatur beim Fensterlüften", d.Raum, verlauf,
+                                   ohneKonvergenz ? "keine Konvergenz" : "kein Verlauf: nicht berechnet");
+    c.y.decimals = 1;
+    c.y2 = charts::axisOf(verlauf, 2);
+    c.y2->min = 0.0;
+    if (verlauf.empty()) return c;
+    c.series = {charts::seriesOf(verlauf, 1), charts::seriesOf(verlauf, 2, charts::Side::Right)};
+    // The windows close at the end of the walk, the point before the minutes after closing.
+    const std::vector<double>& zeit = verlauf.columns[0].values;
+    const double zu = zeit[zeit.size() - 1 - static_cast<std::size_t>(std::max(d.ZeitNachLueft, 0))];
+    c.bands = {{"Fenster offen", 0, zu}};
+    c.markedPoints = {{"Lüftungsende " + formatFixed(d.TempEnde, 1) + " °C", {zu, d.TempEnde}}};
+    if (d.ZeitNachLueft > 0)
+        c.markedPoints.push_back({"nach " + formatInt(d.ZeitNachLueft) + " min " + formatFixed(d.TempNach, 1) + " °C",
+                                  {zeit.back(), d.TempNach}});
+    return c;
 }
 
 void CTabDrehKipp::ZeigeErgebnisse() {

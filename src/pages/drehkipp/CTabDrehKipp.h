@@ -62,6 +62,8 @@ inline constexpr int IDC_BERECHNEN = 1024;
 inline constexpr int IDC_ALLES_KOPIEREN = 1045;
 inline constexpr int IDC_ZUR_ZONE = 1093;
 inline constexpr int IDC_VOLFE_KOPIEREN = 1170;
+inline constexpr int IDC_VERLAUF = 1180;
+inline constexpr int IDC_VON_HYGAUSL = 1172;
 
 // Dialog 137 as data.
 platform::DialogTemplate Vorlage();
@@ -79,6 +81,10 @@ public:
     void UpdateDisplay() override;
     std::size_t Parse(const std::string& text, std::size_t pos) override;
 
+    // The room-air temperature during one airing and after closing.
+    charts::Course Verlauf() const override;
+    charts::Chart Verlaufsdiagramm() const override;
+
 protected:
     void OnInitDialog() override;
     void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
@@ -89,4 +95,5 @@ protected:
 private:
     void ZeigeErgebnisse();
     void OnFensterArt();
+    void OnVonHygAusl();
 };

@@ -63,6 +63,8 @@ inline constexpr int IDC_BERECHNEN = 1031;
 inline constexpr int IDC_ALLES_KOPIEREN = 1093;
 inline constexpr int IDC_VOLZU_KOPIEREN = 1171;
 inline constexpr int IDC_ZUR_ZONE = 1094;
+inline constexpr int IDC_VERLAUF = 1180;
+inline constexpr int IDC_VON_HYGAUSL = 1172;
 
 
 // Dialog 106 as data.
@@ -85,6 +87,10 @@ public:
     std::optional<platform::Rgb> textColor(int id) const override;
     std::optional<platform::Rgb> backColor(int id) const override;
 
+    // CO2 and humidity over the occupancy time at the supply flow.
+    charts::Course Verlauf() const override;
+    charts::Chart Verlaufsdiagramm() const override;
+
 protected:
     void OnInitDialog() override;
     void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
@@ -92,4 +98,7 @@ protected:
     std::string Kopierzeile() const override { return Daten.Raum ? Daten.copyLine(*Daten.Raum) : std::string(); }
     std::string Zonenzeile() const override { return Daten.zoneRow(*Daten.Raum); }
     std::string Kopierwert() const override { return Daten.volZuText(); }
+
+private:
+    void OnVonHygAusl();
 };

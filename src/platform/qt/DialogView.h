@@ -23,7 +23,8 @@ class QGridLayout;
 class QLabel;
 class QLayoutItem;
 class QLineEdit;
-class QListWidget;
+class QTimer;
+class QTreeWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -57,6 +58,12 @@ public:
     // A window's bottom row on one line, or on two where the screen is narrow.
     void setButtonRowLines(int lines);
     int buttonRowLines() const { return buttonRowLines_; }
+
+    // A quiet text in the button row of a window, under the texts on its
+    // left, that goes again after `ms` milliseconds; a new one replaces it.
+    // A view without texts in its button row shows none.
+    void showStatus(const QString& text, int ms);
+    QString statusText() const;
 
     // Runs when the dialog ends, and when its title changes (set by the
     // window that shows it).
@@ -92,6 +99,12 @@ private:
     QLayoutItem* textItem(const std::string& text, QWidget* owner);
     void applyTabOrder();
 
+    // names for the accessibility interface (DialogViewNames.cpp)
+    void nameRow(const Row& row, const Row* above, const std::string& groupTitle);
+    void nameControl(const ControlSpec& def, const std::string& label, const std::string& unit,
+                     const std::string& fallback);
+    void describe(Binding& b);
+
     // dialog -> widgets (DialogViewSync.cpp)
     void sync(Binding& b);
     void refreshColours(Binding& b);
@@ -113,8 +126,11 @@ private:
     std::map<QWidget*, QObject*> textLayers_;  // who draws the labels and units standing in a widget
     std::vector<std::vector<QGridLayout*>> columnGrids_;  // the grids of the groups, by page column
     QWidget* buttonBar_ = nullptr;           // a window's bottom row
-    std::vector<QWidget*> barTexts_, barButtons_;
+    QWidget* barLeft_ = nullptr;             // its texts and the status line
+    std::vector<QWidget*> barButtons_, barExtras_;
     int buttonRowLines_ = 1;
+    QLabel* status_ = nullptr;
+    QTimer* statusTimer_ = nullptr;
     int syncing_ = 0;                        // > 0 while the view follows the dialog
     int fieldHeight_ = 0;
     int fieldWidth_ = 0;

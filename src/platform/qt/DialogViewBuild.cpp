@@ -8,35 +8,19 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/Accessible.h"
 #include "platform/qt/DialogViewParts.h"
 #include "platform/qt/ViewWidgets.h"
 
 namespace platform::qt {
 
 namespace {
-
-// A static text shows "&" as the mnemonic of the control it labels; without
-// such a control the mark goes and "&&" stays a plain "&".
-QString withoutMnemonic(const QString& s) {
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == QLatin1Char('&')) {
-            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) {
-                out += QLatin1Char('&');
-                ++i;
-            }
-            continue;
-        }
-        out += s[i];
-    }
-    return out;
-}
 
 // Where a control of a label row stands decides how it looks.
 enum class Place {
@@ -75,6 +59,7 @@ void DialogView::build() {
     const bool scrolls = role_ == Role::Window && !t.groups.empty();
     if (scrolls) {
         auto* body = new ScrollingBody(this);
+        body->setAccessibleName(q(t.caption));
         auto* contents = new QWidget;
         groupsInto = new QVBoxLayout(contents);
         groupsInto->setContentsMargins(0, 0, 0, 0);
@@ -182,7 +167,12 @@ QWidget* DialogView::buildGroup(const Group& g, QWidget* parent, std::vector<QGr
         v->addLayout(grid);
         if (grids) grids->push_back(grid);
         int r = 0;
-        for (const Row& row : g.rows) r += buildRow(grid, r, row, box);
+        const Row* above = nullptr;
+        for (const Row& row : g.rows) {
+            r += buildRow(grid, r, row, box);
+            nameRow(row, above, g.title);
+            above = &row;
+        }
     }
     for (const Group& sub : g.groups) v->addWidget(buildGroup(sub, box, nullptr));
     return outer ? outer : box;
@@ -289,19 +279,26 @@ int DialogView::buildRow(QGridLayout* grid, int r, const Row& row, QWidget* pare
 // radio button: each button labels its control, one grid row each, as radio
 // buttons that choose between fields stand on a form. Returns the rows used,
 // 0 when the row is not of that kind.
-int DialogView::buildRadioRows(QGridLayout* grid, int r, const Row& row, QWidget* parent) {
+std::vector<std::pair<std::size_t, std::size_t>> radioParts(const Row& row) {
     const auto& cells = row.cells;
-    if (cells.size() < 3 || !cells[0].isControl || cells[0].control.kind != ControlKind::Radio) return 0;
+    if (cells.size() < 3 || !cells[0].isControl || cells[0].control.kind != ControlKind::Radio) return {};
     std::vector<std::pair<std::size_t, std::size_t>> parts;  // [first, end) per button
     for (std::size_t i = 1; i < cells.size();) {
-        if (!cells[i].isControl) return 0;
+        if (!cells[i].isControl) return {};
         std::size_t j = i + 1;
         while (j < cells.size() && !cells[j].isControl) ++j;
         parts.emplace_back(i, j);
         i = j;
     }
+    if (parts.size() != cells[0].control.radios.size()) return {};
+    return parts;
+}
+
+int DialogView::buildRadioRows(QGridLayout* grid, int r, const Row& row, QWidget* parent) {
+    const auto& cells = row.cells;
+    const auto parts = radioParts(row);
+    if (parts.empty()) return 0;
     const ControlSpec& radio = cells[0].control;
-    if (parts.size() != radio.radios.size()) return 0;
 
     QWidget* box = createControl(radio, parent, false, false);
     Binding& b = *bindings_.at(radio.id);
@@ -341,16 +338,46 @@ void DialogView::addField(QGridLayout* grid, int r, const ControlSpec& def, QWid
 void DialogView::buildButtonRow(QWidget* parent, QBoxLayout* into) {
     const auto& buttons = dlg_.dialogTemplate().buttons;
     if (role_ == Role::Window) {
-        // A window's row is a grid that can take two lines (setButtonRowLines).
+        // A window's row is a grid that can take two lines (setButtonRowLines):
+        // on the left its texts with the status line under them, then the
+        // buttons, and the other controls under the buttons.
         buttonBar_ = new QWidget(parent);
         auto* grid = new QGridLayout(buttonBar_);
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setSpacing(6);
+        grid->setVerticalSpacing(2);
+        QHBoxLayout* texts = nullptr;
         for (const ControlSpec& def : buttons) {
-            QWidget* w = createControl(def, buttonBar_, false, false);
-            if (def.kind != ControlKind::Button) barTexts_.push_back(w);
-            else barButtons_.push_back(w);
+            if (def.kind == ControlKind::Button) {
+                barButtons_.push_back(createControl(def, buttonBar_, false, false));
+                continue;
+            }
+            if (def.kind != ControlKind::Static) {
+                barExtras_.push_back(createControl(def, buttonBar_, false, false));
+                continue;
+            }
+            if (!barLeft_) {
+                barLeft_ = new QWidget(buttonBar_);
+                auto* left = new QVBoxLayout(barLeft_);
+                left->setContentsMargins(0, 0, 0, 0);
+                left->setSpacing(0);
+                texts = new QHBoxLayout;
+                texts->setSpacing(6);
+                left->addLayout(texts);
+                // Empty until a text comes, as wide as the left part, so
+                // that it never widens the window.
+                status_ = new QLabel(barLeft_);
+                status_->setTextFormat(Qt::PlainText);
+                status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+                left->addWidget(status_);
+                left->addStretch(1);
+                statusTimer_ = new QTimer(this);
+                statusTimer_->setSingleShot(true);
+                connect(statusTimer_, &QTimer::timeout, status_, &QLabel::clear);
+            }
+            texts->addWidget(createControl(def, barLeft_, false, false));
         }
+        if (texts) texts->addStretch(1);
         into->addWidget(buttonBar_);
         setButtonRowLines(1);
         return;
@@ -363,29 +390,38 @@ void DialogView::buildButtonRow(QWidget* parent, QBoxLayout* into) {
     into->addLayout(row);
 }
 
-// One line: the texts on the left, the buttons on the right. Two lines: the
-// texts above, the buttons in two rows below, on the right.
+// One line: the left part, then the buttons on the right, in line with the
+// texts. Two lines: the left part above, the buttons in two rows below, on
+// the right.
 void DialogView::setButtonRowLines(int lines) {
     if (!buttonBar_) return;
     auto* grid = static_cast<QGridLayout*>(buttonBar_->layout());
     while (grid->count() > 0) delete grid->takeAt(0);
     for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnStretch(c, 0);
-    const int texts = static_cast<int>(barTexts_.size());
     const int buttons = static_cast<int>(barButtons_.size());
-    if (lines <= 1) {
-        for (int i = 0; i < texts; ++i) grid->addWidget(barTexts_[static_cast<std::size_t>(i)], 0, i);
-        grid->setColumnStretch(texts, 1);
-        for (int i = 0; i < buttons; ++i) grid->addWidget(barButtons_[static_cast<std::size_t>(i)], 0, texts + 1 + i);
-    } else {
-        const int perLine = (buttons + 1) / 2;
-        int row = 0;
-        for (QWidget* w : barTexts_) grid->addWidget(w, row++, 0, 1, perLine + 1);
-        grid->setColumnStretch(0, 1);
-        for (int i = 0; i < buttons; ++i)
-            grid->addWidget(barButtons_[static_cast<std::size_t>(i)], row + i / perLine, 1 + i % perLine);
+    const int perLine = lines <= 1 ? buttons : (buttons + 1) / 2;
+    const int buttonLines = lines <= 1 ? 1 : 2;
+    // One line: the left part beside the buttons; two: above them.
+    const int top = lines <= 1 ? 0 : 1;
+    if (barLeft_) {
+        if (lines <= 1) grid->addWidget(barLeft_, 0, 0, buttonLines + 1, 1);
+        else grid->addWidget(barLeft_, 0, 0, 1, perLine + 1);
     }
-    buttonRowLines_ = lines <= 1 ? 1 : 2;
+    grid->setColumnStretch(0, 1);
+    for (int i = 0; i < buttons; ++i)
+        grid->addWidget(barButtons_[static_cast<std::size_t>(i)], top + i / perLine, 1 + i % perLine);
+    int row = top + buttonLines;
+    for (QWidget* w : barExtras_) grid->addWidget(w, row++, 1, 1, perLine, Qt::AlignRight);
+    buttonRowLines_ = buttonLines;
 }
+
+void DialogView::showStatus(const QString& text, int ms) {
+    if (!status_) return;
+    status_->setText(text);
+    statusTimer_->start(ms);
+}
+
+QString DialogView::statusText() const { return status_ ? status_->text() : QString(); }
 
 QLayoutItem* DialogView::textItem(const std::string& text, QWidget* owner) {
     auto& layer = textLayers_[owner];
@@ -418,6 +454,7 @@ QWidget* DialogView::createControl(const ControlSpec& def, QWidget* parent, bool
     b->basePalette = b->widget->palette();
     QWidget* w = b->widget;
     bindings_[def.id] = std::move(b);
+    nameControl(def, {}, {}, {});  // its own caption; the row it stands in names it further
     return w;
 }
 

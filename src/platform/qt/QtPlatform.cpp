@@ -19,8 +19,10 @@
 #include <algorithm>
 
 #include "platform/Dialog.h"
+#include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"
 #include "platform/qt/GuideWindow.h"
+#include "platform/qt/charts/ChartWindows.h"
 
 namespace platform::qt {
 
@@ -52,7 +54,7 @@ std::vector<std::pair<QString, QString>> filterPairs(const std::string& filter) 
 
 }  // namespace
 
-QtPlatform::QtPlatform() {
+QtPlatform::QtPlatform() : charts_(std::make_unique<ChartWindows>(*this)) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     translator_ = std::make_unique<QTranslator>();
     if (translator_->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -253,6 +255,19 @@ void QtPlatform::setSetting(const std::string& key, const std::string& value) {
     s.sync();
 }
 
+void QtPlatform::showStatus(const std::string& text) {
+    // The main window: the outermost running one, or the one without a parent.
+    DialogWindow* main = windows_.empty() ? nullptr : windows_.front();
+    if (!main) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = dynamic_cast<DialogWindow*>(w);
+            if (d && !d->parentWidget() && d->isVisible()) main = d;
+        }
+    }
+    constexpr int kStatusMs = 4000;
+    if (main) main->view()->showStatus(q(text), kStatusMs);
+}
+
 std::string QtPlatform::modulePath() { return QCoreApplication::applicationFilePath().toStdString(); }
 
 namespace {
@@ -303,5 +318,13 @@ int QtPlatform::runModal(Dialog& dlg) {
     window.hide();
     return dlg.ended() ? dlg.result() : IDCANCEL;
 }
+
+void QtPlatform::showChart(const std::string& key, const charts::Chart& chart) {
+    charts_->show(key, chart, activeWindow());
+}
+
+void QtPlatform::updateChart(const std::string& key, const charts::Chart& chart) { charts_->update(key, chart); }
+
+bool QtPlatform::chartOpen(const std::string& key) const { return charts_->open(key); }
 
 }  // namespace platform::qt

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace platform::qt {
 
+class ChartWindows;
 class DialogWindow;
 class GuideWindow;
 
@@ -40,7 +41,14 @@ public:
     bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
-    // Kept per user where the desktop keeps them (~/.config/Kavero/Kavero.conf).
+    void showChart(const std::string& key, const charts::Chart& chart) override;
+    void updateChart(const std::string& key, const charts::Chart& chart) override;
+    bool chartOpen(const std::string& key) const override;
+    // The chart windows and their module (loaded on the first chart).
+    ChartWindows& chartWindows() const { return *charts_; }
+    // In the bottom row of the main window, for four seconds.
+    void showStatus(const std::string& text) override;
+    // QSettings of the user ("Kavero", "Kavero": ~/.config/Kavero/Kavero.conf).
     // A missing or damaged file reads as no settings.
     std::string setting(const std::string& key) override;
     void setSetting(const std::string& key, const std::string& value) override;
@@ -76,6 +84,7 @@ public:
 private:
     std::vector<DialogWindow*> windows_;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<ChartWindows> charts_;
     QPointer<GuideWindow> guide_;
     QString dialogStart_;
     QString settingsFile_;

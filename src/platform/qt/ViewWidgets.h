@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/Accessible.h"
+
 namespace platform::qt {
 
 inline QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -129,9 +131,9 @@ private:
 
 // A combo box as wide as the view decides, whose open list is as wide as its
 // longest entry; neither needs the list built before it first opens.
-class FieldCombo : public QComboBox {
+class FieldCombo : public NamedComboBox {
 public:
-    explicit FieldCombo(QWidget* parent) : QComboBox(parent) {}
+    explicit FieldCombo(QWidget* parent) : NamedComboBox(parent) {}
     void setWidths(int field, int list) {
         field_ = field;
         list_ = list;
@@ -152,9 +154,9 @@ private:
 
 // A result that looks like a field: as wide as its field whatever it shows.
 // A text too long for it ends in "…" (the whole value is in the copies).
-class FieldLabel : public QLabel {
+class FieldLabel : public ValueLabel {
 public:
-    explicit FieldLabel(QWidget* parent) : QLabel(parent) {}
+    explicit FieldLabel(QWidget* parent) : ValueLabel(parent) {}
     QSize sizeHint() const override { return {minimumWidth(), QLabel::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -8,7 +8,7 @@
 #   scripts/startup-bench.sh [BUILD_DIR] [RUNS]
 #
 # Needs an X server in DISPLAY (e.g. Xvfb with a window manager). The
-# user's own settings are not touched.
+# user's own settings are not touched; every run starts without settings.
 set -euo pipefail
 build=${1:-build/release}
 runs=${2:-30}
@@ -22,6 +22,7 @@ trap 'rm -rf "$work"' EXIT
 # One run: prints "seconds peak_kib".
 run() {
     local start end
+    rm -rf "$work/config"
     start=$EPOCHREALTIME
     XDG_CONFIG_HOME="$work/config" KAVERO_END_AFTER_FIRST_PAINT=1 /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>&1
     end=$EPOCHREALTIME

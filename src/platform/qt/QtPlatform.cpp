@@ -21,6 +21,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"
+#include "platform/qt/FormStyle.h"
 #include "platform/qt/GuideWindow.h"
 #include "platform/qt/charts/ChartWindows.h"
 
@@ -59,6 +60,7 @@ QtPlatform::QtPlatform() : charts_(std::make_unique<ChartWindows>(*this)) {
     translator_ = std::make_unique<QTranslator>();
     if (translator_->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator_.get());
+    useFormStyle();
     install(this);
 }
 

@@ -28,7 +28,16 @@ DialogTemplate berichtTemplate() {
 
 }  // namespace
 
-report::Ergaenzungen ProgrammErgaenzungen(CKavero&) { return {}; }
+report::Ergaenzungen ProgrammErgaenzungen(CKavero&) {
+    report::Ergaenzungen e;
+    // A page with a course shows it behind its tables as its chart window
+    // does, drawn from this very calculation; the other pages have no chart.
+    e.seite = [](const Seite& seite, report::Abschnitt& abschnitt) {
+        charts::Chart chart = seite.Verlaufsdiagramm();
+        if (!chart.title.empty()) abschnitt.bloecke.push_back(std::move(chart));
+    };
+    return e;
+}
 
 report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std::time_t zeit) {
     return RaumBericht(kavero, projektPfad, zeit, ProgrammErgaenzungen(kavero));

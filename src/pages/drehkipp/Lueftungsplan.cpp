@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "common/Zahlen.h"
+#include "pages/drehkipp/DrehKippDaten.h"
+#include "pages/hygausl/RaumDaten.h"
 #include "physics/Personen.h"
 
 namespace {
@@ -131,6 +133,29 @@ std::vector<Abschnitt> planAbschnitte(const PlanEingaben& e, Lueftungsplan& plan
 
 }  // namespace
 
+PlanEingaben PlanEingabenAus(const RaumDaten& raum, const DrehKippDaten& d) {
+    PlanEingaben e;
+    e.VolRaumluft = raum.VolRaumluft;
+    // The emission of the room's CO2 balance. A school grade without a room
+    // kind has none; the room's calculation has said so already.
+    const bool schule = raum.AlterIdx == 6 || raum.AlterIdx == 7;
+    const bool raumart = raum.AktIdx >= 6 && raum.AktIdx <= 8;
+    double proPerson = 0;
+    if (raum.AktIdx < 0) proPerson = raum.AktWert;
+    else if (!schule || raumart) proPerson = CO2Abgabe(raum.AktIdx, raum.AlterIdx);
+    e.Emission = proPerson * raum.PersGesamt;
+    e.CO2Zu = raum.CO2Zu;
+    e.CO2Anf = raum.CO2Anf;
+    e.CO2Ausleg = raum.CO2Ausleg;
+    e.BelegZeit = raum.BelegZeit;
+    e.LueftDauer = d.LueftDauer;
+    e.VolZu = d.Infiltration;
+    e.VolOffen = d.VolFE + d.Infiltration;
+    e.TempEnde = d.TempEnde;
+    e.Konvergiert = d.TempEnde != kNichtKonvergiert;
+    return e;
+}
+
 Lueftungsplan BerechneLueftungsplan(const PlanEingaben& e) {
     Lueftungsplan plan;
     plan.LueftDauer = std::max(e.LueftDauer, 0);
@@ -194,4 +219,13 @@ std::string Lueftungsplan::Urteilstext() const {
         }
     }
     return "";
+}
+
+std::string Lueftungsplan::Tabelle() const {
+    std::string s = "Beginn [min]\tEnde [min]\tCO2 Beginn [ppm]\tCO2 Ende [ppm]\n";
+    for (const Lueftung& l : Lueftungen) {
+        s += formatFixed(l.Beginn, 1) + '\t' + formatFixed(l.Ende, 1) + '\t' + formatFixed(l.CO2Beginn, 1) + '\t' +
+             formatFixed(l.CO2Ende, 1) + '\n';
+    }
+    return s;
 }

@@ -29,6 +29,12 @@ struct PlanEingaben {
     bool Konvergiert = true;  // false: the airing walk gave no window flow
 };
 
+struct RaumDaten;
+struct DrehKippDaten;
+
+// The inputs from the room and the DrehKipp record, both calculated.
+PlanEingaben PlanEingabenAus(const RaumDaten& raum, const DrehKippDaten& d);
+
 struct Lueftung {
     double Beginn = 0;     // min
     double Ende = 0;       // min
@@ -68,6 +74,9 @@ struct Lueftungsplan {
 
     // The verdict in one sentence; empty for KeinRaum.
     std::string Urteilstext() const;
+    // The airings as tab-separated lines, a header first, numbers "%.1lf";
+    // every line ends with a line break.
+    std::string Tabelle() const;
 };
 
 Lueftungsplan BerechneLueftungsplan(const PlanEingaben& e);

@@ -1,13 +1,14 @@
 # make run   builds Kavero and starts it
 # make test  builds everything and runs every test through ctest
 # make bench builds and runs the benchmarks
+# make package builds the Debian package $(BUILD)/kavero_<version>_amd64.deb
 # make fuzz  builds the fuzz target with clang and runs it for $(FUZZ_SECONDS) s
 
 BUILD := build/release
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 600
 
-.PHONY: all setup configure build run test bench fuzz clean
+.PHONY: all setup configure build run test bench package fuzz clean
 
 all: build
 
@@ -28,6 +29,9 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+package: build
+	cmake --build $(BUILD) --target package
 
 fuzz: setup
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)

@@ -10,8 +10,9 @@ target_include_directories(kavero_qt PUBLIC ${CMAKE_SOURCE_DIR}/src)
 set_target_properties(kavero_qt PROPERTIES AUTOMOC ON)
 
 # ---- build tools: the icon and the help document are drawn by Qt itself ----
+find_package(Qt6 REQUIRED COMPONENTS Svg)
 add_executable(kavero-icon ${CMAKE_SOURCE_DIR}/src/tools/KaveroIcon.cpp)
-target_link_libraries(kavero-icon PRIVATE Qt6::Gui)
+target_link_libraries(kavero-icon PRIVATE Qt6::Gui Qt6::Svg)
 set_target_properties(kavero-icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 add_executable(kavero-helpdoc ${CMAKE_SOURCE_DIR}/src/tools/HelpPdf.cpp)
@@ -23,16 +24,24 @@ add_executable(kavero-bare-qt ${CMAKE_SOURCE_DIR}/src/tools/BareQt.cpp)
 target_link_libraries(kavero-bare-qt PRIVATE Qt6::Widgets)
 set_target_properties(kavero-bare-qt PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
-# 256 pixels for the desktop, 64 for the window (small enough to read at start).
-set(KAVERO_ICON_PNG ${CMAKE_BINARY_DIR}/resources/kavero.png)
+# The window's icon is 64 pixels (small enough to read at start); the desktop
+# gets 48, 128 and 256 pixels and a scalable one.
 set(KAVERO_ICON_WINDOW ${CMAKE_BINARY_DIR}/resources/kavero-64.png)
-add_custom_command(OUTPUT ${KAVERO_ICON_PNG} ${KAVERO_ICON_WINDOW}
+set(KAVERO_ICON_SIZES 48 128 256)
+set(KAVERO_ICON_SVG ${CMAKE_BINARY_DIR}/resources/kavero.svg)
+set(KAVERO_ICON_FILES ${KAVERO_ICON_WINDOW} ${KAVERO_ICON_SVG})
+set(KAVERO_ICON_COMMANDS COMMAND kavero-icon ${KAVERO_ICON_WINDOW} 64 COMMAND kavero-icon ${KAVERO_ICON_SVG})
+foreach(size ${KAVERO_ICON_SIZES})
+  list(APPEND KAVERO_ICON_FILES ${CMAKE_BINARY_DIR}/resources/kavero-${size}.png)
+  list(APPEND KAVERO_ICON_COMMANDS COMMAND kavero-icon ${CMAKE_BINARY_DIR}/resources/kavero-${size}.png ${size})
+endforeach()
+add_custom_command(OUTPUT ${KAVERO_ICON_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
-  COMMAND kavero-icon ${KAVERO_ICON_PNG} 256
-  COMMAND kavero-icon ${KAVERO_ICON_WINDOW} 64
+  ${KAVERO_ICON_COMMANDS}
   DEPENDS kavero-icon
   COMMENT "Drawing the program icon"
   VERBATIM)
+add_custom_target(kavero_icons ALL DEPENDS ${KAVERO_ICON_FILES})
 
 set(KAVERO_HELP_SOURCE ${CMAKE_SOURCE_DIR}/src/resources/Hilfe.html)
 set(KAVERO_HELP_PDF ${CMAKE_BINARY_DIR}/Kavero.pdf)
@@ -79,12 +88,14 @@ if(KAVERO_TESTS)
   endif()
 endif()
 
-# ---- installation: the program and its files together, a launcher, a menu entry ----
+# ---- installation: the program and its files together, launchers, desktop files ----
+# The program finds its project file and help document beside itself.
 set(KAVERO_INSTALL_DIR lib/kavero)
 install(TARGETS Kavero RUNTIME DESTINATION ${KAVERO_INSTALL_DIR})
 install(FILES ${KAVERO_HELP_PDF} DESTINATION ${KAVERO_INSTALL_DIR})
 if(TARGET kavero-cli)
   install(FILES ${KAVERO_DEFAULT_INI} DESTINATION ${KAVERO_INSTALL_DIR})
+  install(TARGETS kavero-cli RUNTIME DESTINATION bin)
 endif()
 install(CODE "
   set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
@@ -93,5 +104,9 @@ install(CODE "
   message(STATUS \"Installing: \${bindir}/kavero -> ../${KAVERO_INSTALL_DIR}/Kavero\")
 ")
 install(FILES ${CMAKE_SOURCE_DIR}/src/resources/kavero.desktop DESTINATION share/applications)
-install(FILES ${KAVERO_ICON_PNG} DESTINATION share/icons/hicolor/256x256/apps)
-install(FILES ${KAVERO_ICON_WINDOW} DESTINATION share/icons/hicolor/64x64/apps RENAME kavero.png)
+install(FILES ${CMAKE_SOURCE_DIR}/src/resources/kavero-mime.xml DESTINATION share/mime/packages RENAME kavero.xml)
+foreach(size ${KAVERO_ICON_SIZES} 64)
+  install(FILES ${CMAKE_BINARY_DIR}/resources/kavero-${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME kavero.png)
+endforeach()
+install(FILES ${KAVERO_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps)

@@ -62,6 +62,7 @@ void CKaveroDlg::OnInitDialog() {
     tab.setTabs({CKavero::kTabTexte.begin(), CKavero::kTabTexte.end()});
     Tabs.SeitenErstellen(&tab);
     Tabs.ProjektLaden(DefaultProjectPath());
+    if (!StartDatei.empty()) Tabs.ProjektLaden(StartDatei);
 }
 
 void CKaveroDlg::OnOK() {

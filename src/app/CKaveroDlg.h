@@ -27,6 +27,9 @@ public:
     CKaveroDlg();
 
     CKavero Tabs;
+    // A project file named at start: loaded after the default one, as
+    // "Öffnen" loads it. Empty: none.
+    std::string StartDatei;
 
     // Caption of the application's own message boxes: the executable's base name.
     static std::string AppTitle();

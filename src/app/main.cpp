@@ -5,7 +5,11 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstring>
 
 #include "app/CKaveroDlg.h"
 #include "platform/qt/QtPlatform.h"
@@ -32,10 +36,30 @@ private:
     bool done_ = false;
 };
 
+constexpr char kUsage[] =
+    "Aufruf: Kavero [DATEI.INI]\n"
+    "Startet mit der Projektdatei neben dem Programm und lädt dann DATEI.INI wie \"Öffnen\".\n"
+    "  --help           diese Hilfe\n"
+    "Dazu die Optionen von Qt, etwa -platform offscreen.\n"
+    "Rückgabe: 0 Fenster geschlossen, 2 falscher Aufruf.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before the application object: the help needs no display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
+    // Qt has taken its own options out; what is left is at most one project file.
+    QStringList rest = QCoreApplication::arguments().mid(1);
+    if (rest.size() > 1 || (!rest.isEmpty() && rest.front().startsWith(QLatin1Char('-')))) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     QGuiApplication::setDesktopFileName(QStringLiteral("kavero"));
     // Read as PNG outright: guessing the format would load every image plugin.
     QImageReader icon(QStringLiteral(":/kavero/kavero-64.png"), "png");
@@ -43,6 +67,7 @@ int main(int argc, char** argv) {
 
     platform::qt::QtPlatform qtPlatform;
     CKaveroDlg dlg;
+    if (!rest.isEmpty()) dlg.StartDatei = rest.front().toStdString();
 
     EndAfterFirstPaint measuring(dlg);
     if (qEnvironmentVariableIsSet("KAVERO_END_AFTER_FIRST_PAINT")) app.installEventFilter(&measuring);

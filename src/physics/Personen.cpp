@@ -1,5 +1,6 @@
 #include "physics/Personen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Meldung.h"
@@ -123,5 +124,6 @@ double LuftrateRauchen(int kat, int raumart) noexcept {
 
 double Unzufriedene(double q) noexcept {
     if (q < 1.0) return 100.0;
-    return 395.0 * std::exp(-1.83 * std::pow(q / 3.6, 0.25));
+    // The fit rises above 100 % for rates just above 1 m³/(h Pers.).
+    return std::min(100.0, 395.0 * std::exp(-1.83 * std::pow(q / 3.6, 0.25)));
 }

@@ -1,23 +1,22 @@
 // Draws the program icon (a room with air streaming through it) and writes it
-// as PNG: kavero-icon OUT.png [SIZE]
+// as PNG of SIZE pixels (256 by default), or scalable when OUT ends in ".svg":
+//   kavero-icon OUT.png [SIZE]  |  kavero-icon OUT.svg
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-QImage drawIcon(int size) {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
+// Draws the icon on a 256 x 256 canvas.
+void drawIcon(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 256.0, size / 256.0);
 
     // Tile.
     QLinearGradient sky(0, 0, 0, 256);
@@ -60,8 +59,28 @@ QImage drawIcon(int size) {
         p.drawPath(head);
         p.setBrush(Qt::NoBrush);
     }
+}
+
+bool writePng(const QString& path, int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.scale(size / 256.0, size / 256.0);
+    drawIcon(p);
     p.end();
-    return img;
+    return img.save(path, "PNG");
+}
+
+// Scalable: only a view box, no size of its own.
+bool writeSvg(const QString& path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(QStringLiteral("Kavero"));
+    QPainter p;
+    if (!p.begin(&svg)) return false;
+    drawIcon(p);
+    return p.end();
 }
 
 }  // namespace
@@ -70,11 +89,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: kavero-icon OUT.png [SIZE]\n", stderr);
+        std::fputs("usage: kavero-icon OUT.png [SIZE] | kavero-icon OUT.svg\n", stderr);
         return 2;
     }
     const int size = argc > 2 ? std::atoi(argv[2]) : 256;
-    if (size < 16 || size > 1024 || !drawIcon(size).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const bool svg = out.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    if (size < 16 || size > 1024 || !(svg ? writeSvg(out) : writePng(out, size))) {
         std::fprintf(stderr, "kavero-icon: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -135,6 +135,32 @@ TEST_F(Hauptfenster, OpenLoadsTheChosenFileCancelChangesNothing) {
     EXPECT_EQ(other.Tabs.HygAusl.edit(1043).text(), "Labor");
 }
 
+TEST_F(Hauptfenster, AFileNamedAtStartIsLoadedAfterTheDefaultOne) {
+    CKaveroDlg saver;
+    saver.initDialog();
+    saver.Tabs.HygAusl.userType(1043, "Labor");
+    fake.files = {(dir / "Kavero.INI").string()};
+    saver.userClick(IDC_SPEICHERN);
+    saver.Tabs.HygAusl.userType(1043, "Werkstatt");
+    fake.files = {(dir / "werkstatt.INI").string()};
+    saver.userClick(IDC_SPEICHERN);
+    fake.clear();
+
+    CKaveroDlg dlg;
+    dlg.StartDatei = (dir / "werkstatt.INI").string();
+    dlg.initDialog();
+    EXPECT_EQ(dlg.Tabs.HygAusl.edit(1043).text(), "Werkstatt");
+    EXPECT_TRUE(fake.boxes.empty());
+
+    // A file that is not there is reported like one chosen with "Öffnen".
+    CKaveroDlg missing;
+    missing.StartDatei = (dir / "fehlt.INI").string();
+    missing.initDialog();
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "Datei " + (dir / "fehlt.INI").string() + " nicht gefunden");
+    EXPECT_EQ(missing.Tabs.HygAusl.edit(1043).text(), "Labor");
+}
+
 TEST_F(Hauptfenster, AboutBoxIsModalAndClosesWithOk) {
     CKaveroDlg dlg;
     dlg.initDialog();

@@ -300,7 +300,10 @@ constexpr UnzufriedeneFall kUnzufriedene[] = {
     {0.5, "100"},
     {0.0, "100"},
     {-3.0, "100"},
-    {1.0, "104.62"},  // strict threshold: the formula applies at 1 and gives more than 100
+    {1.0, "100.000"},  // strict threshold: the formula applies at 1 but is capped at 100
+    {1.1, "100.000"},
+    {1.143, "100.000"},  // the fit gives 100.003 here
+    {1.15, "99.79"},
     {3.6, "63.36"},
     {36.0, "15.25"},
 };

@@ -458,4 +458,34 @@ TEST_F(RendererTest, ClipboardTakesPlainTextAndModulePathIsTheExecutable) {
     EXPECT_EQ(real.QtPlatform::modulePath(), QCoreApplication::applicationFilePath().toStdString());
 }
 
+// Numbers stand right in their fields, typed ones as well as chosen ones;
+// texts stay on the left.
+TEST_F(RendererTest, RightAlignedEditsAndEditableCombos) {
+    DialogTemplate t;
+    t.caption = "Zahlen";
+    Group g;
+    g.rows = {
+        row("Text:", editDef(NAME)),
+        row("Zahl:", editDef(WERT, RightAlign), "[m³/h]"),
+        row("Vorgabe:", comboDef(LISTE, {"450 normal"}, RightAlign), "[ppm]"),
+        row("Bezeichnung:", comboDef(AUSWAHL, {"Büro"})),
+    };
+    t.groups = {g};
+    Dialog dlg(t);
+    dlg.initDialog();
+    DialogWindow window(dlg);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    DialogView* v = window.view();
+
+    EXPECT_TRUE(widget<QLineEdit>(v, WERT)->alignment() & Qt::AlignRight);
+    EXPECT_FALSE(widget<QLineEdit>(v, NAME)->alignment() & Qt::AlignRight);
+    auto* vorgabe = widget<QComboBox>(v, LISTE);
+    ASSERT_NE(vorgabe->lineEdit(), nullptr);
+    EXPECT_TRUE(vorgabe->lineEdit()->alignment() & Qt::AlignRight);
+    auto* bezeichnung = widget<QComboBox>(v, AUSWAHL);
+    ASSERT_NE(bezeichnung->lineEdit(), nullptr);
+    EXPECT_FALSE(bezeichnung->lineEdit()->alignment() & Qt::AlignRight);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -152,10 +154,18 @@ std::optional<std::string> QtPlatform::openFileDialog(const std::string& filter)
     return path.toStdString();
 }
 
+QString QtPlatform::saveDialogFolder(const QString& programFolder, const QString& documents, const QString& home) {
+    if (QFileInfo(programFolder).isWritable()) return QString();
+    return QFileInfo(documents).isDir() ? documents : home;
+}
+
 std::optional<std::string> QtPlatform::saveFileDialog(const std::string& filter) {
     const std::vector<QString> extensions = filterExtensions(filter);
+    const QString folder =
+        saveDialogFolder(QCoreApplication::applicationDirPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
     for (;;) {
-        QString path = QFileDialog::getSaveFileName(activeWindow(), QString(), QString(), qtFilter(filter), nullptr,
+        QString path = QFileDialog::getSaveFileName(activeWindow(), QString(), folder, qtFilter(filter), nullptr,
                                                     QFileDialog::DontConfirmOverwrite);
         if (path.isEmpty()) return std::nullopt;
         // A name without the filter's extension is written with it; the

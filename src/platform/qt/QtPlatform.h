@@ -50,6 +50,11 @@ public:
     static QString qtFilter(const std::string& filter);
     // The extensions the filter names (".INI").
     static std::vector<QString> filterExtensions(const std::string& filter);
+    // The folder the save dialog starts in. While the program's folder (where
+    // the default project file lies) may be written, empty: the toolkit
+    // chooses. Otherwise, as for an installed program, the user's documents
+    // folder, or the home folder when there is none.
+    static QString saveDialogFolder(const QString& programFolder, const QString& documents, const QString& home);
 
 private:
     std::vector<DialogWindow*> windows_;

@@ -1,6 +1,7 @@
 // The AblAusl page driven as a user drives it: controls, buttons, clipboard.
 
 #include "support/Felder.h"
+#include "pages/ablausl/Berechnung.h"
 #include "pages/ablausl/CTabWetRoom.h"
 
 #include <gtest/gtest.h>
@@ -464,6 +465,30 @@ TEST_F(AblAusl, Gebaeudeart) {
     EXPECT_FALSE(aktiv(IDC_HAUPTRAEUME));
     EXPECT_FALSE(aktiv(IDC_SANRAUM));
     EXPECT_FALSE(aktiv(IDC_LWRATE));
+}
+
+// A windowless toilet with an operating case the list does not have, as an
+// edited file brings it: no flow, never a neighbouring table entry.
+TEST_F(AblAusl, FensterloseToiletteMitBetriebsfallAusserhalbDerTabelle) {
+    for (const char* betr : {"2", "7", "-1"}) {
+        SCOPED_TRACE(betr);
+        CTabWetRoom p;
+        p.SetRaum(&raum);
+        p.Parse(std::string("0\t1\t1\t1\t0\t3\t") + betr + "\t1\t0.000\t", 0);
+        p.initDialog();
+        EXPECT_TRUE(p.checkBox(IDC_FENSTERLOS).checked());
+        p.userClick(IDC_ALLES_KOPIEREN);
+        ASSERT_TRUE(fake.clipboard);
+        EXPECT_EQ(felder(*fake.clipboard)[13], "0.000");
+        EXPECT_EQ(p.staticText(IDC_VOLAUSL).text(), "0.0");
+
+        AblAuslDaten d;
+        d.Optionen = AblAuslDaten::Fensterlos;
+        d.NassArtRL = 3;
+        d.BetrFall = std::stoi(betr);
+        EXPECT_EQ(AblAuslVolumenstrom(d, 12.5, 50.0), 0.0);
+    }
+    EXPECT_TRUE(fake.boxes.empty());
 }
 
 }  // namespace

@@ -378,5 +378,30 @@ TEST_F(Berechnung, EnterUndEscTunNichts) {
     EXPECT_EQ(text(IDC_VOLFL), "");
 }
 
+TEST_F(Berechnung, ZulufttemperaturHinterDerWaermerueckgewinnung) {
+    struct Fall {
+        const char* aussen;
+        const char* abluft;
+        const char* rueckwaerme;
+        const char* zuluft;
+    };
+    // -20 + 35 * 27 / 100 lies on a rounding edge: 35 * 27 / 100 gives -10.55 a
+    // hair below, 35 * (27 / 100) a hair above, and only the first shows -10.6.
+    const Fall faelle[] = {
+        {"-20", "15", "27", "-10.6"},
+        {"-10", "20", "0", "-10.0"},
+        {"-10", "20", "75", "12.5"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.aussen) + " / " + f.abluft + " / " + f.rueckwaerme);
+        page.userType(IDC_TEMPAUSSEN, f.aussen);
+        page.userType(IDC_TEMPABLUFT, f.abluft);
+        page.userType(IDC_RUECKWAERME, f.rueckwaerme);
+        rechne();
+        EXPECT_EQ(text(IDC_TEMPZU), f.zuluft);
+    }
+    EXPECT_TRUE(fake.boxes.empty());
+}
+
 }  // namespace
 }  // namespace feuausl_test

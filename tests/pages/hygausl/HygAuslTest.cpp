@@ -421,4 +421,22 @@ TEST_F(HygAusl, CopyLineLabelsForTypedAndUnknownEntries) {
     EXPECT_EQ(felder(page.Daten.copyLine())[17], "");
 }
 
+TEST_F(HygAusl, DissatisfiedNeverAbove100Percent) {
+    struct Fall {
+        const char* rate;
+        const char* shown;
+        const char* copied;
+    };
+    // From 1 to 1.143 m³/(h Pers.) the fit gives more than 100 %.
+    for (const Fall f : {Fall{"1", "100.0", "100.000"}, Fall{"1.1 gewählt", "100.0", "100.000"},
+                         Fall{"1.15", "99.8", "99.793"}}) {
+        SCOPED_TRACE(f.rate);
+        page.userType(R::IDC_PERSLUFTRATEGEW, f.rate);
+        berechnen();
+        EXPECT_EQ(shown(R::IDC_PROZUNZUF), f.shown);
+        EXPECT_EQ(kopierZeile()[17], f.copied);
+    }
+    EXPECT_TRUE(fake.boxes.empty());
+}
+
 }  // namespace

@@ -334,8 +334,8 @@ TEST_F(SimuSeite, UnzufriedeneAnDerSchwelleVonEinemKubikmeter) {
         const char* rate;
         const char* unzuf;
     };
-    // Both rates show as 1.0; only the first reaches the formula, which is not capped.
-    for (const Fall f : {Fall{"2", "1.0", "104.6"}, Fall{"1.98", "1.0", "100.0"}}) {
+    // Both rates show as 1.0; only the first reaches the formula, which would give 104.6.
+    for (const Fall f : {Fall{"2", "1.0", "100.0"}, Fall{"1.98", "1.0", "100.0"}}) {
         tippe(S::IDC_VOLZU, f.volZu);
         rechne();
         EXPECT_EQ(zeige(S::IDC_PERSLUFTRATE), f.rate);
@@ -359,6 +359,24 @@ TEST_F(SimuSeite, RaumOhneVolumenMeldet104UndLaesstDieErgebnisse) {
         EXPECT_EQ(fake.boxes[0].icon, Icon::Information);
         EXPECT_EQ(zeige(S::IDC_CO2END), co2End);
         EXPECT_EQ(zeige(S::IDC_HEIZLASTGESAMT), heizlast);
+    }
+}
+
+TEST_F(SimuSeite, UnzufriedeneHoechstens100ProzentAuchInDerKopierzeile) {
+    struct Fall {
+        const char* volZu;
+        const char* gezeigt;
+        const char* kopiert;
+    };
+    // Two persons: 1.0, 1.1, 1.143 and 1.15 m³/(h Pers.).
+    for (const Fall f : {Fall{"2", "100.0", "100.000"}, Fall{"2.2", "100.0", "100.000"},
+                         Fall{"2.286", "100.0", "100.000"}, Fall{"2.3", "99.8", "99.793"}}) {
+        SCOPED_TRACE(f.volZu);
+        tippe(S::IDC_VOLZU, f.volZu);
+        page.userClick(S::IDC_ALLESKOPIEREN);
+        ASSERT_TRUE(fake.clipboard);
+        EXPECT_EQ(zeige(S::IDC_PROZUNZUF), f.gezeigt);
+        EXPECT_EQ(felder(*fake.clipboard)[23], f.kopiert);
     }
 }
 

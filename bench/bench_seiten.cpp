@@ -27,7 +27,7 @@ static void BM_ProjektDateiAlleZeilen(benchmark::State& state) {
         CKavero k;
         k.SeitenErstellen(nullptr);
         std::string text;
-        for (auto* p : k.ProjektSeiten()) p->Serialize(text, 1);
+        for (auto* p : k.ProjektSeiten()) p->Serialize(text, Ausgabe::Projektblock);
         RahmenSchreiben(path, text);
     }
     for (auto _ : state) {

@@ -4,17 +4,24 @@
 #include "project/Projekt.h"
 
 CKavero::CKavero() : seiten_{&HygAusl, &FeuAusl, &DrehKipp, &Simu, &AblAusl} {
-    HygAusl.SeiteSimu = &Simu;
-    HygAusl.SeiteFeuAusl = &FeuAusl;
-    HygAusl.SeiteDrehKipp = &DrehKipp;
-    HygAusl.SeiteAblAusl = &AblAusl;
+    // Each HygAusl calculation hands the room on, in this order.
+    HygAusl.RaumBerechnet = [this](const RaumDaten& raum) {
+        for (Seite* seite : {static_cast<Seite*>(&Simu), static_cast<Seite*>(&FeuAusl),
+                             static_cast<Seite*>(&DrehKipp), static_cast<Seite*>(&AblAusl)})
+            seite->RaumUebernehmen(raum);
+    };
 }
 
 void CKavero::SeitenErstellen(platform::TabControl* tab) {
     sichtbar_ = 0;
     for (int i = 0; i < kAnzahl; ++i) {
-        seiten_[static_cast<std::size_t>(i)]->initDialog();
-        if (tab) tab->setPage(i, seiten_[static_cast<std::size_t>(i)]);
+        Seite* seite = seiten_[static_cast<std::size_t>(i)];
+        seite->initDialog();
+        if (tab) tab->setPage(i, seite);
+        // Once the room's page is initialised, the pages that hold the room
+        // from the start are linked to it.
+        if (seite == &HygAusl)
+            for (Seite* andere : seiten_) andere->RaumVerbinden(HygAusl.Daten);
     }
     if (tab) tab->setVisibleTab(0);
 }

@@ -23,7 +23,8 @@ public:
     static constexpr std::array<const char*, kAnzahl> kTabTexte = {"HygAusl", "FeuAusl", "DrehKipp",
                                                                      "Simu", "AblAusl"};
 
-    // Constructs the pages in member order and links the HygAusl page to the others.
+    // Constructs the pages in member order; the HygAusl page hands its room
+    // to the others after each of its calculations.
     CKavero();
     CKavero(const CKavero&) = delete;
     CKavero& operator=(const CKavero&) = delete;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Meldung.h"
-
 namespace {
 
 // Emission per person [l/(h Pers.)]: rows activity 0..3 ("Ruhe", "Leicht",
@@ -48,12 +46,13 @@ constexpr double RateRauchen[3][4] = {
 
 constexpr double LsZuM3h = 3.6;  // l/s -> m³/h
 
-constexpr unsigned MeldungKeineKonvergenz = 103;
-constexpr unsigned MeldungRaumartWaehlen = 110;
+void melde(PersonenHinweise* hinweise, PersonenHinweis h) {
+    if (hinweise) hinweise->push_back(h);
+}
 
 }  // namespace
 
-double CO2Abgabe(int akt, int alter) {
+double CO2Abgabe(int akt, int alter, PersonenHinweise* hinweise) {
     if (alter <= 5) {  // includes a negative age index (no age chosen)
         if (akt == AktNWG) return AbgabeNWG;
         if (akt == AktSZ) return AbgabeSZ;
@@ -62,7 +61,7 @@ double CO2Abgabe(int akt, int alter) {
     }
     if (alter <= 7) {  // school grade
         if (akt >= 6 && akt <= 8) return AbgabeSchule[akt - 6][alter - 6];
-        Meldung(MeldungRaumartWaehlen, false, "");
+        melde(hinweise, PersonenHinweis::RaumartWaehlen);
         return 0.0;
     }
     return 0.0;
@@ -103,10 +102,11 @@ OccupancyIteration iterateOccupancyFlow(double V, double E, double cZu, double c
     return {0.0, OccupancyMaxPasses, false};
 }
 
-double LuftrateBelegung(double V, double E, double cZu, double cAusleg, double cAnf, int t) {
+double LuftrateBelegung(double V, double E, double cZu, double cAusleg, double cAnf, int t,
+                        PersonenHinweise* hinweise) {
     const OccupancyIteration it = iterateOccupancyFlow(V, E, cZu, cAusleg, cAnf, t);
     if (!it.converged) {
-        Meldung(MeldungKeineKonvergenz, false, "Iteration Belegung");
+        melde(hinweise, PersonenHinweis::KeineKonvergenz);
         return 0.0;
     }
     return it.flow;

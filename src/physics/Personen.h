@@ -5,13 +5,25 @@
 // emission E of all occupants [l/h], emission per person [l/(h Pers.)],
 // time t [min], air rate per person q [m³/(h Pers.)], per-area rates [m³/(h m²)].
 //
-// All functions are stateless. CO2Abgabe and LuftrateBelegung may show one
-// message through Meldung (messages 110 and 103) and then return 0.
+// All functions are stateless and show nothing. CO2Abgabe and LuftrateBelegung
+// may fail; they then return 0 and, when asked, say why: the caller tells
+// the user.
+
+#include <vector>
+
+// Why an occupant function gave 0.
+enum class PersonenHinweis {
+    RaumartWaehlen,   // a school grade needs a room kind as the activity
+    KeineKonvergenz,  // the occupancy iteration did not converge
+};
+// The hints of one calculation, in the order they arose.
+using PersonenHinweise = std::vector<PersonenHinweis>;
 
 // CO2 emission of one person [l/(h Pers.)] for the activity index `akt` and
 // age index `alter` of the HygAusl / Simu forms. An age 6 or 7 (school grade)
-// with an activity that is not a room kind (6..8) shows message 110 and gives 0.
-double CO2Abgabe(int akt, int alter);
+// with an activity that is not a room kind (6..8) gives 0 and adds
+// RaumartWaehlen to `hinweise` (when given).
+double CO2Abgabe(int akt, int alter, PersonenHinweise* hinweise = nullptr);
 
 // CO2 concentration [ppm] at the end of `t` minutes (well-mixed room, constant
 // supply flow, supply concentration and source).
@@ -22,9 +34,10 @@ double CO2KonzEnde(double V, double Q, double cZu, double cAnf, double E, int t)
 double CO2KonzMittel(double V, double Q, double cZu, double E, double cAnf, int t) noexcept;
 
 // Air flow [m³/h] for which the concentration at the end of `t` minutes equals
-// cAusleg ("Iteration Belegung"). Not converged within 100 passes: message 103
-// with the argument "Iteration Belegung", result 0.
-double LuftrateBelegung(double V, double E, double cZu, double cAusleg, double cAnf, int t);
+// cAusleg. Not converged within 100 passes: result 0, and KeineKonvergenz
+// added to `hinweise` (when given).
+double LuftrateBelegung(double V, double E, double cZu, double cAusleg, double cAnf, int t,
+                        PersonenHinweise* hinweise = nullptr);
 
 // Air rate for building emissions after EN 16798-1 [m³/(h m²)]; category 1..4,
 // emission class 0..2; outside the table 0.
@@ -37,8 +50,8 @@ double LuftrateRauchen(int kat, int raumart) noexcept;
 // Percentage of dissatisfied occupants [%] for the air rate q [m³/(h Pers.)].
 double Unzufriedene(double q) noexcept;
 
-// The iteration of LuftrateBelegung without its message, for the tests and for
-// callers that want to know how it went.
+// The iteration of LuftrateBelegung, for the tests and for callers that want
+// to know how it went.
 struct OccupancyIteration {
     double flow;     // the converged flow [m³/h]; 0 when not converged
     int passes;      // passes run (1..100)

@@ -27,6 +27,7 @@ enum ControlFlags : unsigned {
     Bold = 1u << 2,     // bold main result: weight 800, larger font
     DefaultButton = 1u << 3,
     Wide = 1u << 4,     // the skin gives the field more room
+    Result = 1u << 5,   // a calculated result: the page shows it in blue
 };
 
 struct RadioOption {
@@ -88,7 +89,12 @@ inline ControlSpec dropListDef(int id, std::vector<std::string> entries, unsigne
 inline ControlSpec listBoxDef(int id, unsigned flags = 0) {
     return ControlSpec{ControlKind::ListBox, id, {}, flags, {}, {}};
 }
+// A calculated result.
 inline ControlSpec resultDef(int id, unsigned flags = 0) {
+    return ControlSpec{ControlKind::Static, id, {}, flags | Result, {}, {}};
+}
+// A read-only text that is no result (e.g. data shown from elsewhere).
+inline ControlSpec textDef(int id, unsigned flags = 0) {
     return ControlSpec{ControlKind::Static, id, {}, flags, {}, {}};
 }
 inline ControlSpec checkBoxDef(int id, std::string caption = {}) {
@@ -111,6 +117,20 @@ inline Row row(std::string labelText, ControlSpec c, std::string unit = {}) {
     r.cells.push_back(cell(std::move(c)));
     if (!unit.empty()) r.cells.push_back(label(std::move(unit)));
     return r;
+}
+// A row of the control alone (check box, radio group).
+inline Row controlRow(ControlSpec c) { return Row{{cell(std::move(c))}}; }
+// A row of any cells.
+inline Row cellRow(std::vector<Cell> cells) { return Row{std::move(cells)}; }
+
+// A group box (untitled: no box) in page column `column`, with inner groups below its rows.
+inline Group group(std::string title, std::vector<Row> rows, int column = 0, std::vector<Group> inner = {}) {
+    Group g;
+    g.title = std::move(title);
+    g.rows = std::move(rows);
+    g.groups = std::move(inner);
+    g.column = column;
+    return g;
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ bool ProjektLaden(const std::string& path, const std::vector<ProjektSeite*>& pag
 
 std::string ProjektText(const std::vector<ProjektSeite*>& pages) {
     std::string text;
-    for (auto* p : pages) p->Serialize(text, 1);
+    for (auto* p : pages) p->Serialize(text, Ausgabe::Projektblock);
     return text;
 }
 

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+// What Serialize writes.
+enum class Ausgabe {
+    Kopierzeile,   // the full copy line ("Alles kopieren"), replacing the text
+    Projektblock,  // the page's project-file block, appended to the text
+};
+
 // What the project file needs of a page.
 class ProjektSeite {
 public:
@@ -15,10 +21,14 @@ public:
     virtual void UpdateDisplay() = 0;
     // The page's calculation command (reads the form, calculates, shows).
     virtual void Berechnen() = 0;
-    // Calculates first, then writes the record. Mode 1: the project-file block,
-    // appended to `text` (the first block starts the text anew); mode 0: the
-    // full copy line, replacing `text`.
-    virtual void Serialize(std::string& text, int mode) = 0;
+    // Calculates first, then writes the record as `art` says (the first
+    // block starts the text anew).
+    virtual void Serialize(std::string& text, Ausgabe art) = 0;
+    // The former numbering, 1 the block and 0 the copy line, for callers not
+    // yet on Ausgabe.
+    void Serialize(std::string& text, int mode) {
+        Serialize(text, mode == 1 ? Ausgabe::Projektblock : Ausgabe::Kopierzeile);
+    }
 };
 
 inline constexpr char kProjektFilter[] = "Kavero(*.INI)|*.INI||";

@@ -11,9 +11,7 @@
 
 namespace {
 
-using platform::Buttons;
 using platform::FakePlatform;
-using platform::Icon;
 
 // Every test runs with the recording platform, so that a message that should
 // not come shows up as a recorded box instead of aborting.
@@ -64,19 +62,19 @@ TEST_F(Personen, CO2AbgabeRandfaelleOhneMeldung) {
     }
 }
 
-TEST_F(Personen, CO2AbgabeSchoolGradeWithoutRoomKindShowsMessage110) {
+// The function shows nothing itself: it says why it gave 0, and the page
+// turns that into message 110.
+TEST_F(Personen, CO2AbgabeSchoolGradeWithoutRoomKindSaysSo) {
     for (int akt : {0, 1, 2, 3, 4, 5, -1, 9}) {
         for (int alter : {6, 7}) {
             SCOPED_TRACE("CO2Abgabe(" + std::to_string(akt) + ", " + std::to_string(alter) + ")");
-            fake.clear();
-            EXPECT_EQ(CO2Abgabe(akt, alter), 0.0);
-            ASSERT_EQ(fake.boxes.size(), 1u);
-            EXPECT_EQ(fake.boxes[0].text, "Bei Jahrgangsstufe für Aktivität Raumart wählen");
-            EXPECT_EQ(fake.boxes[0].caption, "Fehler");
-            EXPECT_EQ(fake.boxes[0].icon, Icon::Error);  // empty argument: error icon
-            EXPECT_EQ(fake.boxes[0].buttons, Buttons::Ok);
+            PersonenHinweise hinweise;
+            EXPECT_EQ(CO2Abgabe(akt, alter, &hinweise), 0.0);
+            EXPECT_EQ(hinweise, PersonenHinweise{PersonenHinweis::RaumartWaehlen});
+            EXPECT_EQ(CO2Abgabe(akt, alter), 0.0);  // without a list to add to
         }
     }
+    EXPECT_TRUE(fake.boxes.empty());
 }
 
 // -------------------------------------------------------------- CO2KonzEnde
@@ -213,22 +211,18 @@ constexpr KeineKonvergenzFall kKeineKonvergenz[] = {
     {"two-cycle", 42.0, 20.0, 450.0, 400.0, 800.0, 60},
 };
 
-TEST_F(Personen, LuftrateBelegungNotConvergedShowsMessage103) {
+TEST_F(Personen, LuftrateBelegungNotConvergedSaysSo) {
     for (const auto& f : kKeineKonvergenz) {
         SCOPED_TRACE(f.warum);
-        fake.clear();
         const OccupancyIteration it = iterateOccupancyFlow(f.V, f.E, f.cZu, f.cAusleg, f.cAnf, f.t);
         EXPECT_FALSE(it.converged);
         EXPECT_EQ(it.passes, 100);
-        EXPECT_TRUE(fake.boxes.empty());  // the bare iteration shows nothing
 
-        EXPECT_EQ(LuftrateBelegung(f.V, f.E, f.cZu, f.cAusleg, f.cAnf, f.t), 0.0);
-        ASSERT_EQ(fake.boxes.size(), 1u);
-        EXPECT_EQ(fake.boxes[0].text, "Zuviele Schritte bzw. keine Konvergenz");
-        EXPECT_EQ(fake.boxes[0].caption, "Fehler");
-        EXPECT_EQ(fake.boxes[0].icon, Icon::Information);  // non-empty argument: information icon
-        EXPECT_EQ(fake.boxes[0].buttons, Buttons::Ok);
+        PersonenHinweise hinweise;
+        EXPECT_EQ(LuftrateBelegung(f.V, f.E, f.cZu, f.cAusleg, f.cAnf, f.t, &hinweise), 0.0);
+        EXPECT_EQ(hinweise, PersonenHinweise{PersonenHinweis::KeineKonvergenz});
     }
+    EXPECT_TRUE(fake.boxes.empty());  // the page shows message 103
 }
 
 TEST_F(Personen, LuftrateBelegungCreepingCaseConvergesWithMorePasses) {

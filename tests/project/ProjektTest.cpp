@@ -33,9 +33,9 @@ struct TestSeite : ProjektSeite {
     }
     void UpdateDisplay() override { log->push_back("show " + name); }
     void Berechnen() override { log->push_back("calc " + name); }
-    void Serialize(std::string& out, int mode) override {
+    void Serialize(std::string& out, Ausgabe art) override {
         Berechnen();
-        if (mode == 0) out.clear();
+        if (art == Ausgabe::Kopierzeile) out.clear();
         writeDouble(out, wert);
         writeInt(out, index);
         writeText(out, text);

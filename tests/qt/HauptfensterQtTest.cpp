@@ -75,12 +75,12 @@ protected:
 
 TEST_F(HauptfensterQt, BerechnenShowsTheResultsBoldAndInTheirColours) {
     open();
-    retype(on<QLineEdit>(hygAusl(), CTabRaum::IDC_FBFLAECHE), QStringLiteral("17,5"));
-    EXPECT_EQ(dlg.Tabs.HygAusl.edit(CTabRaum::IDC_FBFLAECHE).text(), "17,5");
-    click(hygAusl(), CTabRaum::IDC_BERECHNEN);
+    retype(on<QLineEdit>(hygAusl(), hygausl::IDC_FBFLAECHE), QStringLiteral("17,5"));
+    EXPECT_EQ(dlg.Tabs.HygAusl.edit(hygausl::IDC_FBFLAECHE).text(), "17,5");
+    click(hygAusl(), hygausl::IDC_BERECHNEN);
 
-    auto* gesamt = on<QLabel>(hygAusl(), CTabRaum::IDC_VOLGESAMT);
-    auto* lw = on<QLabel>(hygAusl(), CTabRaum::IDC_LW);
+    auto* gesamt = on<QLabel>(hygAusl(), hygausl::IDC_VOLGESAMT);
+    auto* lw = on<QLabel>(hygAusl(), hygausl::IDC_LW);
     EXPECT_EQ(gesamt->text(), QStringLiteral("155.4"));
     EXPECT_EQ(lw->text(), QStringLiteral("3.70"));
     EXPECT_EQ(gesamt->font().weight(), 800);
@@ -89,10 +89,10 @@ TEST_F(HauptfensterQt, BerechnenShowsTheResultsBoldAndInTheirColours) {
     EXPECT_TRUE(platform_.boxes.empty());
 
     // A person rate far below the minimum: total and air change turn red.
-    auto* rate = on<QComboBox>(hygAusl(), CTabRaum::IDC_PERSLUFTRATEGEW);
+    auto* rate = on<QComboBox>(hygAusl(), hygausl::IDC_PERSLUFTRATEGEW);
     retype(rate->lineEdit(), QStringLiteral("5"));
-    EXPECT_EQ(dlg.Tabs.HygAusl.combo(CTabRaum::IDC_PERSLUFTRATEGEW).curSel(), -1);
-    click(hygAusl(), CTabRaum::IDC_BERECHNEN);
+    EXPECT_EQ(dlg.Tabs.HygAusl.combo(hygausl::IDC_PERSLUFTRATEGEW).curSel(), -1);
+    click(hygAusl(), hygausl::IDC_BERECHNEN);
     EXPECT_EQ(gesamt->palette().color(QPalette::WindowText), QColor(255, 0, 0)) << gesamt->text().toStdString();
     EXPECT_EQ(lw->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
@@ -100,14 +100,14 @@ TEST_F(HauptfensterQt, BerechnenShowsTheResultsBoldAndInTheirColours) {
 TEST_F(HauptfensterQt, NKopierenPutsTheAirChangeOnTheClipboard) {
     open();
     QGuiApplication::clipboard()->clear();
-    click(hygAusl(), CTabRaum::IDC_N_KOPIEREN);
+    click(hygAusl(), hygausl::IDC_N_KOPIEREN);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("3.70"));
 }
 
 TEST_F(HauptfensterQt, EnterAndEscInsideAPageLeaveTheWindowOpen) {
     open();
-    auto* flaeche = on<QLineEdit>(hygAusl(), CTabRaum::IDC_FBFLAECHE);
-    auto* belegung = on<QComboBox>(hygAusl(), CTabRaum::IDC_BELEGFLAECHE);
+    auto* flaeche = on<QLineEdit>(hygAusl(), hygausl::IDC_FBFLAECHE);
+    auto* belegung = on<QComboBox>(hygAusl(), hygausl::IDC_BELEGFLAECHE);
     flaeche->setFocus();
     QTest::keyClick(flaeche, Qt::Key_Return);
     QTest::keyClick(flaeche, Qt::Key_Escape);

@@ -2,17 +2,18 @@
 // The program's calculations as these tests reach them: the records' public
 // fields and one call per page, all in this one place.
 
+#include "pages/RaumDaten.h"
 #include "pages/drehkipp/Berechnung.h"
 #include "pages/drehkipp/DrehKippDaten.h"
-#include "pages/hygausl/RaumDaten.h"
+#include "pages/simu/Berechnung.h"
 #include "pages/simu/SimuDaten.h"
 
 namespace referenz {
 
 // Window airing of `d` for its room; fills the results of the record.
-inline void rechneDrehKipp(DrehKippDaten& d) { FensterLueftung(d); }
+inline void rechneDrehKipp(DrehKippDaten& d) { drehkipp::Rechnen(d); }
 
 // CO2 and moisture course of `d` for a room-air volume V [m³].
-inline void rechneSimu(SimuDaten& d, double V) { d.calculate(V); }
+inline void rechneSimu(SimuDaten& d, double V) { simu::Rechnen(d, V); }
 
 }  // namespace referenz

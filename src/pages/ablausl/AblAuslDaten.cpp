@@ -1,12 +1,23 @@
 #include "pages/ablausl/AblAuslDaten.h"
 
+#include <iterator>
+
 #include "common/Eingabe.h"
 #include "common/Zahlen.h"
 #include "common/Zwischenablage.h"
-#include "pages/hygausl/RaumDaten.h"
-#include "project/Token.h"
+#include "pages/RaumDaten.h"
+#include "project/Block.h"
 
 namespace {
+
+// The block in file order.
+constexpr BlockFeld<AblAuslDaten> kBlock[] = {
+    &AblAuslDaten::GebArt, &AblAuslDaten::Optionen, &AblAuslDaten::HauptIdx,
+    &AblAuslDaten::NassArtEN, &AblAuslDaten::KatIdx, &AblAuslDaten::NassArtRL,
+    &AblAuslDaten::BetrFall, &AblAuslDaten::SanRaum, &AblAuslDaten::LWRate,
+};
+static_assert(std::size(kBlock) == 9);
+
 
 // Labels of the copy line; they are shorter than the list entries.
 constexpr const char* kHauptLabel[] = {"1", "2", "3", "4", ">= 5"};
@@ -43,30 +54,10 @@ double AblAuslDaten::ZeitLuftwechsel() const {
     return lw != 0.0 ? 60.0 / lw : 0.0;
 }
 
-void AblAuslDaten::appendBlock(std::string& out) const {
-    writeInt(out, GebArt);
-    writeInt(out, Optionen);
-    writeInt(out, HauptIdx);
-    writeInt(out, NassArtEN);
-    writeInt(out, KatIdx);
-    writeInt(out, NassArtRL);
-    writeInt(out, BetrFall);
-    writeInt(out, SanRaum);
-    writeDouble(out, LWRate);
-}
+void AblAuslDaten::appendBlock(std::string& out) const { BlockSchreiben(out, *this, kBlock); }
 
 std::size_t AblAuslDaten::parseBlock(const std::string& text, std::size_t pos) {
-    TokenReader r(text, pos);
-    r.readInt(GebArt);
-    r.readInt(Optionen);
-    r.readInt(HauptIdx);
-    r.readInt(NassArtEN);
-    r.readInt(KatIdx);
-    r.readInt(NassArtRL);
-    r.readInt(BetrFall);
-    r.readInt(SanRaum);
-    r.readDouble(LWRate);
-    return r.position();
+    return BlockLesen(text, pos, *this, kBlock);
 }
 
 std::string AblAuslDaten::copyLine() const {

@@ -1,11 +1,6 @@
 #include "pages/ablausl/Berechnung.h"
 
-#include "common/Eingabe.h"
-#include "common/Meldung.h"
-#include "pages/ablausl/CTabWetRoom.h"
-#include "pages/hygausl/RaumDaten.h"
-
-using namespace ablausl;
+namespace ablausl {
 
 namespace {
 
@@ -35,7 +30,7 @@ bool in(int i, int n) { return i >= 0 && i < n; }
 
 }  // namespace
 
-double AblAuslVolumenstrom(const AblAuslDaten& d, double a, double v) {
+double Rechnen(const AblAuslDaten& d, double a, double v) {
     if (d.GebArt == 0) {
         if (d.fensterlos()) {
             if (!in(d.NassArtRL, 4) || !in(d.BetrFall, 2)) return 0.0;
@@ -48,44 +43,4 @@ double AblAuslVolumenstrom(const AblAuslDaten& d, double a, double v) {
     return a * kSanitaerRate;
 }
 
-bool CTabWetRoom::ReadInputs() {
-    Daten.GebArt = radio(IDC_WOHNGEBAEUDE).value();
-
-    // Disabled lists and check boxes are read as well.
-    Daten.HauptIdx = combo(IDC_HAUPTRAEUME).curSel();
-    Daten.NassArtEN = combo(IDC_NASSART_EN).curSel();
-    Daten.KatIdx = combo(IDC_KATEGORIE).curSel();
-    Daten.NassArtRL = combo(IDC_NASSART_RL).curSel();
-    Daten.BetrFall = combo(IDC_BETRIEBSFALL).curSel();
-    Daten.SanRaum = combo(IDC_SANRAUM).curSel();
-
-    Daten.Optionen = 0;
-    if (checkBox(IDC_FENSTERLOS).checked()) Daten.Optionen |= AblAuslDaten::Fensterlos;
-    if (checkBox(IDC_DUNSTABZUG).checked()) Daten.Optionen |= AblAuslDaten::Dunstabzug;
-
-    // No bounds: a negative rate is the user's business.
-    return readDouble(*this, IDC_LWRATE, Daten.LWRate, "Luftwechselrate");
-}
-
-void CTabWetRoom::Berechnen() {
-    if (!ReadInputs()) return;
-
-    const RaumDaten* raum = Daten.Raum;
-    if (!raum) {
-        Meldung(105, false, "AblAusl");
-        return;
-    }
-    if (raum->FBFlaeche == 0) {
-        Meldung(107, false, "AblAusl");
-        return;
-    }
-    if (raum->VolRaumluft == 0) {
-        Meldung(104, false, "AblAusl");
-        return;
-    }
-
-    Daten.VolAusl = AblAuslVolumenstrom(Daten, raum->FBFlaeche, raum->VolRaumluft);
-
-    UpdateDisplay();
-    ZeigeErgebnisse();
-}
+}  // namespace ablausl

@@ -3,7 +3,11 @@
 
 #include "pages/ablausl/AblAuslDaten.h"
 
-// Design extract-air flow [m³/h] by the rule that building kind and options
-// choose, for floor area `a` [m²] and room-air volume `v` [m³]. An index
-// outside its table gives 0.
-double AblAuslVolumenstrom(const AblAuslDaten& d, double a, double v);
+namespace ablausl {
+
+// Design extract-air flow VolAusl [m³/h] by the rule that building kind and
+// options choose, for floor area `a` [m²] and room-air volume `v` [m³]. An
+// index outside its table gives 0.
+double Rechnen(const AblAuslDaten& d, double a, double v);
+
+}  // namespace ablausl

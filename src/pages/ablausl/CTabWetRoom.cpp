@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/Eingabe.h"
+#include "common/Meldung.h"
 #include "common/Zahlen.h"
-#include "common/Zwischenablage.h"
+#include "pages/RaumDaten.h"
+#include "pages/ablausl/Berechnung.h"
 
 using namespace ablausl;
 using namespace platform;
@@ -19,32 +22,26 @@ constexpr const char* kKategorieIV = "Kat IV niedrig";
 constexpr int kEN[] = {IDC_HAUPTRAEUME, IDC_NASSART_EN, IDC_KATEGORIE, IDC_DUNSTABZUG};
 constexpr int kRL[] = {IDC_NASSART_RL, IDC_BETRIEBSFALL};
 
-Row nurControl(ControlSpec c) {
-    Row r;
-    r.cells.push_back(cell(std::move(c)));
-    return r;
-}
-
 }  // namespace
 
 DialogTemplate ablausl::Vorlage() {
     DialogTemplate t;
-    t.id = IDD_ABLAUSL;
+    t.id = IDD;
     t.caption = "AblAusl";
 
     Group raum{"Raumdaten", {}, {}, 0};
     raum.rows = {
-        row("Raumnummer:", resultDef(IDC_RAUMNR)),
-        row("Raumbezeichnung:", resultDef(IDC_RAUMBEZ)),
-        row("Raumluftvolumen:", resultDef(IDC_VOLRAUMLUFT, RightAlign), "[m³]"),
-        row("Fußbodenfläche:", resultDef(IDC_FBFLAECHE, RightAlign), "[m²]"),
+        row("Raumnummer:", textDef(IDC_RAUMNR)),
+        row("Raumbezeichnung:", textDef(IDC_RAUMBEZ)),
+        row("Raumluftvolumen:", textDef(IDC_VOLRAUMLUFT, RightAlign), "[m³]"),
+        row("Fußbodenfläche:", textDef(IDC_FBFLAECHE, RightAlign), "[m²]"),
     };
 
     Group auswahl{"Auswahl", {}, {}, 0};
     auswahl.rows = {
-        nurControl(radioGroupDef(IDC_WOHNGEBAEUDE, {{IDC_WOHNGEBAEUDE, "&Wohngebäude"},
+        controlRow(radioGroupDef(IDC_WOHNGEBAEUDE, {{IDC_WOHNGEBAEUDE, "&Wohngebäude"},
                                                  {IDC_NICHTWOHNGEBAEUDE, "&Nichtwohngebäude"}})),
-        nurControl(checkBoxDef(IDC_FENSTERLOS, "Nassraum ist fensterlos")),
+        controlRow(checkBoxDef(IDC_FENSTERLOS, "Nassraum ist fensterlos")),
     };
 
     Group en{"Wohngebäude nach EN 16798-1", {}, {}, 0};
@@ -55,7 +52,7 @@ DialogTemplate ablausl::Vorlage() {
                                       "Toilette bei >=2  je NE"})),
         row("Kategorie:",
             dropListDef(IDC_KATEGORIE, {kKategorien[0], kKategorien[1], kKategorien[2]}, Sorted)),
-        nurControl(checkBoxDef(IDC_DUNSTABZUG, "Küche hat Dunstabzugshaube ohne Umluft")),
+        controlRow(checkBoxDef(IDC_DUNSTABZUG, "Küche hat Dunstabzugshaube ohne Umluft")),
     };
 
     Group rl{"Bauaufsichtliche Richtlinie über die Lüftung fensterloser Küchen, Bäder und "
@@ -89,25 +86,27 @@ DialogTemplate ablausl::Vorlage() {
         buttonDef(IDC_BERECHNEN, "&Berechnen"),
         buttonDef(IDC_ALLES_KOPIEREN, "Alles &kopieren"),
         buttonDef(IDC_VOLAUSL_KOPIEREN, "VolAusl kopieren"),
-        buttonDef(IDC_ZUR_LUEFTUNGSZONE, "Zur Lüftungszone"),
+        buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"),
     };
     t.tabOrder = {IDC_WOHNGEBAEUDE, IDC_NICHTWOHNGEBAEUDE, IDC_FENSTERLOS, IDC_HAUPTRAEUME,
                   IDC_NASSART_EN,   IDC_KATEGORIE,         IDC_DUNSTABZUG, IDC_NASSART_RL,
                   IDC_BETRIEBSFALL, IDC_SANRAUM,           IDC_LWRATE,     IDC_BERECHNEN,
-                  IDC_VOLAUSL_KOPIEREN, IDC_ALLES_KOPIEREN, IDC_ZUR_LUEFTUNGSZONE};
+                  IDC_VOLAUSL_KOPIEREN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE};
     return t;
 }
 
-CTabWetRoom::CTabWetRoom() : Seite(platform::cachedTemplate(Vorlage)) {
+CTabWetRoom::CTabWetRoom()
+    : Seite(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLAUSL_KOPIEREN, IDC_ZUR_ZONE}) {
+    RaumAnbinden(Daten.Raum, RaumAb::Berechnung,
+                 {{IDC_RAUMNR, RaumWert::Nr},
+                  {IDC_RAUMBEZ, RaumWert::Bez},
+                  {IDC_VOLRAUMLUFT, RaumWert::VolRaumluft},
+                  {IDC_FBFLAECHE, RaumWert::FBFlaeche}});
     onClicked(IDC_WOHNGEBAEUDE, &CTabWetRoom::OnGebArt);
     onClicked(IDC_NICHTWOHNGEBAEUDE, &CTabWetRoom::OnGebArt);
     onClicked(IDC_FENSTERLOS, &CTabWetRoom::OnFensterlos);
     onClicked(IDC_DUNSTABZUG, &CTabWetRoom::OnDunstabzug);
     onSelChange(IDC_SANRAUM, &CTabWetRoom::OnSanRaumSelChange);
-    onClicked(IDC_BERECHNEN, &CTabWetRoom::OnBerechnen);
-    onClicked(IDC_ALLES_KOPIEREN, &CTabWetRoom::OnAllesKopieren);
-    onClicked(IDC_VOLAUSL_KOPIEREN, &CTabWetRoom::OnVolAuslKopieren);
-    onClicked(IDC_ZUR_LUEFTUNGSZONE, &CTabWetRoom::OnZurLueftungszone);
 }
 
 void CTabWetRoom::OnInitDialog() {
@@ -180,18 +179,7 @@ void CTabWetRoom::ZeigeErgebnisse() {
     staticText(IDC_LW).setText(formatFixed(Daten.Luftwechsel(), 2));
 }
 
-std::optional<Rgb> CTabWetRoom::textColor(int id) const {
-    if (id == IDC_VOLAUSL || id == IDC_ZEITLW || id == IDC_LW) return kBlue;
-    return Dialog::textColor(id);
-}
-
-// ---- project file and copies ----
-
-void CTabWetRoom::Serialize(std::string& text, int mode) {
-    Berechnen();
-    if (mode == 1) Daten.appendBlock(text);
-    else text = Daten.copyLine();
-}
+// ---- project file ----
 
 std::size_t CTabWetRoom::Parse(const std::string& text, std::size_t pos) {
     return Daten.parseBlock(text, pos);
@@ -208,21 +196,46 @@ void CTabWetRoom::OnDunstabzug() { KategorieRegel(); }
 
 void CTabWetRoom::OnSanRaumSelChange() { control(IDC_LWRATE).enable(combo(IDC_SANRAUM).curSel() == 0); }
 
-void CTabWetRoom::OnBerechnen() { Berechnen(); }
+// ---- input read and calculation ----
 
-// Without the room there is no line to give: the copies copy nothing.
-void CTabWetRoom::OnAllesKopieren() {
-    std::string zeile;
-    Serialize(zeile, 0);
-    if (Daten.Raum) InZwischenablage(*this, zeile);
+bool CTabWetRoom::ReadInputs() {
+    Daten.GebArt = radio(IDC_WOHNGEBAEUDE).value();
+
+    // Disabled lists and check boxes are read as well.
+    Daten.HauptIdx = combo(IDC_HAUPTRAEUME).curSel();
+    Daten.NassArtEN = combo(IDC_NASSART_EN).curSel();
+    Daten.KatIdx = combo(IDC_KATEGORIE).curSel();
+    Daten.NassArtRL = combo(IDC_NASSART_RL).curSel();
+    Daten.BetrFall = combo(IDC_BETRIEBSFALL).curSel();
+    Daten.SanRaum = combo(IDC_SANRAUM).curSel();
+
+    Daten.Optionen = 0;
+    if (checkBox(IDC_FENSTERLOS).checked()) Daten.Optionen |= AblAuslDaten::Fensterlos;
+    if (checkBox(IDC_DUNSTABZUG).checked()) Daten.Optionen |= AblAuslDaten::Dunstabzug;
+
+    // No bounds: a negative rate is the user's business.
+    return readDouble(*this, IDC_LWRATE, Daten.LWRate, "Luftwechselrate");
 }
 
-void CTabWetRoom::OnVolAuslKopieren() {
-    Berechnen();
-    InZwischenablage(*this, Daten.volAuslText());
-}
+void CTabWetRoom::Berechnen() {
+    if (!ReadInputs()) return;
 
-void CTabWetRoom::OnZurLueftungszone() {
-    Berechnen();
-    if (Daten.Raum) InZwischenablage(*this, Daten.zoneRow());
+    const RaumDaten* raum = Daten.Raum;
+    if (!raum) {
+        Meldung(105, false, "AblAusl");
+        return;
+    }
+    if (raum->FBFlaeche == 0) {
+        Meldung(107, false, "AblAusl");
+        return;
+    }
+    if (raum->VolRaumluft == 0) {
+        Meldung(104, false, "AblAusl");
+        return;
+    }
+
+    Daten.VolAusl = ablausl::Rechnen(Daten, raum->FBFlaeche, raum->VolRaumluft);
+
+    UpdateDisplay();
+    ZeigeErgebnisse();
 }

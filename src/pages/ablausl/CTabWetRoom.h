@@ -2,7 +2,6 @@
 // The AblAusl page (dialog 143): extract air of wet rooms.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
 #include "pages/Seite.h"
@@ -11,7 +10,7 @@
 
 namespace ablausl {
 
-inline constexpr int IDD_ABLAUSL = 143;
+inline constexpr int IDD = 143;
 
 // Room data, written by the HygAusl calculation.
 inline constexpr int IDC_RAUMNR = 1042;
@@ -41,9 +40,9 @@ inline constexpr int IDC_LW = 1163;
 inline constexpr int IDC_BERECHNEN = 1024;
 inline constexpr int IDC_ALLES_KOPIEREN = 1045;
 inline constexpr int IDC_VOLAUSL_KOPIEREN = 1169;
-inline constexpr int IDC_ZUR_LUEFTUNGSZONE = 1093;
+inline constexpr int IDC_ZUR_ZONE = 1093;
 
-// The template of dialog 143.
+// Dialog 143 as data.
 platform::DialogTemplate Vorlage();
 
 }  // namespace ablausl
@@ -57,29 +56,20 @@ public:
     bool ReadInputs() override;
     void Berechnen() override;
     void UpdateDisplay() override;
-    void Serialize(std::string& text, int mode) override;
     std::size_t Parse(const std::string& text, std::size_t pos) override;
-
-    void SetRaum(const RaumDaten* raum) override { Daten.Raum = raum; }
-    const RaumDaten* GetRaum() const override { return Daten.Raum; }
-
-    int AllesKopierenButton() const override { return ablausl::IDC_ALLES_KOPIEREN; }
-    int ZonenButton() const override { return ablausl::IDC_ZUR_LUEFTUNGSZONE; }
-
-    std::optional<platform::Rgb> textColor(int id) const override;
 
 protected:
     void OnInitDialog() override;
+    void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
+    std::string Kopierzeile() const override { return Daten.copyLine(); }
+    std::string Zonenzeile() const override { return Daten.zoneRow(); }
+    std::string Kopierwert() const override { return Daten.volAuslText(); }
 
 private:
     void OnGebArt();
     void OnFensterlos();
     void OnDunstabzug();
     void OnSanRaumSelChange();
-    void OnBerechnen();
-    void OnAllesKopieren();
-    void OnVolAuslKopieren();
-    void OnZurLueftungszone();
 
     void GebArtRegel(int gebArt);
     void FensterlosRegel();

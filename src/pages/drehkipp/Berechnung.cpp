@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "common/Eingabe.h"
-#include "common/Meldung.h"
-#include "common/Zahlen.h"
-#include "pages/drehkipp/CTabDrehKipp.h"
-#include "pages/hygausl/RaumDaten.h"
+#include "pages/RaumDaten.h"
+
+namespace drehkipp {
 
 namespace {
 
@@ -124,7 +122,7 @@ VerlaufWerte LueftungsVerlauf(const DrehKippDaten& d) {
     return {};
 }
 
-void FensterLueftung(DrehKippDaten& d) {
+void Rechnen(DrehKippDaten& d) {
     const Raumluft r = raumluft(d);
     if (!(r.V > 0) || !(r.M > 0)) return;
 
@@ -156,103 +154,4 @@ void FensterLueftung(DrehKippDaten& d) {
     d.OeffZeitTag = clampValue(1440 * f, 0.0, 1440.0);
 }
 
-// ---- the page's input read and calculation ----
-
-bool CTabDrehKipp::ReadInputs() {
-    using namespace drehkipp;
-    DrehKippDaten& d = Daten;
-
-    const auto zahl = [this](int id, double& field, const char* name, double lo, double hi) {
-        if (!readDouble(*this, id, field, name)) return false;
-        field = clampValue(field, lo, hi);
-        return true;
-    };
-    const auto ganz = [this](int id, int& field, const char* name, int hi) {
-        if (!readInt(*this, id, field, name)) return false;
-        if (field > hi) field = hi;
-        if (field < 1) field = 0;
-        return true;
-    };
-
-    if (!zahl(IDC_TEMPAUSSEN, d.TempAussen, "Außenlufttemperatur", -60, 60)) return false;
-    if (!zahl(IDC_TEMPRAUM, d.TempRaum, "Raumlufttemperatur", -30, 60)) return false;
-    if (!zahl(IDC_WINDGESCHW, d.WindGeschw, "Windgeschwindigkeit", 0, 60)) return false;
-    if (!zahl(IDC_HOEHELZ, d.HoeheLZ, "Höhe der Lüftungszone", 0, 1000)) return false;
-
-    // A preset's value comes from its index (FensterLueftung), a typed one from
-    // the text; the typed text is taken only after a good read.
-    std::string rauhText;
-    const std::string rauh = readPreset(*this, IDC_RAUHEIT, d.RauhIdx, rauhText);
-    if (d.RauhIdx < 0) {
-        if (!readDoubleText(rauh, d.Rauheit, "Rauheitsparameter")) return false;
-        d.Rauheit = clampValue(d.Rauheit, 0.0, 1.0);
-    }
-    d.RauhText = std::move(rauhText);
-
-    if (!zahl(IDC_OEFFBREITE, d.OeffBreite, "Öffnungsbreite", 0, 100)) return false;
-    if (!zahl(IDC_OEFFHOEHE, d.OeffHoehe, "Öffnungshöhe", 0, 100)) return false;
-    if (!zahl(IDC_OEFFWEITE, d.OeffWeite, "Öffnungswinkel", 0, 360)) return false;
-    if (!ganz(IDC_FENSTERANZ, d.FensterAnz, "Fensteranzahl", 50)) return false;
-    d.FensterArt = radio(IDC_FENSTERART).value();
-    if (!ganz(IDC_LUEFTDAUER, d.LueftDauer, "Lüftungsdauer", 1440)) return false;
-    if (!ganz(IDC_ANZPERS, d.AnzPers, "Anzahl der Personen", 1000)) return false;
-
-    // Entry 0 means no persons' heat and keeps an earlier typed text.
-    const std::string akt = commaToPoint(fieldText(*this, IDC_AKTIVITAET));
-    d.AktIdx = combo(IDC_AKTIVITAET).curSel();
-    d.WaermePers = 0;
-    if (d.AktIdx >= 1) d.AktText.clear();
-    if (d.AktIdx >= 1 && d.AktIdx <= 4) {
-        d.WaermePers = WaermeProPerson(d.AktIdx, d.TempRaum);
-    } else if (d.AktIdx != 0) {
-        d.AktText = akt;
-        if (!readDoubleText(akt, d.WaermePers, "Aktivitätsgrad")) return false;
-    }
-
-    if (!zahl(IDC_KONVWQ, d.KonvWQ, "konvektive Wärmequelle", 0, 1000)) return false;
-    if (!zahl(IDC_INFILTRATION, d.Infiltration, "Infiltration", 0, 4000)) return false;
-    if (!zahl(IDC_VOLSOLL, d.VolSoll, "Soll-Volumenstrom", 0, 4000)) return false;
-    if (!ganz(IDC_ZEITNACHLUEFT, d.ZeitNachLueft, "Zeit nach Lüftung", 1440)) return false;
-    return true;
-}
-
-void CTabDrehKipp::Berechnen() {
-    if (!ReadInputs()) return;
-    // The room comes from the HygAusl page; without its volume and area there is nothing to air.
-    const RaumDaten* raum = Daten.Raum;
-    if (!raum || !(raum->VolRaumluft > 0)) {
-        Meldung(104, false, "DrehKipp");
-        return;
-    }
-    if (!(raum->UmschlFlaeche > 0)) {
-        Meldung(108, false, "DrehKipp");
-        return;
-    }
-    FensterLueftung(Daten);
-    UpdateDisplay();
-    ZeigeErgebnisse();
-}
-
-void CTabDrehKipp::ZeigeErgebnisse() {
-    using namespace drehkipp;
-    const DrehKippDaten& d = Daten;
-    const auto zeitUndLW = [](double lw) { return formatFixed(ZeitEinLW(lw), 0) + " / " + formatFixed(lw, 1); };
-
-    staticText(IDC_OEFFFLAECHE).setText(formatFixed(d.OeffFlaeche, 2));
-    staticText(IDC_VOLFENSTER).setText(formatFixed(d.VolFenster, 0));
-    staticText(IDC_LW).setText(zeitUndLW(d.LW));
-
-    if (d.TempEnde == kNichtKonvergiert) {
-        for (int id : {IDC_TEMPENDE, IDC_VOLFE, IDC_LWMITTEL, IDC_MINDERUNG, IDC_TEMPNACH, IDC_OEFFZEITTAG,
-                       IDC_OEFFZEITSTD})
-            staticText(id).setText("Konvergenz");
-        return;
-    }
-    staticText(IDC_TEMPENDE).setText(formatFixed(d.TempEnde, 1));
-    staticText(IDC_VOLFE).setText(formatFixed(d.VolFE, 0));
-    staticText(IDC_LWMITTEL).setText(zeitUndLW(d.LWMittel));
-    staticText(IDC_MINDERUNG).setText(formatFixed(d.Minderung(), 1));
-    staticText(IDC_TEMPNACH).setText(formatFixed(d.TempNach, 1));
-    staticText(IDC_OEFFZEITTAG).setText(formatFixed(d.OeffZeitTag, 0));
-    staticText(IDC_OEFFZEITSTD).setText(formatFixed(d.OeffZeitStd, 0));
-}
+}  // namespace drehkipp

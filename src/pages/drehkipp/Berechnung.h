@@ -1,12 +1,14 @@
 #pragma once
-// Window airing: flow through the opened windows from wind and buoyancy, the
-// cooling of the room air during one airing, and the opening times. The page's
-// ReadInputs and Berechnen (members of CTabDrehKipp) are defined beside these.
+// The DrehKipp calculation, apart from the form. Window airing: flow through
+// the opened windows from wind and buoyancy, the cooling of the room air
+// during one airing, and the opening times.
 //
 // The functions take the room (volume, enclosing area) through `Raum` of the
-// record; FensterLueftung expects the page's room checks to have passed.
+// record; Rechnen expects the page's room checks to have passed.
 
 #include "pages/drehkipp/DrehKippDaten.h"
+
+namespace drehkipp {
 
 // Heat output per person [W] of activity entry 0..4 at room temperature
 // `tempRaum` [°C]; 0 for any other entry.
@@ -30,4 +32,6 @@ struct VerlaufWerte {
 VerlaufWerte LueftungsVerlauf(const DrehKippDaten& d);
 
 // Fills every result of the record from its inputs and the room.
-void FensterLueftung(DrehKippDaten& d);
+void Rechnen(DrehKippDaten& d);
+
+}  // namespace drehkipp

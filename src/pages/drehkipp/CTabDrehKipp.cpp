@@ -1,25 +1,20 @@
 #include "pages/drehkipp/CTabDrehKipp.h"
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "common/Eingabe.h"
+#include "common/Meldung.h"
 #include "common/Zahlen.h"
-#include "common/Zwischenablage.h"
+#include "pages/RaumDaten.h"
+#include "pages/drehkipp/Berechnung.h"
 
 namespace drehkipp {
 
 namespace {
 
 using namespace platform;
-
-Group gruppe(std::string title, std::vector<Row> rows, int column = 0) {
-    Group g;
-    g.title = std::move(title);
-    g.rows = std::move(rows);
-    g.column = column;
-    return g;
-}
 
 // Keyboard order: the inputs in template order, then the buttons in the order
 // they were placed, which differs from how they stand on the form.
@@ -40,16 +35,16 @@ void sammleEingaben(const std::vector<Group>& groups, std::vector<int>& out) {
 
 DialogTemplate Vorlage() {
     DialogTemplate t;
-    t.id = IDD_DREHKIPP;
+    t.id = IDD;
 
-    t.groups.push_back(gruppe("Raumdaten", {
-        row("Raumnummer:", resultDef(IDC_RAUMNR)),
-        row("Raumbezeichnung:", resultDef(IDC_RAUMBEZ)),
-        row("Umschließungsfläche:", resultDef(IDC_UMSCHLFLAECHE, RightAlign), "[m²]"),
-        row("Raumluftvolumen:", resultDef(IDC_VOLRAUMLUFT, RightAlign), "[m³]"),
+    t.groups.push_back(group("Raumdaten", {
+        row("Raumnummer:", textDef(IDC_RAUMNR)),
+        row("Raumbezeichnung:", textDef(IDC_RAUMBEZ)),
+        row("Umschließungsfläche:", textDef(IDC_UMSCHLFLAECHE, RightAlign), "[m²]"),
+        row("Raumluftvolumen:", textDef(IDC_VOLRAUMLUFT, RightAlign), "[m³]"),
     }));
 
-    t.groups.push_back(gruppe("Allgemein", {
+    t.groups.push_back(group("Allgemein", {
         row("Außenlufttemperatur:", editDef(IDC_TEMPAUSSEN, RightAlign), "[°C]"),
         row("Raumlufttemperatur:", editDef(IDC_TEMPRAUM, RightAlign), "[°C]"),
         row("Windgeschwindigkeit:", editDef(IDC_WINDGESCHW, RightAlign), "[m/s]"),
@@ -62,11 +57,10 @@ DialogTemplate Vorlage() {
             "[m]"),
     }));
 
-    Row fensterArt;
-    fensterArt.cells.push_back(cell(radioGroupDef(IDC_FENSTERART, {{IDC_GANZOFFEN, "ganz geöffnet"},
-                                                                {IDC_DREHFENSTER, "Drehfenster"},
-                                                                {IDC_KIPPFENSTER, "Kippfenster"}})));
-    t.groups.push_back(gruppe("Fensteröffnung", {
+    const Row fensterArt = controlRow(radioGroupDef(
+        IDC_FENSTERART,
+        {{IDC_GANZOFFEN, "ganz geöffnet"}, {IDC_DREHFENSTER, "Drehfenster"}, {IDC_KIPPFENSTER, "Kippfenster"}}));
+    t.groups.push_back(group("Fensteröffnung", {
         row("Öffnungs-Breite:", editDef(IDC_OEFFBREITE, RightAlign), "[m]"),
         row("Öffnungs-Höhe:", editDef(IDC_OEFFHOEHE, RightAlign), "[m]"),
         row("Öffnungs-Weite:", editDef(IDC_OEFFWEITE, RightAlign), "[cm]"),
@@ -75,7 +69,7 @@ DialogTemplate Vorlage() {
         row("Lüftungsdauer:", editDef(IDC_LUEFTDAUER, RightAlign), "[min]"),
     }));
 
-    t.groups.push_back(gruppe("Wärmequellen (WQ) und sonstige Volumenströme", {
+    t.groups.push_back(group("Wärmequellen (WQ) und sonstige Volumenströme", {
         row("Anz. Personen:", editDef(IDC_ANZPERS, RightAlign), "[-]"),
         row("",
             comboDef(IDC_AKTIVITAET,
@@ -89,17 +83,17 @@ DialogTemplate Vorlage() {
         row("Soll-Volumenstrom:", editDef(IDC_VOLSOLL, RightAlign), "[m³/h]"),
     }, 1));
 
-    Row nachLueftung;
-    nachLueftung.cells = {label("Raumlufttemperatur"), cell(editDef(IDC_ZEITNACHLUEFT, RightAlign)),
-                          label("min nach Lüftung:"), cell(resultDef(IDC_TEMPNACH, RightAlign)), label("[°C]")};
-    Group ergebnisse = gruppe("Ergebnisse", {
+    const Row nachLueftung =
+        cellRow({label("Raumlufttemperatur"), cell(editDef(IDC_ZEITNACHLUEFT, RightAlign)), label("min nach Lüftung:"),
+                 cell(resultDef(IDC_TEMPNACH, RightAlign)), label("[°C]")});
+    Group ergebnisse = group("Ergebnisse", {
         row("freie Öffnungsfläche:", resultDef(IDC_OEFFFLAECHE, RightAlign), "[m²]"),
     }, 1);
-    ergebnisse.groups.push_back(gruppe("ohne Raumlufttemperaturänderung", {
+    ergebnisse.groups.push_back(group("ohne Raumlufttemperaturänderung", {
         row("Volumenstrom:", resultDef(IDC_VOLFENSTER, RightAlign), "[m³/h]"),
         row("Zeit für 1 LW / Luftwechsel:", resultDef(IDC_LW, RightAlign), "[min / 1/h]"),
     }, 1));
-    ergebnisse.groups.push_back(gruppe("mit Raumlufttemperaturänderung", {
+    ergebnisse.groups.push_back(group("mit Raumlufttemperaturänderung", {
         row("Raumlufttemperatur am Lüftungsende:", resultDef(IDC_TEMPENDE, RightAlign), "[°C]"),
         row("mittlerer Volumenstrom VolFE:", resultDef(IDC_VOLFE, Bold | RightAlign), "[m³/h]"),
         row("Zeit für 1 LW / mittlerer Luftwechsel:", resultDef(IDC_LWMITTEL, RightAlign), "[min / 1/h]"),
@@ -110,11 +104,11 @@ DialogTemplate Vorlage() {
     }, 1));
     t.groups.push_back(std::move(ergebnisse));
 
-    t.buttons = {buttonDef(IDC_BERECHNEN, "&Berechnen"), buttonDef(IDC_ALLESKOPIEREN, "Alles kopieren"),
-                 buttonDef(IDC_VOLFEKOPIEREN, "VolFE kopieren"), buttonDef(IDC_ZONE, "Zur Lüftungszone")};
+    t.buttons = {buttonDef(IDC_BERECHNEN, "&Berechnen"), buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"),
+                 buttonDef(IDC_VOLFE_KOPIEREN, "VolFE kopieren"), buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone")};
 
     sammleEingaben(t.groups, t.tabOrder);
-    for (int id : {IDC_BERECHNEN, IDC_ALLESKOPIEREN, IDC_ZONE, IDC_VOLFEKOPIEREN}) t.tabOrder.push_back(id);
+    for (int id : {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN}) t.tabOrder.push_back(id);
     return t;
 }
 
@@ -122,11 +116,13 @@ DialogTemplate Vorlage() {
 
 using namespace drehkipp;
 
-CTabDrehKipp::CTabDrehKipp() : Seite(platform::cachedTemplate(Vorlage)) {
-    onClicked(IDC_BERECHNEN, &CTabDrehKipp::OnBerechnen);
-    onClicked(IDC_ALLESKOPIEREN, &CTabDrehKipp::OnAllesKopieren);
-    onClicked(IDC_VOLFEKOPIEREN, &CTabDrehKipp::OnVolFEKopieren);
-    onClicked(IDC_ZONE, &CTabDrehKipp::OnZurLueftungszone);
+CTabDrehKipp::CTabDrehKipp()
+    : Seite(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLFE_KOPIEREN, IDC_ZUR_ZONE}) {
+    RaumAnbinden(Daten.Raum, RaumAb::Start,
+                 {{IDC_RAUMNR, RaumWert::Nr},
+                  {IDC_RAUMBEZ, RaumWert::Bez},
+                  {IDC_UMSCHLFLAECHE, RaumWert::UmschlFlaeche},
+                  {IDC_VOLRAUMLUFT, RaumWert::VolRaumluft}});
     onClicked(IDC_GANZOFFEN, &CTabDrehKipp::OnFensterArt);
     onClicked(IDC_DREHFENSTER, &CTabDrehKipp::OnFensterArt);
     onClicked(IDC_KIPPFENSTER, &CTabDrehKipp::OnFensterArt);
@@ -172,52 +168,108 @@ void CTabDrehKipp::UpdateDisplay() {
     radio(IDC_FENSTERART).setValue(d.FensterArt);
 }
 
-void CTabDrehKipp::Serialize(std::string& text, int mode) {
-    Berechnen();
-    if (mode == 1) Daten.appendBlock(text);
-    else text = Daten.copyLine();
-}
-
 std::size_t CTabDrehKipp::Parse(const std::string& text, std::size_t pos) {
     return Daten.parseBlock(text, pos);
 }
 
-std::optional<platform::Rgb> CTabDrehKipp::textColor(int id) const {
-    switch (id) {
-        case IDC_OEFFFLAECHE:
-        case IDC_VOLFENSTER:
-        case IDC_LW:
-        case IDC_TEMPENDE:
-        case IDC_VOLFE:
-        case IDC_LWMITTEL:
-        case IDC_MINDERUNG:
-        case IDC_TEMPNACH:
-        case IDC_OEFFZEITTAG:
-        case IDC_OEFFZEITSTD:
-            return platform::kBlue;
-        default:
-            return Seite::textColor(id);
-    }
-}
-
-void CTabDrehKipp::OnBerechnen() { Berechnen(); }
-
-// The copies take the record as it is, also when the calculation stopped with a message.
-// Without the room there is no line to give: the copies copy nothing.
-void CTabDrehKipp::OnAllesKopieren() {
-    std::string text;
-    Serialize(text, 0);
-    if (Daten.Raum) InZwischenablage(*this, text);
-}
-
-void CTabDrehKipp::OnVolFEKopieren() {
-    Berechnen();
-    InZwischenablage(*this, Daten.volFEText());
-}
-
-void CTabDrehKipp::OnZurLueftungszone() {
-    Berechnen();
-    if (Daten.Raum) InZwischenablage(*this, Daten.zoneRow());
-}
-
 void CTabDrehKipp::OnFensterArt() { control(IDC_OEFFWEITE).enable(radio(IDC_FENSTERART).value() != 0); }
+
+// ---- input read and calculation ----
+
+
+bool CTabDrehKipp::ReadInputs() {
+    DrehKippDaten& d = Daten;
+
+    const auto zahl = [this](int id, double& field, const char* name, double lo, double hi) {
+        if (!readDouble(*this, id, field, name)) return false;
+        field = clampValue(field, lo, hi);
+        return true;
+    };
+    const auto ganz = [this](int id, int& field, const char* name, int hi) {
+        if (!readInt(*this, id, field, name)) return false;
+        if (field > hi) field = hi;
+        if (field < 1) field = 0;
+        return true;
+    };
+
+    if (!zahl(IDC_TEMPAUSSEN, d.TempAussen, "Außenlufttemperatur", -60, 60)) return false;
+    if (!zahl(IDC_TEMPRAUM, d.TempRaum, "Raumlufttemperatur", -30, 60)) return false;
+    if (!zahl(IDC_WINDGESCHW, d.WindGeschw, "Windgeschwindigkeit", 0, 60)) return false;
+    if (!zahl(IDC_HOEHELZ, d.HoeheLZ, "Höhe der Lüftungszone", 0, 1000)) return false;
+
+    // A preset's value comes from its index (Rechnen), a typed one from
+    // the text; the typed text is taken only after a good read.
+    std::string rauhText;
+    const std::string rauh = readPreset(*this, IDC_RAUHEIT, d.RauhIdx, rauhText);
+    if (d.RauhIdx < 0) {
+        if (!readDoubleText(rauh, d.Rauheit, "Rauheitsparameter")) return false;
+        d.Rauheit = clampValue(d.Rauheit, 0.0, 1.0);
+    }
+    d.RauhText = std::move(rauhText);
+
+    if (!zahl(IDC_OEFFBREITE, d.OeffBreite, "Öffnungsbreite", 0, 100)) return false;
+    if (!zahl(IDC_OEFFHOEHE, d.OeffHoehe, "Öffnungshöhe", 0, 100)) return false;
+    if (!zahl(IDC_OEFFWEITE, d.OeffWeite, "Öffnungswinkel", 0, 360)) return false;
+    if (!ganz(IDC_FENSTERANZ, d.FensterAnz, "Fensteranzahl", 50)) return false;
+    d.FensterArt = radio(IDC_FENSTERART).value();
+    if (!ganz(IDC_LUEFTDAUER, d.LueftDauer, "Lüftungsdauer", 1440)) return false;
+    if (!ganz(IDC_ANZPERS, d.AnzPers, "Anzahl der Personen", 1000)) return false;
+
+    // Entry 0 means no persons' heat and keeps an earlier typed text.
+    const std::string akt = commaToPoint(fieldText(*this, IDC_AKTIVITAET));
+    d.AktIdx = combo(IDC_AKTIVITAET).curSel();
+    d.WaermePers = 0;
+    if (d.AktIdx >= 1) d.AktText.clear();
+    if (d.AktIdx >= 1 && d.AktIdx <= 4) {
+        d.WaermePers = WaermeProPerson(d.AktIdx, d.TempRaum);
+    } else if (d.AktIdx != 0) {
+        d.AktText = akt;
+        if (!readDoubleText(akt, d.WaermePers, "Aktivitätsgrad")) return false;
+    }
+
+    if (!zahl(IDC_KONVWQ, d.KonvWQ, "konvektive Wärmequelle", 0, 1000)) return false;
+    if (!zahl(IDC_INFILTRATION, d.Infiltration, "Infiltration", 0, 4000)) return false;
+    if (!zahl(IDC_VOLSOLL, d.VolSoll, "Soll-Volumenstrom", 0, 4000)) return false;
+    if (!ganz(IDC_ZEITNACHLUEFT, d.ZeitNachLueft, "Zeit nach Lüftung", 1440)) return false;
+    return true;
+}
+
+void CTabDrehKipp::Berechnen() {
+    if (!ReadInputs()) return;
+    // The room comes from the HygAusl page; without its volume and area there is nothing to air.
+    const RaumDaten* raum = Daten.Raum;
+    if (!raum || !(raum->VolRaumluft > 0)) {
+        Meldung(104, false, "DrehKipp");
+        return;
+    }
+    if (!(raum->UmschlFlaeche > 0)) {
+        Meldung(108, false, "DrehKipp");
+        return;
+    }
+    drehkipp::Rechnen(Daten);
+    UpdateDisplay();
+    ZeigeErgebnisse();
+}
+
+void CTabDrehKipp::ZeigeErgebnisse() {
+    const DrehKippDaten& d = Daten;
+    const auto zeitUndLW = [](double lw) { return formatFixed(ZeitEinLW(lw), 0) + " / " + formatFixed(lw, 1); };
+
+    staticText(IDC_OEFFFLAECHE).setText(formatFixed(d.OeffFlaeche, 2));
+    staticText(IDC_VOLFENSTER).setText(formatFixed(d.VolFenster, 0));
+    staticText(IDC_LW).setText(zeitUndLW(d.LW));
+
+    if (d.TempEnde == kNichtKonvergiert) {
+        for (int id : {IDC_TEMPENDE, IDC_VOLFE, IDC_LWMITTEL, IDC_MINDERUNG, IDC_TEMPNACH, IDC_OEFFZEITTAG,
+                       IDC_OEFFZEITSTD})
+            staticText(id).setText("Konvergenz");
+        return;
+    }
+    staticText(IDC_TEMPENDE).setText(formatFixed(d.TempEnde, 1));
+    staticText(IDC_VOLFE).setText(formatFixed(d.VolFE, 0));
+    staticText(IDC_LWMITTEL).setText(zeitUndLW(d.LWMittel));
+    staticText(IDC_MINDERUNG).setText(formatFixed(d.Minderung(), 1));
+    staticText(IDC_TEMPNACH).setText(formatFixed(d.TempNach, 1));
+    staticText(IDC_OEFFZEITTAG).setText(formatFixed(d.OeffZeitTag, 0));
+    staticText(IDC_OEFFZEITSTD).setText(formatFixed(d.OeffZeitStd, 0));
+}

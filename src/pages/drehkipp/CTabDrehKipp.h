@@ -2,15 +2,16 @@
 // The DrehKipp page (dialog 137): window airing through fully open, turned or
 // tilted sashes.
 
-#include <optional>
+#include <cstddef>
 #include <string>
 
 #include "pages/Seite.h"
 #include "pages/drehkipp/DrehKippDaten.h"
+#include "platform/Template.h"
 
 namespace drehkipp {
 
-inline constexpr int IDD_DREHKIPP = 137;
+inline constexpr int IDD = 137;
 
 // Raumdaten, written by the HygAusl calculation
 inline constexpr int IDC_RAUMNR = 1042;
@@ -58,9 +59,9 @@ inline constexpr int IDC_OEFFZEITSTD = 1126;
 
 // Buttons
 inline constexpr int IDC_BERECHNEN = 1024;
-inline constexpr int IDC_ALLESKOPIEREN = 1045;
-inline constexpr int IDC_ZONE = 1093;
-inline constexpr int IDC_VOLFEKOPIEREN = 1170;
+inline constexpr int IDC_ALLES_KOPIEREN = 1045;
+inline constexpr int IDC_ZUR_ZONE = 1093;
+inline constexpr int IDC_VOLFE_KOPIEREN = 1170;
 
 // Dialog 137 as data.
 platform::DialogTemplate Vorlage();
@@ -76,26 +77,16 @@ public:
     bool ReadInputs() override;
     void Berechnen() override;
     void UpdateDisplay() override;
-    void Serialize(std::string& text, int mode) override;
     std::size_t Parse(const std::string& text, std::size_t pos) override;
-
-    void SetRaum(const RaumDaten* raum) override { Daten.Raum = raum; }
-    const RaumDaten* GetRaum() const override { return Daten.Raum; }
-
-    int AllesKopierenButton() const override { return drehkipp::IDC_ALLESKOPIEREN; }
-    int ZonenButton() const override { return drehkipp::IDC_ZONE; }
-
-    std::optional<platform::Rgb> textColor(int id) const override;
 
 protected:
     void OnInitDialog() override;
+    void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
+    std::string Kopierzeile() const override { return Daten.copyLine(); }
+    std::string Zonenzeile() const override { return Daten.zoneRow(); }
+    std::string Kopierwert() const override { return Daten.volFEText(); }
 
 private:
     void ZeigeErgebnisse();
-
-    void OnBerechnen();
-    void OnAllesKopieren();
-    void OnVolFEKopieren();
-    void OnZurLueftungszone();
     void OnFensterArt();
 };

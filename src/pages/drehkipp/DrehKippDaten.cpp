@@ -1,14 +1,29 @@
 #include "pages/drehkipp/DrehKippDaten.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "common/Eingabe.h"
 #include "common/Zahlen.h"
 #include "common/Zwischenablage.h"
-#include "pages/hygausl/RaumDaten.h"
+#include "pages/RaumDaten.h"
+#include "project/Block.h"
 #include "project/Token.h"
 
 namespace {
+
+// The block in file order.
+constexpr BlockFeld<DrehKippDaten> kBlock[] = {
+    &DrehKippDaten::TempAussen, &DrehKippDaten::TempRaum, &DrehKippDaten::WindGeschw,
+    &DrehKippDaten::HoeheLZ, &DrehKippDaten::RauhIdx, &DrehKippDaten::RauhText,
+    &DrehKippDaten::OeffBreite, &DrehKippDaten::OeffHoehe, &DrehKippDaten::OeffWeite,
+    &DrehKippDaten::FensterAnz, &DrehKippDaten::FensterArt, &DrehKippDaten::LueftDauer,
+    &DrehKippDaten::AnzPers, &DrehKippDaten::AktIdx, &DrehKippDaten::AktText,
+    &DrehKippDaten::KonvWQ, &DrehKippDaten::Infiltration, &DrehKippDaten::VolSoll,
+    &DrehKippDaten::ZeitNachLueft,
+};
+static_assert(std::size(kBlock) == 19);
+
 
 constexpr const char* kFensterArten[] = {"ganz geöffnet", "Drehfenster", "Kippfenster"};
 
@@ -41,50 +56,10 @@ double DrehKippDaten::Minderung() const {
     return (VolFenster - VolFE) * 100.0 / VolFenster;
 }
 
-void DrehKippDaten::appendBlock(std::string& out) const {
-    writeDouble(out, TempAussen);
-    writeDouble(out, TempRaum);
-    writeDouble(out, WindGeschw);
-    writeDouble(out, HoeheLZ);
-    writeInt(out, RauhIdx);
-    writeText(out, RauhText);
-    writeDouble(out, OeffBreite);
-    writeDouble(out, OeffHoehe);
-    writeDouble(out, OeffWeite);
-    writeInt(out, FensterAnz);
-    writeInt(out, FensterArt);
-    writeInt(out, LueftDauer);
-    writeInt(out, AnzPers);
-    writeInt(out, AktIdx);
-    writeText(out, AktText);
-    writeDouble(out, KonvWQ);
-    writeDouble(out, Infiltration);
-    writeDouble(out, VolSoll);
-    writeInt(out, ZeitNachLueft);
-}
+void DrehKippDaten::appendBlock(std::string& out) const { BlockSchreiben(out, *this, kBlock); }
 
 std::size_t DrehKippDaten::parseBlock(const std::string& text, std::size_t pos) {
-    TokenReader r(text, pos);
-    r.readDouble(TempAussen);
-    r.readDouble(TempRaum);
-    r.readDouble(WindGeschw);
-    r.readDouble(HoeheLZ);
-    r.readInt(RauhIdx);
-    r.readText(RauhText);
-    r.readDouble(OeffBreite);
-    r.readDouble(OeffHoehe);
-    r.readDouble(OeffWeite);
-    r.readInt(FensterAnz);
-    r.readInt(FensterArt);
-    r.readInt(LueftDauer);
-    r.readInt(AnzPers);
-    r.readInt(AktIdx);
-    r.readText(AktText);
-    r.readDouble(KonvWQ);
-    r.readDouble(Infiltration);
-    r.readDouble(VolSoll);
-    r.readInt(ZeitNachLueft);
-    return r.position();
+    return BlockLesen(text, pos, *this, kBlock);
 }
 
 std::string DrehKippDaten::copyLine() const {

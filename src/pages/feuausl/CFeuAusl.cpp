@@ -1,8 +1,12 @@
 #include "pages/feuausl/CFeuAusl.h"
 
+#include <cmath>
+
 #include "common/Eingabe.h"
 #include "common/Zahlen.h"
-#include "common/Zwischenablage.h"
+#include "common/Meldung.h"
+#include "pages/RaumDaten.h"
+#include "pages/feuausl/Berechnung.h"
 #include "pages/feuausl/DlgWDPNEList.h"
 #include "platform/Platform.h"
 
@@ -14,27 +18,25 @@ namespace {
 constexpr unsigned kFeld = RightAlign;
 constexpr unsigned kErgebnis = RightAlign;
 
-// Result statics, all shown in blue.
-constexpr int kErgebnisse[] = {
-    IDC_FEUCHTEAUSSEN, IDC_SAETTFEUCHTEAUSSEN, IDC_TEMPZU,          IDC_FEUCHTEZU,
-    IDC_FEUCHTELASTTAG, IDC_TEMPOBERFL,        IDC_FEUCHTEKRIT,     IDC_PHIKRITRAUM,
-    IDC_VOLFL,          IDC_HEIZLASTTROCKEN,   IDC_HEIZLASTFEUCHT,  IDC_HEIZLASTGESAMT,
-};
-
-Row zeile(std::vector<Cell> cells) { return Row{std::move(cells)}; }
+// a ... b: lower to b first, then raise what is not above a.
+double begrenze(double v, double a, double b) {
+    if (v > b) v = b;
+    if (!(v > a)) v = a;
+    return v;
+}
 
 }  // namespace
 
-DialogTemplate feuausl::FeuAuslTemplate() {
+DialogTemplate feuausl::Vorlage() {
     DialogTemplate t;
-    t.id = IDD_FEUAUSL;
+    t.id = IDD;
 
     Group raumdaten{"Raumdaten", {}, {}, 0};
     raumdaten.rows = {
-        row("Raumnummer:", resultDef(IDC_RAUMNR)),
-        row("Raumbezeichnung:", resultDef(IDC_RAUMBEZ)),
-        row("Raumluftvolumen:", resultDef(IDC_RAUMVOLUMEN, kErgebnis), "[m³]"),
-        row("Fußbodenfläche:", resultDef(IDC_RAUMFLAECHE, kErgebnis), "[m²]"),
+        row("Raumnummer:", textDef(IDC_RAUMNR)),
+        row("Raumbezeichnung:", textDef(IDC_RAUMBEZ)),
+        row("Raumluftvolumen:", textDef(IDC_RAUMVOLUMEN, kErgebnis), "[m³]"),
+        row("Fußbodenfläche:", textDef(IDC_RAUMFLAECHE, kErgebnis), "[m²]"),
     };
 
     // The pressure pair: each radio button stands for the field behind it.
@@ -42,7 +44,7 @@ DialogTemplate feuausl::FeuAuslTemplate() {
     aussen.rows = {
         row("außenseitige Temperatur:", editDef(IDC_TEMPAUSSEN, kFeld), "[°C]"),
         row("relative Außenluftfeuchte:", editDef(IDC_PHIAUSSEN, kFeld), "[%]"),
-        zeile({cell(radioGroupDef(IDC_HOEHENLAGE_RADIO,
+        cellRow({cell(radioGroupDef(IDC_HOEHENLAGE_RADIO,
                                {{IDC_HOEHENLAGE_RADIO, "&Höhenlage:"}, {IDC_LUFTDRUCK_RADIO, "&Luftdruck:"}})),
                cell(editDef(IDC_HOEHENLAGE, kFeld)), label("[m]"), cell(editDef(IDC_LUFTDRUCK, kFeld)),
                label("[hPa]")}),
@@ -55,7 +57,7 @@ DialogTemplate feuausl::FeuAuslTemplate() {
         row("fRsi:", editDef(IDC_FRSI, kFeld), "[-]"),
         row("raumseitige Temperatur:", editDef(IDC_TEMPRAUM, kFeld), "[°C]"),
         row("relative kritische Bauteilfeuchte:", editDef(IDC_PHIKRITBAUTEIL, kFeld), "[%]"),
-        zeile({label("Feuchteproduktion")}),
+        cellRow({label("Feuchteproduktion")}),
         row("Summe tägliche Andauer:", editDef(IDC_ANDAUER, kFeld), "[min/d]"),
         row("Anzahl Personen:", editDef(IDC_ANZPERS, kFeld), "[-]"),
         row("personenbezogen:",
@@ -72,7 +74,7 @@ DialogTemplate feuausl::FeuAuslTemplate() {
                    "9,84 Restaurant", "6,0 Einzelbüro", "3,53 Bürolandschaft", "30,0 Sitzungsraum",
                    "3,53 Kaufhaus", "15,79 KITA", "2,12 Wohnung"}),
             "[g/(h m²)]"),
-        zeile({label("individuell:"), cell(buttonDef(IDC_BEISPIELE, "Bei&spiele")),
+        cellRow({label("individuell:"), cell(buttonDef(IDC_BEISPIELE, "Bei&spiele")),
                cell(editDef(IDC_INDIVLAST, kFeld)), label("[g/h]")}),
     };
 
@@ -110,7 +112,7 @@ DialogTemplate feuausl::FeuAuslTemplate() {
         buttonDef(IDC_BERECHNEN, "&Berechnen"),
         buttonDef(IDC_ALLES_KOPIEREN, "Alles &kopieren"),
         buttonDef(IDC_VOLFL_KOPIEREN, "&VolFL kopieren"),
-        buttonDef(IDC_ZUR_LUEFTUNGSZONE, "Zur Lüftungszone"),
+        buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"),
     };
     t.tabOrder = {IDC_TEMPAUSSEN,   IDC_PHIAUSSEN,    IDC_HOEHENLAGE_RADIO, IDC_HOEHENLAGE,
                   IDC_LUFTDRUCK,    IDC_FRSI,         IDC_TEMPRAUM,         IDC_PHIKRITBAUTEIL,
@@ -118,18 +120,20 @@ DialogTemplate feuausl::FeuAuslTemplate() {
                   IDC_FLAECHLAST,   IDC_INDIVLAST,    IDC_VOLNACHBAR,       IDC_TEMPNACHBAR,
                   IDC_PHINACHBAR,   IDC_RUECKWAERME,  IDC_RUECKFEUCHTE,     IDC_TEMPABLUFT,
                   IDC_PHIABLUFT,    IDC_BERECHNEN,    IDC_VOLFL_KOPIEREN,   IDC_ALLES_KOPIEREN,
-                  IDC_BEISPIELE,    IDC_ZUR_LUEFTUNGSZONE};
+                  IDC_BEISPIELE,    IDC_ZUR_ZONE};
     return t;
 }
 
-CFeuAusl::CFeuAusl() : Seite(platform::cachedTemplate(FeuAuslTemplate)) {
-    onClicked(IDC_BERECHNEN, &CFeuAusl::Berechnen);
-    onClicked(IDC_VOLFL_KOPIEREN, &CFeuAusl::OnVolFLKopieren);
-    onClicked(IDC_ALLES_KOPIEREN, &CFeuAusl::OnAllesKopieren);
+CFeuAusl::CFeuAusl()
+    : Seite(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLFL_KOPIEREN, IDC_ZUR_ZONE}) {
+    RaumAnbinden(Daten.Raum, RaumAb::Start,
+                 {{IDC_RAUMNR, RaumWert::Nr},
+                  {IDC_RAUMBEZ, RaumWert::Bez},
+                  {IDC_RAUMVOLUMEN, RaumWert::VolRaumluft},
+                  {IDC_RAUMFLAECHE, RaumWert::FBFlaeche}});
     onClicked(IDC_BEISPIELE, &CFeuAusl::OnBeispiele);
     onClicked(IDC_HOEHENLAGE_RADIO, &CFeuAusl::OnDruckModus);
     onClicked(IDC_LUFTDRUCK_RADIO, &CFeuAusl::OnDruckModus);
-    onClicked(IDC_ZUR_LUEFTUNGSZONE, &CFeuAusl::OnZurLueftungszone);
 }
 
 void CFeuAusl::OnInitDialog() {
@@ -186,38 +190,133 @@ void CFeuAusl::OnDruckModus() {
     edit(IDC_HOEHENLAGE).enable(wahl == 0);
 }
 
-std::optional<Rgb> CFeuAusl::textColor(int id) const {
-    for (int e : kErgebnisse)
-        if (e == id) return kBlue;
-    return Seite::textColor(id);
-}
-
-void CFeuAusl::Serialize(std::string& text, int mode) {
-    Berechnen();
-    if (mode == 1) Daten.appendBlock(text);
-    else text = Daten.copyLine();
-}
-
 std::size_t CFeuAusl::Parse(const std::string& text, std::size_t pos) { return Daten.parseBlock(text, pos); }
-
-// Without the room there is no line to give: the copies copy nothing.
-void CFeuAusl::OnAllesKopieren() {
-    std::string text;
-    Serialize(text, 0);
-    if (Daten.Raum) InZwischenablage(*this, text);
-}
-
-void CFeuAusl::OnVolFLKopieren() {
-    Berechnen();
-    InZwischenablage(*this, Daten.volFLText());
-}
-
-void CFeuAusl::OnZurLueftungszone() {
-    Berechnen();
-    if (Daten.Raum) InZwischenablage(*this, Daten.zoneRow());
-}
 
 void CFeuAusl::OnBeispiele() {
     DlgWDPNEList liste(kBeispieleErsteId, kBeispieleAnzahl);
     if (current().runModal(liste) == IDOK) edit(IDC_INDIVLAST).setText(formatFixed(liste.Summe(), 1));
+}
+
+// ---- input read and calculation ----
+
+bool CFeuAusl::LiesPersLast() {
+    FeuAuslDaten& d = Daten;
+    d.PersLastIdx = combo(IDC_PERSLAST).curSel();
+    const std::string text = commaToPoint(combo(IDC_PERSLAST).text());
+    d.PersLast = 0;
+    if (d.PersLastIdx >= 1) d.PersLastText.clear();
+    if (d.PersLastIdx == 0) return true;
+    if (d.PersLastIdx >= 1 && d.PersLastIdx <= 4) {
+        d.PersLast = PersLastAktivitaet(d.PersLastIdx, d.TempRaum);
+        return true;
+    }
+    d.PersLastText = text;
+    return readDoubleText(text, d.PersLast, "Personenlast");
+}
+
+bool CFeuAusl::LiesFlaechLast() {
+    FeuAuslDaten& d = Daten;
+    d.FlaechLastIdx = combo(IDC_FLAECHLAST).curSel();
+    const std::string text = commaToPoint(combo(IDC_FLAECHLAST).text());
+    d.FlaechLast = 0;
+    if (d.FlaechLastIdx >= 1) d.FlaechLastText.clear();
+    if (d.FlaechLastIdx == 0) return true;
+    if (d.FlaechLastIdx == 1 || d.FlaechLastIdx == 2) {
+        d.FlaechLast = FlaechLastFormel(d.FlaechLastIdx, d.FBFlaecheNE);
+        return true;
+    }
+    d.FlaechLastText = text;
+    return readDoubleText(text, d.FlaechLast, "spezifische Feuchtelast");
+}
+
+bool CFeuAusl::ReadInputs() {
+    FeuAuslDaten& d = Daten;
+    const int druckModus = radio(IDC_HOEHENLAGE_RADIO).value();
+
+    if (!readDouble(*this, IDC_TEMPAUSSEN, d.TempAussen, "Außentemperatur")) return false;
+    d.TempAussen = begrenze(d.TempAussen, -60, 60);
+    if (!readDouble(*this, IDC_PHIAUSSEN, d.PhiAussen, "rel. Außenluftfeuchte")) return false;
+    d.PhiAussen = begrenze(d.PhiAussen, 0, 100);
+    if (!readDouble(*this, IDC_HOEHENLAGE, d.Hoehenlage, "Höhenlage")) return false;
+    if (!readDouble(*this, IDC_LUFTDRUCK, d.Luftdruck, "Luftdruck")) return false;
+    d.DruckModus = druckModus;
+    if (!readDouble(*this, IDC_FRSI, d.fRsi, "fRsi")) return false;
+    d.fRsi = begrenze(d.fRsi, 0, 1);
+    if (!readDouble(*this, IDC_TEMPRAUM, d.TempRaum, "Innentemperatur")) return false;
+    d.TempRaum = begrenze(d.TempRaum, -30, 60);
+    if (!readDouble(*this, IDC_PHIKRITBAUTEIL, d.PhiKritBauteil, "kritische Bauteilfeuchte")) return false;
+    d.PhiKritBauteil = begrenze(d.PhiKritBauteil, 0, 100);
+    if (!readInt(*this, IDC_ANDAUER, d.Andauer, "Andauer")) return false;
+    if (d.Andauer > 1440) d.Andauer = 1440;
+    if (d.Andauer <= 0) d.Andauer = 0;
+    if (!readDouble(*this, IDC_ANZPERS, d.AnzPers, "Anzahl der Personen")) return false;
+    if (!LiesPersLast()) return false;
+    if (!readDouble(*this, IDC_FBFLAECHENE, d.FBFlaecheNE, "Fußbodenfläche der NE")) return false;
+    if (!LiesFlaechLast()) return false;
+    if (!readDouble(*this, IDC_INDIVLAST, d.IndivLast, "individuelle Feuchtelast")) return false;
+    if (!readDouble(*this, IDC_VOLNACHBAR, d.VolNachbar, "Nachbarraum Volumenstrom")) return false;
+    if (!(d.VolNachbar > 0)) d.VolNachbar = 0;
+    if (!readDouble(*this, IDC_TEMPNACHBAR, d.TempNachbar, "Nachbarraum Temperatur")) return false;
+    if (!readDouble(*this, IDC_PHINACHBAR, d.PhiNachbar, "Nachbarraum rel. Feuchte")) return false;
+    d.PhiNachbar = begrenze(d.PhiNachbar, 0, 100);
+    if (!readDouble(*this, IDC_RUECKWAERME, d.Rueckwaermezahl, "Rückwärmezahl")) return false;
+    d.Rueckwaermezahl = begrenze(d.Rueckwaermezahl, 0, 100);
+    if (!readDouble(*this, IDC_RUECKFEUCHTE, d.Rueckfeuchtezahl, "Rückfeuchtezahl")) return false;
+    d.Rueckfeuchtezahl = begrenze(d.Rueckfeuchtezahl, 0, 100);
+    if (!readDouble(*this, IDC_TEMPABLUFT, d.TempAbluft, "Ablufttemperatur")) return false;
+    if (!readDouble(*this, IDC_PHIABLUFT, d.PhiAbluft, "rel. Abluftfeuchte ")) return false;
+    d.PhiAbluft = begrenze(d.PhiAbluft, 0, 100);
+    return true;
+}
+
+void CFeuAusl::Berechnen() {
+    if (!ReadInputs()) return;
+
+    const RaumDaten* raum = Daten.Raum;
+    if (!raum) {
+        Meldung(105, false, "FeuAusl");
+        return;
+    }
+    if (raum->FBFlaeche == 0) {
+        Meldung(107, false, "FeuAusl");
+        return;
+    }
+    if (raum->VolRaumluft == 0) {
+        Meldung(104, false, "FeuAusl");
+        return;
+    }
+
+    // Every air state needs a positive pressure; without one the moisture
+    // contents are meaningless and the flow undefined, so the pressure is
+    // refused like a field without a number.
+    const bool ausHoehe = Daten.DruckModus == 0;
+    const double druck = ausHoehe ? LuftdruckAusHoehe(Daten.Hoehenlage) : Daten.Luftdruck;
+    if (!(druck > 0 && std::isfinite(druck * 100))) {
+        Meldung(102, false, ausHoehe ? "Höhenlage" : "Luftdruck");
+        return;
+    }
+    Daten.Luftdruck = druck;
+
+    const AussenLuft aussen = feuausl::Rechnen(Daten, raum->FBFlaeche, raum->VolRaumluft);
+
+    UpdateDisplay();
+
+    const struct {
+        int id;
+        double wert;
+    } ergebnisse[] = {
+        {IDC_FEUCHTEAUSSEN, aussen.Feuchte},
+        {IDC_SAETTFEUCHTEAUSSEN, aussen.SaettFeuchte},
+        {IDC_TEMPZU, Daten.TempZu},
+        {IDC_FEUCHTEZU, Daten.FeuchteZu},
+        {IDC_FEUCHTELASTTAG, Daten.FeuchteLastTag},
+        {IDC_TEMPOBERFL, Daten.TempOberfl},
+        {IDC_FEUCHTEKRIT, Daten.FeuchteKrit},
+        {IDC_PHIKRITRAUM, Daten.PhiKritRaum},
+        {IDC_VOLFL, Daten.VolFL},
+        {IDC_HEIZLASTTROCKEN, Daten.HeizlastTrocken},
+        {IDC_HEIZLASTFEUCHT, Daten.HeizlastFeucht},
+        {IDC_HEIZLASTGESAMT, Daten.HeizlastGesamt},
+    };
+    for (const auto& e : ergebnisse) staticText(e.id).setText(formatFixed(e.wert, 1));
 }

@@ -7,10 +7,11 @@
 
 #include "pages/Seite.h"
 #include "pages/feuausl/FeuAuslDaten.h"
+#include "platform/Template.h"
 
 namespace feuausl {
 
-inline constexpr int IDD_FEUAUSL = 136;
+inline constexpr int IDD = 136;
 
 // room data, written by the HygAusl calculation
 inline constexpr int IDC_RAUMNR = 1055;
@@ -61,13 +62,14 @@ inline constexpr int IDC_BERECHNEN = 1065;
 inline constexpr int IDC_VOLFL_KOPIEREN = 1091;
 inline constexpr int IDC_ALLES_KOPIEREN = 1092;
 inline constexpr int IDC_BEISPIELE = 1093;
-inline constexpr int IDC_ZUR_LUEFTUNGSZONE = 1094;
+inline constexpr int IDC_ZUR_ZONE = 1094;
 
 // The examples list as the page opens it: heading string and entry count.
 inline constexpr int kBeispieleErsteId = 61504;
 inline constexpr int kBeispieleAnzahl = 29;
 
-platform::DialogTemplate FeuAuslTemplate();
+// Dialog 136 as data.
+platform::DialogTemplate Vorlage();
 
 }  // namespace feuausl
 
@@ -80,27 +82,19 @@ public:
     bool ReadInputs() override;
     void Berechnen() override;
     void UpdateDisplay() override;
-    void Serialize(std::string& text, int mode) override;
     std::size_t Parse(const std::string& text, std::size_t pos) override;
-
-    void SetRaum(const RaumDaten* raum) override { Daten.Raum = raum; }
-    const RaumDaten* GetRaum() const override { return Daten.Raum; }
-
-    int AllesKopierenButton() const override { return feuausl::IDC_ALLES_KOPIEREN; }
-    int ZonenButton() const override { return feuausl::IDC_ZUR_LUEFTUNGSZONE; }
-
-    std::optional<platform::Rgb> textColor(int id) const override;
 
 protected:
     void OnInitDialog() override;
+    void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
+    std::string Kopierzeile() const override { return Daten.copyLine(); }
+    std::string Zonenzeile() const override { return Daten.zoneRow(); }
+    std::string Kopierwert() const override { return Daten.volFLText(); }
 
 private:
     bool LiesPersLast();
     bool LiesFlaechLast();
 
     void OnDruckModus();
-    void OnAllesKopieren();
-    void OnVolFLKopieren();
-    void OnZurLueftungszone();
     void OnBeispiele();
 };

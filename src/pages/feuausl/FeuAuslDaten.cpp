@@ -1,62 +1,34 @@
 #include "pages/feuausl/FeuAuslDaten.h"
 
+#include <iterator>
+
 #include "common/Zahlen.h"
 #include "common/Zwischenablage.h"
-#include "pages/hygausl/RaumDaten.h"
+#include "pages/RaumDaten.h"
+#include "project/Block.h"
 #include "project/Token.h"
 
-void FeuAuslDaten::appendBlock(std::string& out) const {
-    writeDouble(out, TempAussen);
-    writeDouble(out, PhiAussen);
-    writeInt(out, DruckModus);
-    writeDouble(out, Hoehenlage);
-    writeDouble(out, Luftdruck);
-    writeDouble(out, fRsi);
-    writeDouble(out, TempRaum);
-    writeDouble(out, PhiKritBauteil);
-    writeInt(out, Andauer);
-    writeDouble(out, AnzPers);
-    writeInt(out, PersLastIdx);
-    writeText(out, PersLastText);
-    writeDouble(out, FBFlaecheNE);
-    writeInt(out, FlaechLastIdx);
-    writeText(out, FlaechLastText);
-    writeDouble(out, IndivLast);
-    writeDouble(out, VolNachbar);
-    writeDouble(out, TempNachbar);
-    writeDouble(out, PhiNachbar);
-    writeDouble(out, Rueckwaermezahl);
-    writeDouble(out, Rueckfeuchtezahl);
-    writeDouble(out, TempAbluft);
-    writeDouble(out, PhiAbluft);
-}
+namespace {
+
+// The block in file order.
+constexpr BlockFeld<FeuAuslDaten> kBlock[] = {
+    &FeuAuslDaten::TempAussen, &FeuAuslDaten::PhiAussen, &FeuAuslDaten::DruckModus,
+    &FeuAuslDaten::Hoehenlage, &FeuAuslDaten::Luftdruck, &FeuAuslDaten::fRsi,
+    &FeuAuslDaten::TempRaum, &FeuAuslDaten::PhiKritBauteil, &FeuAuslDaten::Andauer,
+    &FeuAuslDaten::AnzPers, &FeuAuslDaten::PersLastIdx, &FeuAuslDaten::PersLastText,
+    &FeuAuslDaten::FBFlaecheNE, &FeuAuslDaten::FlaechLastIdx, &FeuAuslDaten::FlaechLastText,
+    &FeuAuslDaten::IndivLast, &FeuAuslDaten::VolNachbar, &FeuAuslDaten::TempNachbar,
+    &FeuAuslDaten::PhiNachbar, &FeuAuslDaten::Rueckwaermezahl, &FeuAuslDaten::Rueckfeuchtezahl,
+    &FeuAuslDaten::TempAbluft, &FeuAuslDaten::PhiAbluft,
+};
+static_assert(std::size(kBlock) == 23);
+
+}  // namespace
+
+void FeuAuslDaten::appendBlock(std::string& out) const { BlockSchreiben(out, *this, kBlock); }
 
 std::size_t FeuAuslDaten::parseBlock(const std::string& text, std::size_t pos) {
-    TokenReader r(text, pos);
-    r.readDouble(TempAussen);
-    r.readDouble(PhiAussen);
-    r.readInt(DruckModus);
-    r.readDouble(Hoehenlage);
-    r.readDouble(Luftdruck);
-    r.readDouble(fRsi);
-    r.readDouble(TempRaum);
-    r.readDouble(PhiKritBauteil);
-    r.readInt(Andauer);
-    r.readDouble(AnzPers);
-    r.readInt(PersLastIdx);
-    r.readText(PersLastText);
-    r.readDouble(FBFlaecheNE);
-    r.readInt(FlaechLastIdx);
-    r.readText(FlaechLastText);
-    r.readDouble(IndivLast);
-    r.readDouble(VolNachbar);
-    r.readDouble(TempNachbar);
-    r.readDouble(PhiNachbar);
-    r.readDouble(Rueckwaermezahl);
-    r.readDouble(Rueckfeuchtezahl);
-    r.readDouble(TempAbluft);
-    r.readDouble(PhiAbluft);
-    return r.position();
+    return BlockLesen(text, pos, *this, kBlock);
 }
 
 // Without a room (the link is set before the user reaches the page) the room

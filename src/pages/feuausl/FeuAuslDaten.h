@@ -7,13 +7,8 @@
 
 struct RaumDaten;
 
-struct FeuAuslDaten {
-    // Outdoor air of a calculation: shown on the page, not kept in the record.
-    struct AussenLuft {
-        double Feuchte = 0;       // g/kg
-        double SaettFeuchte = 0;  // g/kg
-    };
 
+struct FeuAuslDaten {
     // The room of the HygAusl page; set once the HygAusl page is initialised.
     const RaumDaten* Raum = nullptr;
 
@@ -66,18 +61,4 @@ struct FeuAuslDaten {
     std::string zoneRow() const;
     // "&VolFL kopieren".
     std::string volFLText() const;
-
-    // The calculation behind the page, from the air pressure to the heating
-    // loads, for a room of floor area `fbFlaeche` [m²] and room-air volume
-    // `volRaumluft` [m³], with `Luftdruck` as it stands (the page puts the
-    // pressure from the height there first when DruckModus is 0).
-    AussenLuft Rechnen(double fbFlaeche, double volRaumluft);
-
-    // Pressure of the standard atmosphere at `hoehe` [m], in hPa; 0 from the
-    // height on where the formula reaches zero pressure.
-    static double LuftdruckAusHoehe(double hoehe);
-    // Person-related load of list entries 1 to 4 (activity levels).
-    static double PersLastAktivitaet(int index, double tempRaum);
-    // Area-related load of list entries 1 and 2 for the usage-unit area.
-    static double FlaechLastFormel(int index, double flaecheNE);
 };

@@ -1,15 +1,18 @@
 #include "pages/hygausl/CTabRaum.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "common/Eingabe.h"
+#include "common/Meldung.h"
 #include "common/Zahlen.h"
-#include "common/Zwischenablage.h"
+#include "pages/hygausl/Berechnung.h"
 #include "physics/Personen.h"
-#include "platform/Template.h"
 
 namespace {
 
 using namespace platform;
-using R = CTabRaum;
+using namespace hygausl;
 
 // Preset lists as the resource builds them.
 const std::vector<std::string> kBelegFlaeche = {
@@ -64,96 +67,145 @@ constexpr const char* kKategorie[] = {"I", "II", "III", "IV"};
 constexpr const char* kRaumart[] = {"Einzelbüro", "Großraumbüro", "Konferenzraum", "Restaurant"};
 constexpr int kKatIV = 4;  // no smoking rates for this category
 
-Group gruppe(std::string title, std::vector<Row> rows, int column) {
-    Group g;
-    g.title = std::move(title);
-    g.rows = std::move(rows);
-    g.column = column;
-    return g;
-}
-
-DialogTemplate HygAuslTemplate() {
-    DialogTemplate t;
-    t.id = R::IDD;
-    t.caption = "HygAusl";
-
-    Row gewaehlt;
-    gewaehlt.cells = {label("Personenluftrate gewählt:"), cell(checkBoxDef(R::IDC_ERRECHNET)),
-                      cell(comboDef(R::IDC_PERSLUFTRATEGEW, kPersLuftrate)), label("[m³/(h Pers)]")};
-
-    t.groups = {
-        gruppe("Raumbeschreibung",
-               {row("Raumnummer:", editDef(R::IDC_RAUMNR)),
-                row("Raumbezeichnung:", editDef(R::IDC_RAUMBEZ))},
-               0),
-        gruppe("Raumgeometrie",
-               {row("Umschließungsfläche:", editDef(R::IDC_UMSCHLFLAECHE, RightAlign), "[m²]"),
-                row("FB-Fläche:", editDef(R::IDC_FBFLAECHE, RightAlign), "[m²]"),
-                row("li. Höhe:", editDef(R::IDC_HOEHE, RightAlign), "[m]"),
-                row("Möblierung:", editDef(R::IDC_MOEBLIERUNG, RightAlign), "[%]")},
-               0),
-        gruppe("Personenluftrate",
-               {row("Anzahl der Personen:", editDef(R::IDC_ANZPERS, RightAlign), "[-]"),
-                row("Belegungsfläche:", comboDef(R::IDC_BELEGFLAECHE, kBelegFlaeche), "[m²/Pers]"),
-                row("Alter der Personen:", dropListDef(R::IDC_ALTER, kAlter), "[Jahre]"),
-                row("Aktivität:", comboDef(R::IDC_AKTIVITAET, kAktivitaet)),
-                row("CO2-Konzentration Zuluft:", comboDef(R::IDC_CO2ZU, kCO2Zu, Sorted), "[ppm]"),
-                row("CO2-Auslegungskonzentration:", comboDef(R::IDC_CO2AUSLEG, kCO2Ausleg), "[ppm]"),
-                row("CO2-Anfangskonzentr. Raumluft:", comboDef(R::IDC_CO2ANF, kCO2Anf, Sorted), "[ppm]"),
-                row("Belegungszeit im Raum:", editDef(R::IDC_BELEGZEIT), "[min]"),
-                row("Personenluftrate errechnet:", resultDef(R::IDC_PERSLUFTRATEERR), "[m³/(h Pers)]"),
-                gewaehlt,
-                row("Prozentsatz der Unzufriedenen:", resultDef(R::IDC_PROZUNZUF), "[%]")},
-               0),
-        gruppe("Gebäudeluftrate",
-               {row("Gebäudeemissionen:", dropListDef(R::IDC_EMISSKLASSE, kEmissKlasse), "[-]"),
-                row("Gebäudeluftrate:", comboDef(R::IDC_GEBLUFTRATE, kGebLuftrate), "[m³/(h m²)]"),
-                row("Raucherlaubnis:", comboDef(R::IDC_RAUCHEN, kRauchen), "[m³/(h m²)]")},
-               1),
-        gruppe("Ergebnisse",
-               {row("Raumvolumen:", resultDef(R::IDC_VOLRAUM), "[m³]"),
-                row("Raumluftvolumen:", resultDef(R::IDC_VOLRAUMLUFT), "[m³]"),
-                row("Anzahl Personen:", resultDef(R::IDC_PERSGESAMT), "[-]"),
-                row("Volumenstrom für Personen:", resultDef(R::IDC_VOLPERS), "[m³/h]"),
-                row("Volumenstrom für Gebäude:", resultDef(R::IDC_VOLGEB), "[m³/h]"),
-                row("Art der Addition:", comboDef(R::IDC_ADDITION, kAddition, Sorted)),
-                row("Volumenstrom gesamt:", resultDef(R::IDC_VOLGESAMT, Bold), "[m³/h]"),
-                row("Raumluftwechsel n:", resultDef(R::IDC_LW, RightAlign), "[1/h]"),
-                row("Mindestwert nach EN 16798-1:", resultDef(R::IDC_VOLMIN, RightAlign), "[m³/h]"),
-                row("Max/Mittel CO2-Konzentration:", resultDef(R::IDC_CO2KONZ, RightAlign), "[ppm]")},
-               1),
-    };
-    t.buttons = {buttonDef(R::IDC_BERECHNEN, "&Berechnen"), buttonDef(R::IDC_ALLES_KOPIEREN, "Alles &kopieren"),
-                 buttonDef(R::IDC_N_KOPIEREN, "&n Kopieren"), buttonDef(R::IDC_ZUR_ZONE, "Zur Lüftungszone")};
-    return t;
-}
-
 struct Tooltip {
     int id;
     const char* text;
 };
 const Tooltip kTooltips[] = {
-    {R::IDC_UMSCHLFLAECHE,
+    {IDC_UMSCHLFLAECHE,
      "Nur für Fensterlüftung benötigt. Für kubische Räume: FBUmfang*Höhe+2*FBFläche. quad = für "
      "quadr. FB-Fläche"},
-    {R::IDC_HOEHE, "Für schräge Deckenfläche mittl. Höhe = VolRaum_tats./FBFläche"},
-    {R::IDC_ERRECHNET, "Haken für errechnete Personenluftrate setzen"},
-    {R::IDC_VOLGESAMT,
+    {IDC_HOEHE, "Für schräge Deckenfläche mittl. Höhe = VolRaum_tats./FBFläche"},
+    {IDC_ERRECHNET, "Haken für errechnete Personenluftrate setzen"},
+    {IDC_VOLGESAMT,
      "Rot bedeutet Unterschreitung nach EN 16798-1 der Mindestluftrate für Personen oder "
      "Baustoffemissionen"},
-    {R::IDC_VOLMIN, "Nach EN 16798-1 Maximum aus Mindestluftrate für Personen oder Baustoffemissionen"},
-    {R::IDC_ALTER, "Jahrgangsstufe für VDI 6040-2"},
-    {R::IDC_AKTIVITAET, "Alternativ: Eingabe CO2-Produktion in l/(h Pers.)"},
+    {IDC_VOLMIN, "Nach EN 16798-1 Maximum aus Mindestluftrate für Personen oder Baustoffemissionen"},
+    {IDC_ALTER, "Jahrgangsstufe für VDI 6040-2"},
+    {IDC_AKTIVITAET, "Alternativ: Eingabe CO2-Produktion in l/(h Pers.)"},
 };
 
-// Result statics that are always blue; 1035 and 1036 follow the minimum.
-constexpr int kBlaueErgebnisse[] = {R::IDC_PERSLUFTRATEERR, R::IDC_PROZUNZUF, R::IDC_VOLRAUM,
-                                    R::IDC_VOLRAUMLUFT,     R::IDC_PERSGESAMT, R::IDC_VOLPERS,
-                                    R::IDC_VOLGEB,          R::IDC_VOLMIN,     R::IDC_CO2KONZ};
+constexpr int kAlterErwachsen = 5;         // ">= 15"
+constexpr int kAlterJahrgang513 = 7;       // "Jahrgangsstufe 5-13"
+constexpr int kErsteJahrgangsstufe = 6;
+constexpr int kAktNWG = 4;                 // "CO2 20 l/(h Pers.) NWG u. WZ"
+constexpr int kAktSZ = 5;                  // "CO2 13,6 l/(h Pers.) SZ"
+constexpr int kAktErsteRaumart = 6;        // "Unterrichtsraum" .. "Bewegungsraum"
+constexpr int kAktLetzteRaumart = 8;
+constexpr int kKeine = 0;                  // "Keine" in 1020 and 1022
+constexpr int kMaxBelegZeit = 1440;        // min
+
+// Design-concentration entries 4..9: difference to the supply air and the
+// activity they stand for.
+struct Kategorie {
+    double differenz;  // ppm
+    int aktivitaet;
+};
+constexpr int kErsteKategorie = 4;
+constexpr Kategorie kKategorien[] = {
+    {550, kAktNWG}, {800, kAktNWG}, {1350, kAktNWG},  // Kat I, II, III-IV NWG u. WZ
+    {380, kAktSZ},  {550, kAktSZ},  {950, kAktSZ},    // Kat I, II, III-IV SZ
+};
+
+// Preset list with a leading number: index, then the number, then the typed
+// text (kept only while nothing is selected). A failed read leaves the text.
+bool readPresetNumber(const platform::Dialog& dlg, int id, int& index, double& value, std::string& text,
+                      std::string_view name, bool replaceComma = true) {
+    std::string t = fieldText(dlg, id);
+    if (replaceComma) t = commaToPoint(std::move(t));
+    index = dlg.combo(id).curSel();
+    if (!readDoubleText(t, value, name)) return false;
+    if (index < 0) text = std::move(t);
+    else text.clear();
+    return true;
+}
+
+// Preset list whose entry 0 is "Keine" (0, no text).
+bool readPresetKeine(const platform::Dialog& dlg, int id, int& index, double& value, std::string& text,
+                     std::string_view name) {
+    if (dlg.combo(id).curSel() == kKeine) {
+        index = kKeine;
+        value = 0;
+        text.clear();
+        return true;
+    }
+    return readPresetNumber(dlg, id, index, value, text, name);
+}
+
+// Rate list whose entries stand for a table row: only a typed value is read.
+bool readRate(const platform::Dialog& dlg, int id, int& index, double& value, std::string& text,
+              std::string_view name) {
+    index = dlg.combo(id).curSel();
+    value = 0;
+    if (index >= 0) {
+        text.clear();
+        return true;
+    }
+    std::string t = commaToPoint(fieldText(dlg, id));
+    if (!readDoubleText(t, value, name)) return false;
+    text = std::move(t);
+    return true;
+}
 
 }  // namespace
 
-CTabRaum::CTabRaum() : Seite(platform::cachedTemplate(HygAuslTemplate)) {
+DialogTemplate hygausl::Vorlage() {
+    DialogTemplate t;
+    t.id = IDD;
+    t.caption = "HygAusl";
+
+    const Row gewaehlt = cellRow({label("Personenluftrate gewählt:"), cell(checkBoxDef(IDC_ERRECHNET)),
+                                  cell(comboDef(IDC_PERSLUFTRATEGEW, kPersLuftrate)), label("[m³/(h Pers)]")});
+
+    t.groups = {
+        group("Raumbeschreibung",
+               {row("Raumnummer:", editDef(IDC_RAUMNR)),
+                row("Raumbezeichnung:", editDef(IDC_RAUMBEZ))},
+               0),
+        group("Raumgeometrie",
+               {row("Umschließungsfläche:", editDef(IDC_UMSCHLFLAECHE, RightAlign), "[m²]"),
+                row("FB-Fläche:", editDef(IDC_FBFLAECHE, RightAlign), "[m²]"),
+                row("li. Höhe:", editDef(IDC_HOEHE, RightAlign), "[m]"),
+                row("Möblierung:", editDef(IDC_MOEBLIERUNG, RightAlign), "[%]")},
+               0),
+        group("Personenluftrate",
+               {row("Anzahl der Personen:", editDef(IDC_ANZPERS, RightAlign), "[-]"),
+                row("Belegungsfläche:", comboDef(IDC_BELEGFLAECHE, kBelegFlaeche), "[m²/Pers]"),
+                row("Alter der Personen:", dropListDef(IDC_ALTER, kAlter), "[Jahre]"),
+                row("Aktivität:", comboDef(IDC_AKTIVITAET, kAktivitaet)),
+                row("CO2-Konzentration Zuluft:", comboDef(IDC_CO2ZU, kCO2Zu, Sorted), "[ppm]"),
+                row("CO2-Auslegungskonzentration:", comboDef(IDC_CO2AUSLEG, kCO2Ausleg), "[ppm]"),
+                row("CO2-Anfangskonzentr. Raumluft:", comboDef(IDC_CO2ANF, kCO2Anf, Sorted), "[ppm]"),
+                row("Belegungszeit im Raum:", editDef(IDC_BELEGZEIT), "[min]"),
+                row("Personenluftrate errechnet:", resultDef(IDC_PERSLUFTRATEERR), "[m³/(h Pers)]"),
+                gewaehlt,
+                row("Prozentsatz der Unzufriedenen:", resultDef(IDC_PROZUNZUF), "[%]")},
+               0),
+        group("Gebäudeluftrate",
+               {row("Gebäudeemissionen:", dropListDef(IDC_EMISSKLASSE, kEmissKlasse), "[-]"),
+                row("Gebäudeluftrate:", comboDef(IDC_GEBLUFTRATE, kGebLuftrate), "[m³/(h m²)]"),
+                row("Raucherlaubnis:", comboDef(IDC_RAUCHEN, kRauchen), "[m³/(h m²)]")},
+               1),
+        group("Ergebnisse",
+               {row("Raumvolumen:", resultDef(IDC_VOLRAUM), "[m³]"),
+                row("Raumluftvolumen:", resultDef(IDC_VOLRAUMLUFT), "[m³]"),
+                row("Anzahl Personen:", resultDef(IDC_PERSGESAMT), "[-]"),
+                row("Volumenstrom für Personen:", resultDef(IDC_VOLPERS), "[m³/h]"),
+                row("Volumenstrom für Gebäude:", resultDef(IDC_VOLGEB), "[m³/h]"),
+                row("Art der Addition:", comboDef(IDC_ADDITION, kAddition, Sorted)),
+                row("Volumenstrom gesamt:", resultDef(IDC_VOLGESAMT, Bold), "[m³/h]"),
+                row("Raumluftwechsel n:", resultDef(IDC_LW, RightAlign), "[1/h]"),
+                row("Mindestwert nach EN 16798-1:", resultDef(IDC_VOLMIN, RightAlign), "[m³/h]"),
+                row("Max/Mittel CO2-Konzentration:", resultDef(IDC_CO2KONZ, RightAlign), "[ppm]")},
+               1),
+    };
+    t.buttons = {buttonDef(IDC_BERECHNEN, "&Berechnen"), buttonDef(IDC_ALLES_KOPIEREN, "Alles &kopieren"),
+                 buttonDef(IDC_N_KOPIEREN, "&n Kopieren"), buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone")};
+    return t;
+}
+
+CTabRaum::CTabRaum()
+    : Seite(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_N_KOPIEREN, IDC_ZUR_ZONE}) {
     // What the data exchange strings hold until the first refresh.
     edit(IDC_RAUMNR).setText("RaumNr");
     edit(IDC_RAUMBEZ).setText("RaumBez");
@@ -161,17 +213,11 @@ CTabRaum::CTabRaum() : Seite(platform::cachedTemplate(HygAuslTemplate)) {
     onSelChange(IDC_EMISSKLASSE, &CTabRaum::OnSelChangeEmissKlasse);
     onSelChange(IDC_GEBLUFTRATE, &CTabRaum::OnSelChangeGebLuftrate);
     onClicked(IDC_ERRECHNET, &CTabRaum::OnClickedErrechnet);
-    onClicked(IDC_BERECHNEN, &CTabRaum::OnBerechnen);
-    onClicked(IDC_ALLES_KOPIEREN, &CTabRaum::OnAllesKopieren);
-    onClicked(IDC_N_KOPIEREN, &CTabRaum::OnNKopieren);
-    onClicked(IDC_ZUR_ZONE, &CTabRaum::OnZurLueftungszone);
 }
 
 void CTabRaum::OnInitDialog() {
     for (const auto& t : kTooltips) control(t.id).setTooltip(t.text);
     UpdateDisplay();
-    if (SeiteFeuAusl) SeiteFeuAusl->SetRaum(&Daten);
-    if (SeiteDrehKipp) SeiteDrehKipp->SetRaum(&Daten);
 }
 
 void CTabRaum::UpdateDisplay() {
@@ -238,39 +284,130 @@ void CTabRaum::OnClickedErrechnet() {
     control(IDC_PERSLUFTRATEGEW).enable(!checkBox(IDC_ERRECHNET).checked());
 }
 
+// The total and the air change turn red below the minimum.
 std::optional<Rgb> CTabRaum::textColor(int id) const {
-    std::optional<Rgb> farbe = Seite::textColor(id);
-    if (id == IDC_VOLGESAMT || id == IDC_LW) return Daten.BelowMinimum() ? kRed : kBlue;
-    for (int blau : kBlaueErgebnisse)
-        if (id == blau) return kBlue;
-    return farbe;
+    if ((id == IDC_VOLGESAMT || id == IDC_LW) && Daten.BelowMinimum()) return kRed;
+    return Seite::textColor(id);
 }
 
-void CTabRaum::OnBerechnen() { Berechnen(); }
+std::string CTabRaum::Kopierwert() const { return formatFixed(Daten.LW, 2); }
 
-void CTabRaum::OnAllesKopieren() {
-    std::string text;
-    Serialize(text, 0);
-    InZwischenablage(*this, text);
-}
-
-void CTabRaum::OnNKopieren() {
-    Berechnen();
-    InZwischenablage(*this, formatFixed(Daten.LW, 2));
-}
-
-void CTabRaum::OnZurLueftungszone() {
-    Berechnen();
-    InZwischenablage(*this, Daten.zoneRow());
-}
-
-void CTabRaum::Serialize(std::string& text, int mode) {
-    Berechnen();
-    if (mode == 1) {
-        text.clear();  // the room's block starts the file
-        Daten.appendBlock(text);
-    }
-    else if (mode == 0) text = Daten.copyLine();
+// The room's block starts the file.
+void CTabRaum::BlockSchreiben(std::string& text) const {
+    text.clear();
+    Daten.appendBlock(text);
 }
 
 std::size_t CTabRaum::Parse(const std::string& text, std::size_t pos) { return Daten.parseBlock(text, pos); }
+
+bool CTabRaum::ReadInputs() {
+    RaumDaten& d = Daten;
+    d.RaumNr = edit(IDC_RAUMNR).text();
+    d.RaumBez = edit(IDC_RAUMBEZ).text();
+
+    const bool quad = edit(IDC_UMSCHLFLAECHE).text() == "quad";
+    if (!quad && !readDouble(*this, IDC_UMSCHLFLAECHE, d.UmschlFlaeche, "Umschließungsfläche")) return false;
+    if (!readDouble(*this, IDC_FBFLAECHE, d.FBFlaeche, "Fußbodenfläche")) return false;
+    if (!readDouble(*this, IDC_HOEHE, d.Hoehe, "Raumhöhe")) return false;
+    if (quad) {
+        // Box with a square floor. A negative floor area has no square: no
+        // enclosing area then, rather than a value that is not a number.
+        d.UmschlFlaeche = d.FBFlaeche >= 0 ? 2 * (2 * d.Hoehe * std::sqrt(d.FBFlaeche) + d.FBFlaeche) : 0;
+    }
+
+    if (!readDouble(*this, IDC_MOEBLIERUNG, d.Moeblierung, "Möblierung")) return false;
+    // Not above 0 becomes 0; a typed "-0" must not stay a negative zero.
+    d.Moeblierung = d.Moeblierung > 0 ? clampValue(d.Moeblierung, 0.0, 100.0) : 0.0;
+    if (!readDouble(*this, IDC_ANZPERS, d.AnzPers, "Anzahl der Personen")) return false;
+    if (!readPresetKeine(*this, IDC_BELEGFLAECHE, d.BelegFlaecheIdx, d.BelegFlaeche, d.BelegFlaecheText,
+                         "Belegungsfläche"))
+        return false;
+
+    d.AlterIdx = combo(IDC_ALTER).curSel();
+    d.AktIdx = combo(IDC_AKTIVITAET).curSel();
+    {
+        // The activity text gives an emission per person when it starts with
+        // a number; an entry without one is no error.
+        std::string t = commaToPoint(fieldText(*this, IDC_AKTIVITAET));
+        d.AktWert = leadingDouble(t).value_or(0);
+        if (d.AktIdx < 0) d.AktText = std::move(t);
+        else d.AktText.clear();
+    }
+    if ((d.AktIdx == kAktNWG || d.AktIdx == kAktSZ) && d.AlterIdx != kAlterErwachsen) {
+        d.AlterIdx = kAlterErwachsen;
+        combo(IDC_ALTER).setCurSel(d.AlterIdx);
+        Meldung(112, false, "");
+    }
+    if (d.AktIdx >= kAktErsteRaumart && d.AktIdx <= kAktLetzteRaumart && d.AlterIdx < kErsteJahrgangsstufe) {
+        d.AlterIdx = kAlterJahrgang513;
+        combo(IDC_ALTER).setCurSel(d.AlterIdx);
+        Meldung(111, false, "");
+    }
+
+    if (!readPresetNumber(*this, IDC_CO2ZU, d.CO2ZuIdx, d.CO2Zu, d.CO2ZuText, "CO2-Außenluft")) return false;
+
+    const int ausleg = combo(IDC_CO2AUSLEG).curSel();
+    const int kat = ausleg - kErsteKategorie;
+    if (kat >= 0 && kat < static_cast<int>(std::size(kKategorien))) {
+        d.CO2AuslegIdx = ausleg;
+        d.CO2AuslegText.clear();
+        d.CO2Ausleg = d.CO2Zu + kKategorien[kat].differenz;
+        // The category entries are meant for adults with their fixed emission.
+        // AktText stays until the next read.
+        d.AktIdx = kKategorien[kat].aktivitaet;
+        d.AlterIdx = kAlterErwachsen;
+        combo(IDC_ALTER).setCurSel(d.AlterIdx);
+        combo(IDC_AKTIVITAET).setCurSel(d.AktIdx);
+    } else if (!readPresetNumber(*this, IDC_CO2AUSLEG, d.CO2AuslegIdx, d.CO2Ausleg, d.CO2AuslegText,
+                                 "CO2-Raumluft")) {
+        return false;
+    }
+
+    if (!readPresetNumber(*this, IDC_CO2ANF, d.CO2AnfIdx, d.CO2Anf, d.CO2AnfText, "CO2-Anfang", false))
+        return false;
+    if (!readInt(*this, IDC_BELEGZEIT, d.BelegZeit, "Belegungszeit", false)) return false;
+    d.BelegZeit = clampValue(d.BelegZeit, 0, kMaxBelegZeit);
+
+    if (checkBox(IDC_ERRECHNET).checked()) d.Merker |= 1;
+    else d.Merker &= ~1;
+    if (d.Merker & 1) {
+        // The rate comes from the CO2 balance; the chosen one is not read.
+        d.PersLuftrateIdx = -1;
+        d.PersLuftrateText.clear();
+    } else if (!readPresetKeine(*this, IDC_PERSLUFTRATEGEW, d.PersLuftrateIdx, d.PersLuftrateGew,
+                                d.PersLuftrateText, "Personenluftrate gewählt")) {
+        return false;
+    }
+
+    d.EmissKlasse = combo(IDC_EMISSKLASSE).curSel();
+    if (!readRate(*this, IDC_GEBLUFTRATE, d.KatIdx, d.GebLuftrate, d.GebLuftrateText, "Gebäudeluftrate"))
+        return false;
+    if (!readRate(*this, IDC_RAUCHEN, d.RauchIdx, d.RauchLuftrate, d.RauchText, "Raucherlaubnis"))
+        return false;
+    d.AdditionArt = combo(IDC_ADDITION).curSel();
+    return true;
+}
+
+void CTabRaum::Berechnen() {
+    if (!ReadInputs()) return;
+    const PersonenHinweise hinweise = hygausl::Rechnen(Daten);
+    HinweiseZeigen(hinweise);
+    ZeigeErgebnisse();
+    if (RaumBerechnet) RaumBerechnet(Daten);
+}
+
+void CTabRaum::ZeigeErgebnisse() {
+    const RaumDaten& d = Daten;
+    staticText(IDC_PERSLUFTRATEERR).setText(formatFixed(d.PersLuftrateErr, 1));
+    if (d.Merker & 1) combo(IDC_PERSLUFTRATEGEW).setText(formatFixed(d.PersLuftrateGew, 1));
+    staticText(IDC_PROZUNZUF).setText(formatFixed(d.ProzUnzuf, 1));
+    staticText(IDC_VOLRAUM).setText(formatFixed(d.FBFlaeche * d.Hoehe, 2));
+    staticText(IDC_VOLRAUMLUFT).setText(formatFixed(d.VolRaumluft, 2));
+    staticText(IDC_PERSGESAMT).setText(formatFixed(d.PersGesamt, 1));
+    staticText(IDC_VOLPERS).setText(formatFixed(d.VolPers, 1));
+    staticText(IDC_VOLGEB).setText(formatFixed(d.VolGeb, 1));
+    staticText(IDC_VOLGESAMT).setText(formatFixed(d.VolGesamt, 1));
+    staticText(IDC_LW).setText(formatFixed(d.LW, 2));
+    staticText(IDC_VOLMIN).setText(formatFixed(d.VolMin(), 1));
+    staticText(IDC_CO2KONZ).setText(formatFixed(d.CO2End, 0) + "/" + formatFixed(d.CO2Mittel, 0));
+}

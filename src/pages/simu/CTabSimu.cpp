@@ -1,46 +1,73 @@
 #include "pages/simu/CTabSimu.h"
 
+#include <string_view>
+
 #include "common/Eingabe.h"
+#include "common/Meldung.h"
 #include "common/Zahlen.h"
-#include "common/Zwischenablage.h"
+#include "pages/RaumDaten.h"
+#include "pages/simu/Berechnung.h"
 
 using namespace platform;
+using namespace simu;
 
 namespace {
 
 // Number fields and results stand right-aligned.
 constexpr unsigned Zahl = RightAlign;
 
+// The age entries the corrections move to.
+constexpr int AlterErwachsen = 5;   // ">= 15"
+constexpr int AlterJgSt5bis13 = 7;  // "Jahrgangsstufe 5-13"
+
+void notNegative(double& v) {
+    if (v <= 0) v = 0;  // also turns a typed -0 into 0
+}
+
+// A preset whose entries begin with their value: unlike the other fields the
+// number is not zeroed first, so a failed read keeps the previous one; the
+// typed text is taken only after a good read.
+bool readPresetNumber(const Dialog& dlg, int id, int& index, double& value, std::string& text,
+                      std::string_view name) {
+    std::string ignored;
+    const std::string t = readPreset(dlg, id, index, ignored);
+    auto v = leadingDouble(t);
+    if (!v) return Meldung(102, true, name);
+    value = *v;
+    if (index < 0) text = t;
+    else text.clear();
+    return true;
+}
+
 }  // namespace
 
-DialogTemplate CTabSimu::makeTemplate() {
-    // edit, combo, result and button are also members of the dialog: name the builders fully.
+DialogTemplate simu::Vorlage() {
     DialogTemplate t;
     t.id = IDD;
     t.caption = "Simu";
 
     Group raum{"Raumdaten",
                {
-                   row("Raumnummer:", platform::resultDef(IDC_RAUMNR)),
-                   row("Raumbezeichnung:", platform::resultDef(IDC_RAUMBEZ)),
-                   row("Raumluftvolumen:", platform::resultDef(IDC_VOLRAUMLUFT, Zahl), "[m³]"),
+                   row("Raumnummer:", textDef(IDC_RAUMNR)),
+                   row("Raumbezeichnung:", textDef(IDC_RAUMBEZ)),
+                   row("Raumluftvolumen:", textDef(IDC_VOLRAUMLUFT, Zahl), "[m³]"),
                },
                {},
                0};
 
     Group personen{"Personendaten",
                    {
-                       row("Anzahl der Personen:", platform::editDef(IDC_ANZPERS, Zahl), "[-]"),
+                       row("Anzahl der Personen:", editDef(IDC_ANZPERS, Zahl), "[-]"),
                        row("Alter der Personen:",
                            dropListDef(IDC_ALTER, {"< 1", "1 bis 3", "4 bis 6", "7 bis 9", "10 bis 14", ">= 15",
                                                 "Jahrgangsstufe 1-4", "Jahrgangsstufe 5-13"}),
                            "[Jahre]"),
                        row("Aktivität:",
-                           platform::comboDef(IDC_AKTIVITAET, {"Ruhe", "Leicht", "Mäßig", "Intensiv",
+                           comboDef(IDC_AKTIVITAET, {"Ruhe", "Leicht", "Mäßig", "Intensiv",
                                                   "CO2 20 l/(h Pers.) NWG u. WZ", "CO2 13,6 l/(h Pers.) SZ",
                                                   "Unterrichtsraum", "Aufenthaltsraum", "Bewegungsraum"}),
                            "[-]"),
-                       row("Belegungszeit im Raum:", platform::editDef(IDC_BELEGZEIT, Zahl), "[min]"),
+                       row("Belegungszeit im Raum:", editDef(IDC_BELEGZEIT, Zahl), "[min]"),
                    },
                    {},
                    0};
@@ -48,78 +75,77 @@ DialogTemplate CTabSimu::makeTemplate() {
     Group co2{"CO2-Daten",
               {
                   row("CO2-Konzentration Zuluft:",
-                      platform::comboDef(IDC_CO2ZU, {"450 normale Außenluft", "600 verkehrsreich"}, Sorted), "[ppm]"),
-                  row("CO2-Anfangskonzentr. Raumluft:", platform::comboDef(IDC_CO2ANF, {"450 durchlüftet"}, Sorted),
+                      comboDef(IDC_CO2ZU, {"450 normale Außenluft", "600 verkehrsreich"}, Sorted), "[ppm]"),
+                  row("CO2-Anfangskonzentr. Raumluft:", comboDef(IDC_CO2ANF, {"450 durchlüftet"}, Sorted),
                       "[ppm]"),
               },
               {},
               0};
 
     // The installed flow stands below the CO2 box, outside any group box.
-    Group zuluft{"", {row("Zuluftvolumenstrom installiert:", platform::editDef(IDC_VOLZU, Zahl), "[m³/h]")}, {}, 0};
+    Group zuluft{"", {row("Zuluftvolumenstrom installiert:", editDef(IDC_VOLZU, Zahl), "[m³/h]")}, {}, 0};
 
     Group qualitaet{"Ergebniss Raumluftqualität",
                     {
-                        row("CO2-Endkonzentration Raumluft:", platform::resultDef(IDC_CO2END, Zahl), "[ppm]"),
-                        row("CO2-Mittelkonzentration Raumluft:", platform::resultDef(IDC_CO2MITTEL, Zahl), "[ppm]"),
-                        row("Luftwechselrate:", platform::resultDef(IDC_LW, Zahl), "[1/h]"),
-                        row("Personenluftrate:", platform::resultDef(IDC_PERSLUFTRATE, Zahl), "[m³/(h Pers.)]"),
-                        row("Prozentsatz der Unzufriedenen:", platform::resultDef(IDC_PROZUNZUF, Zahl), "[%]"),
+                        row("CO2-Endkonzentration Raumluft:", resultDef(IDC_CO2END, Zahl), "[ppm]"),
+                        row("CO2-Mittelkonzentration Raumluft:", resultDef(IDC_CO2MITTEL, Zahl), "[ppm]"),
+                        row("Luftwechselrate:", resultDef(IDC_LW, Zahl), "[1/h]"),
+                        row("Personenluftrate:", resultDef(IDC_PERSLUFTRATE, Zahl), "[m³/(h Pers.)]"),
+                        row("Prozentsatz der Unzufriedenen:", resultDef(IDC_PROZUNZUF, Zahl), "[%]"),
                     },
                     {},
                     0};
 
     Group zustand{"Zuluftzustand",
                   {
-                      row("Luftdruck:", platform::editDef(IDC_LUFTDRUCK, Zahl), "[hPa]"),
-                      row("Zulufttemperatur in den Raum:", platform::editDef(IDC_TEMPZU, Zahl), "[°C]"),
-                      row("Zuluftfeuchtegehalt in den Raum:", platform::editDef(IDC_FEUCHTEZU, Zahl), "[g/kg]"),
-                      row("relative Zuluftfeuchte:", platform::resultDef(IDC_PHIZU, Zahl), "[%]"),
+                      row("Luftdruck:", editDef(IDC_LUFTDRUCK, Zahl), "[hPa]"),
+                      row("Zulufttemperatur in den Raum:", editDef(IDC_TEMPZU, Zahl), "[°C]"),
+                      row("Zuluftfeuchtegehalt in den Raum:", editDef(IDC_FEUCHTEZU, Zahl), "[g/kg]"),
+                      row("relative Zuluftfeuchte:", resultDef(IDC_PHIZU, Zahl), "[%]"),
                   },
                   {},
                   1};
 
     Group parameter{"Raumparameter",
                     {
-                        row("Fakktor Feuchtespeicherung:", platform::editDef(IDC_FAKTSPEICH, Zahl), "[-]"),
-                        row("Raumlufttemperatur:", platform::editDef(IDC_TEMPRAUM, Zahl), "[°C]"),
-                        row("Feuchtelast in Belegungszeit:", platform::editDef(IDC_FEUCHTELAST, Zahl), "[g/h]"),
-                        row("relative Anfangsluftfeuchte:", platform::editDef(IDC_PHIANF, Zahl), "[%]"),
-                        row("absoluter Anfangsfeuchtegehalt:", platform::resultDef(IDC_FEUCHTEANF, Zahl), "[g/kg]"),
+                        row("Fakktor Feuchtespeicherung:", editDef(IDC_FAKTSPEICH, Zahl), "[-]"),
+                        row("Raumlufttemperatur:", editDef(IDC_TEMPRAUM, Zahl), "[°C]"),
+                        row("Feuchtelast in Belegungszeit:", editDef(IDC_FEUCHTELAST, Zahl), "[g/h]"),
+                        row("relative Anfangsluftfeuchte:", editDef(IDC_PHIANF, Zahl), "[%]"),
+                        row("absoluter Anfangsfeuchtegehalt:", resultDef(IDC_FEUCHTEANF, Zahl), "[g/kg]"),
                     },
                     {},
                     1};
 
     Group feuchte{"Ergebnis Raumluftfeuchte/Lüftungsheizlast",
                   {
-                      row("relative Endluftfeuchte:", platform::resultDef(IDC_PHIEND, Zahl), "[%]"),
-                      row("absoluter Endfeuchtegehalt:", platform::resultDef(IDC_FEUCHTEEND, Zahl), "[g/kg]"),
-                      row("Lüftungsheizlast trocken:", platform::resultDef(IDC_HEIZLASTTROCKEN, Zahl), "[W]"),
-                      row("Lüftungsheizlast feucht:", platform::resultDef(IDC_HEIZLASTFEUCHT, Zahl), "[W]"),
-                      row("Lüftungsheizlast gesamt:", platform::resultDef(IDC_HEIZLASTGESAMT, Zahl), "[W]"),
+                      row("relative Endluftfeuchte:", resultDef(IDC_PHIEND, Zahl), "[%]"),
+                      row("absoluter Endfeuchtegehalt:", resultDef(IDC_FEUCHTEEND, Zahl), "[g/kg]"),
+                      row("Lüftungsheizlast trocken:", resultDef(IDC_HEIZLASTTROCKEN, Zahl), "[W]"),
+                      row("Lüftungsheizlast feucht:", resultDef(IDC_HEIZLASTFEUCHT, Zahl), "[W]"),
+                      row("Lüftungsheizlast gesamt:", resultDef(IDC_HEIZLASTGESAMT, Zahl), "[W]"),
                   },
                   {},
                   1};
 
     t.groups = {raum, personen, co2, zuluft, qualitaet, zustand, parameter, feuchte};
     t.buttons = {
-        platform::buttonDef(IDC_BERECHNEN, "&Berechnen"),
-        platform::buttonDef(IDC_ALLESKOPIEREN, "Alles kopieren"),
-        platform::buttonDef(IDC_VOLZUKOPIEREN, "&VolZu kopieren"),
-        platform::buttonDef(IDC_ZONE, "Zur Lüftungszone"),
+        buttonDef(IDC_BERECHNEN, "&Berechnen"),
+        buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"),
+        buttonDef(IDC_VOLZU_KOPIEREN, "&VolZu kopieren"),
+        buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"),
     };
     t.tabOrder = {IDC_ANZPERS,  IDC_ALTER,     IDC_AKTIVITAET, IDC_BELEGZEIT,     IDC_LUFTDRUCK,
                   IDC_TEMPZU,   IDC_FEUCHTEZU, IDC_FAKTSPEICH, IDC_TEMPRAUM,      IDC_FEUCHTELAST,
                   IDC_PHIANF,   IDC_CO2ZU,     IDC_CO2ANF,     IDC_VOLZU,         IDC_BERECHNEN,
-                  IDC_ALLESKOPIEREN, IDC_VOLZUKOPIEREN, IDC_ZONE};
+                  IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE};
     return t;
 }
 
-CTabSimu::CTabSimu() : Seite(platform::cachedTemplate(makeTemplate)) {
-    onClicked(IDC_BERECHNEN, &CTabSimu::OnBerechnen);
-    onClicked(IDC_ALLESKOPIEREN, &CTabSimu::OnAllesKopieren);
-    onClicked(IDC_VOLZUKOPIEREN, &CTabSimu::OnVolZuKopieren);
-    onClicked(IDC_ZONE, &CTabSimu::OnZurLueftungszone);
+CTabSimu::CTabSimu()
+    : Seite(cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE}) {
+    RaumAnbinden(Daten.Raum, RaumAb::Berechnung,
+                 {{IDC_RAUMNR, RaumWert::Nr}, {IDC_RAUMBEZ, RaumWert::Bez}, {IDC_VOLRAUMLUFT, RaumWert::VolRaumluft}});
 }
 
 void CTabSimu::OnInitDialog() {
@@ -152,35 +178,11 @@ void CTabSimu::UpdateDisplay() {
     edit(IDC_PHIANF).setText(formatFixed(Daten.PhiAnf, 0));
 }
 
-void CTabSimu::Serialize(std::string& text, int mode) {
-    Berechnen();
-    if (mode == 1) {
-        Daten.appendBlock(text);
-    } else {
-        // Without a room there is no line to give.
-        text = Daten.Raum ? Daten.copyLine(*Daten.Raum) : std::string();
-    }
-}
-
 std::size_t CTabSimu::Parse(const std::string& text, std::size_t pos) { return Daten.parseBlock(text, pos); }
 
 std::optional<Rgb> CTabSimu::textColor(int id) const {
-    switch (id) {
-        case IDC_VOLZU: return kBlack;
-        case IDC_CO2END:
-        case IDC_CO2MITTEL:
-        case IDC_LW:
-        case IDC_PERSLUFTRATE:
-        case IDC_PROZUNZUF:
-        case IDC_PHIZU:
-        case IDC_FEUCHTEANF:
-        case IDC_PHIEND:
-        case IDC_FEUCHTEEND:
-        case IDC_HEIZLASTTROCKEN:
-        case IDC_HEIZLASTFEUCHT:
-        case IDC_HEIZLASTGESAMT: return kBlue;
-        default: return Seite::textColor(id);
-    }
+    if (id == IDC_VOLZU) return kBlack;
+    return Seite::textColor(id);
 }
 
 std::optional<Rgb> CTabSimu::backColor(int id) const {
@@ -188,20 +190,85 @@ std::optional<Rgb> CTabSimu::backColor(int id) const {
     return Seite::backColor(id);
 }
 
-void CTabSimu::OnBerechnen() { Berechnen(); }
+// ---- input read and calculation ----
 
-void CTabSimu::OnAllesKopieren() {
-    std::string text;
-    Serialize(text, 0);
-    if (Daten.Raum) InZwischenablage(*this, text);
+bool CTabSimu::ReadInputs() {
+    SimuDaten& d = Daten;
+
+    if (!readDouble(*this, IDC_ANZPERS, d.AnzPers, "Anzahl der Personen")) return false;
+
+    d.AlterIdx = combo(IDC_ALTER).curSel();
+
+    // A text without a leading number is no error here: it only counts when
+    // no entry is selected, and then as 0.
+    const std::string akt = readPreset(*this, IDC_AKTIVITAET, d.AktIdx, d.AktText);
+    d.AktWert = leadingDouble(akt).value_or(0.0);
+
+    if ((d.AktIdx == 4 || d.AktIdx == 5) && d.AlterIdx != AlterErwachsen) {
+        d.AlterIdx = AlterErwachsen;
+        combo(IDC_ALTER).setCurSel(d.AlterIdx);
+        Meldung(112, false, "");
+    }
+    if (d.AktIdx >= 6 && d.AktIdx <= 8 && d.AlterIdx < 6) {
+        d.AlterIdx = AlterJgSt5bis13;
+        combo(IDC_ALTER).setCurSel(d.AlterIdx);
+        Meldung(111, false, "");
+    }
+
+    if (!readInt(*this, IDC_BELEGZEIT, d.BelegZeit, "Belegungszeit", false)) return false;
+    if (d.BelegZeit > 1440) d.BelegZeit = 1440;
+    if (d.BelegZeit < 1) d.BelegZeit = 0;
+
+    if (!readPresetNumber(*this, IDC_CO2ZU, d.CO2ZuIdx, d.CO2Zu, d.CO2ZuText, "CO2-Zuluft")) return false;
+    if (!readPresetNumber(*this, IDC_CO2ANF, d.CO2AnfIdx, d.CO2Anf, d.CO2AnfText, "CO2-Anfang")) return false;
+
+    if (!readDouble(*this, IDC_VOLZU, d.VolZu, "Zuluftvolumenstrom")) return false;
+    notNegative(d.VolZu);
+    if (!readDouble(*this, IDC_LUFTDRUCK, d.Luftdruck, "Luftdruck")) return false;
+    notNegative(d.Luftdruck);
+    if (!readDouble(*this, IDC_TEMPZU, d.TempZu, "Zulufttemperatur")) return false;
+    d.TempZu = clampValue(d.TempZu, -30.0, 60.0);
+    if (!readDouble(*this, IDC_FEUCHTEZU, d.FeuchteZu, "Zuluftfeuchtegehalt")) return false;
+    d.FeuchteZu = clampValue(d.FeuchteZu, 0.0, 30.0);
+    if (!readDouble(*this, IDC_FAKTSPEICH, d.FaktSpeich, "Faktor für Feuchtespeicherung")) return false;
+    notNegative(d.FaktSpeich);
+    if (!readDouble(*this, IDC_TEMPRAUM, d.TempRaum, "Raumlufttemperatur")) return false;
+    d.TempRaum = clampValue(d.TempRaum, -30.0, 60.0);
+    if (!readDouble(*this, IDC_FEUCHTELAST, d.FeuchteLast, "Feuchtelast")) return false;
+    if (!readDouble(*this, IDC_PHIANF, d.PhiAnf, "rel. Anfangsluftfeuchte")) return false;
+    d.PhiAnf = clampValue(d.PhiAnf, 0.0, 100.0);
+    return true;
 }
 
-void CTabSimu::OnVolZuKopieren() {
-    Berechnen();
-    InZwischenablage(*this, Daten.volZuText());
-}
+void CTabSimu::Berechnen() {
+    if (!ReadInputs()) return;
+    if (!Daten.Raum) {
+        Meldung(105, false, "Simu");
+        return;
+    }
+    // A negative volume (negative floor area or height in HygAusl) would
+    // turn the decay into a growth and overflow: no volume either.
+    const double V = Daten.Raum->VolRaumluft;
+    if (!(V > 0)) {
+        Meldung(104, false, "Simu");
+        return;
+    }
 
-void CTabSimu::OnZurLueftungszone() {
-    Berechnen();
-    if (Daten.Raum) InZwischenablage(*this, Daten.zoneRow(*Daten.Raum));
+    const SimuAnzeige a = simu::Rechnen(Daten, V);
+    HinweiseZeigen(a.Hinweise);
+    const SimuDaten& d = Daten;
+
+    staticText(IDC_CO2END).setText(formatFixed(d.CO2End, 0));
+    staticText(IDC_CO2MITTEL).setText(formatFixed(d.CO2Mittel, 0));
+    staticText(IDC_LW).setText(formatFixed(a.LW, 2));
+    staticText(IDC_PERSLUFTRATE).setText(formatFixed(a.PersLuftrate, 1));
+    staticText(IDC_PROZUNZUF).setText(formatFixed(d.ProzUnzuf, 1));
+
+    staticText(IDC_PHIZU).setText(formatFixed(d.PhiZu, 1));
+    staticText(IDC_FEUCHTEANF).setText(formatFixed(d.FeuchteAnf, 1));
+    staticText(IDC_PHIEND).setText(formatFixed(d.PhiEnd, 1));
+    staticText(IDC_FEUCHTEEND).setText(formatFixed(d.FeuchteEnd, 1));
+    staticText(IDC_HEIZLASTTROCKEN).setText(formatFixed(d.HeizlastTrocken, 1));
+    staticText(IDC_HEIZLASTFEUCHT).setText(formatFixed(d.HeizlastFeucht, 1));
+    staticText(IDC_HEIZLASTGESAMT).setText(formatFixed(d.HeizlastGesamt, 1));
 }

@@ -1,69 +1,35 @@
 #include "pages/simu/SimuDaten.h"
 
+#include <iterator>
+
 #include "common/Eingabe.h"
 #include "common/Zahlen.h"
 #include "common/Zwischenablage.h"
-#include "pages/hygausl/RaumDaten.h"
+#include "pages/RaumDaten.h"
+#include "project/Block.h"
 #include "project/Token.h"
 
 namespace {
 
-// The copy line's own short labels; the form's list entries are longer.
-constexpr const char* kAlterLabels[] = {
-    "< 1", "1 bis 3", "4 bis 6", "7 bis 9", "10 bis 14", ">= 15", "JGng 1-4", "JGng 5-13",
+// The block in file order.
+constexpr BlockFeld<SimuDaten> kBlock[] = {
+    &SimuDaten::AnzPers, &SimuDaten::AlterIdx, &SimuDaten::AktIdx, &SimuDaten::AktText,
+    &SimuDaten::BelegZeit, &SimuDaten::CO2ZuIdx, &SimuDaten::CO2ZuText, &SimuDaten::CO2AnfIdx,
+    &SimuDaten::CO2AnfText, &SimuDaten::VolZu, &SimuDaten::Luftdruck, &SimuDaten::TempZu,
+    &SimuDaten::FeuchteZu, &SimuDaten::FaktSpeich, &SimuDaten::TempRaum, &SimuDaten::FeuchteLast,
+    &SimuDaten::PhiAnf,
 };
-constexpr const char* kAktLabels[] = {
-    "Ruhe",       "Leicht",       "Mäßig",    "Intensiv", "CO2 20 l/(h Pers.)", "CO2 13,6 l/(h Pers.)",
-    "Unterricht", "Aufenthalt", "Bewegung",
-};
+static_assert(std::size(kBlock) == 17);
+
 
 double quotientOrZero(double a, double b) { return b == 0 ? 0 : a / b; }
 
 }  // namespace
 
-std::string AlterLabel(int alterIdx) { return labelAt(kAlterLabels, alterIdx); }
-std::string AktLabel(int aktIdx) { return labelAt(kAktLabels, aktIdx); }
-
-void SimuDaten::appendBlock(std::string& out) const {
-    writeDouble(out, AnzPers);
-    writeInt(out, AlterIdx);
-    writeInt(out, AktIdx);
-    writeText(out, AktText);
-    writeInt(out, BelegZeit);
-    writeInt(out, CO2ZuIdx);
-    writeText(out, CO2ZuText);
-    writeInt(out, CO2AnfIdx);
-    writeText(out, CO2AnfText);
-    writeDouble(out, VolZu);
-    writeDouble(out, Luftdruck);
-    writeDouble(out, TempZu);
-    writeDouble(out, FeuchteZu);
-    writeDouble(out, FaktSpeich);
-    writeDouble(out, TempRaum);
-    writeDouble(out, FeuchteLast);
-    writeDouble(out, PhiAnf);
-}
+void SimuDaten::appendBlock(std::string& out) const { BlockSchreiben(out, *this, kBlock); }
 
 std::size_t SimuDaten::parseBlock(const std::string& text, std::size_t pos) {
-    TokenReader r(text, pos);
-    r.readDouble(AnzPers);
-    r.readInt(AlterIdx);
-    r.readInt(AktIdx);
-    r.readText(AktText);
-    r.readInt(BelegZeit);
-    r.readInt(CO2ZuIdx);
-    r.readText(CO2ZuText);
-    r.readInt(CO2AnfIdx);
-    r.readText(CO2AnfText);
-    r.readDouble(VolZu);
-    r.readDouble(Luftdruck);
-    r.readDouble(TempZu);
-    r.readDouble(FeuchteZu);
-    r.readDouble(FaktSpeich);
-    r.readDouble(TempRaum);
-    r.readDouble(FeuchteLast);
-    r.readDouble(PhiAnf);
-    return r.position();
+    return BlockLesen(text, pos, *this, kBlock);
 }
 
 std::string SimuDaten::copyLine(const RaumDaten& raum) const {

@@ -8,13 +8,6 @@
 
 struct RaumDaten;
 
-// Shown by every calculation but not kept in the record; the copy texts
-// recompute them.
-struct SimuAnzeige {
-    double LW = 0;            // 1/h, air change
-    double PersLuftrate = 0;  // m³/(h Pers.)
-};
-
 struct SimuDaten {
     // Set by every HygAusl calculation; empty until the first one.
     const RaumDaten* Raum = nullptr;
@@ -53,10 +46,6 @@ struct SimuDaten {
     double HeizlastFeucht = 0;   // W
     double HeizlastGesamt = 0;   // W
 
-    // All results from the inputs, for a room-air volume V > 0 [m³]. The
-    // emission lookup may show message 110; nothing else is shown.
-    SimuAnzeige calculate(double V);
-
     // Project-file block: 17 tokens, each followed by a tab, appended to `out`.
     void appendBlock(std::string& out) const;
     // Reads the block at `pos`; returns the position behind it.
@@ -69,7 +58,3 @@ struct SimuDaten {
     // "&VolZu kopieren".
     std::string volZuText() const;
 };
-
-// Short labels of the copy line; empty for an index outside the table.
-std::string AlterLabel(int alterIdx);
-std::string AktLabel(int aktIdx);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/hygausl/RaumDaten.h"
+#include "pages/RaumDaten.h"
 #include "platform/testing/FakePlatform.h"
 
 namespace {
@@ -58,7 +58,7 @@ protected:
         raum.VolRaumluft = 50.0;
     }
     void start(CTabWetRoom& p) {
-        p.SetRaum(&raum);
+        p.Daten.Raum = &raum;
         p.initDialog();
     }
     std::string text(int id) const { return page.staticText(id).text(); }
@@ -118,7 +118,7 @@ TEST_F(AblAusl, RaumFehlerInDieserReihenfolgeUndErgebnisseBleiben) {
     EXPECT_EQ(fake.boxes[0].icon, Icon::Information);
     EXPECT_EQ(text(IDC_VOLAUSL), "");
 
-    page.SetRaum(&raum);
+    page.Daten.Raum = &raum;
     page.userClick(IDC_BERECHNEN);
     ASSERT_EQ(text(IDC_VOLAUSL), "50.4");
 
@@ -194,11 +194,11 @@ TEST_F(AblAusl, KopierenOhneRaumOderVolumen) {
     page.initDialog();
     page.userClick(IDC_ALLES_KOPIEREN);
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Erst Berechnung in HygAusl durchführen"});
-    page.userClick(IDC_ZUR_LUEFTUNGSZONE);
+    page.userClick(IDC_ZUR_ZONE);
     EXPECT_FALSE(fake.clipboard) << "without the room the copies copy nothing";
 
     // After 104 the last VolAusl stays, but there is no air change to show.
-    page.SetRaum(&raum);
+    page.Daten.Raum = &raum;
     page.userClick(IDC_BERECHNEN);
     raum.VolRaumluft = 0.0;
     page.userClick(IDC_ALLES_KOPIEREN);
@@ -223,7 +223,7 @@ TEST_F(AblAusl, ZurLueftungszoneMarkiertDieAngewandteRegel) {
         CTabWetRoom p;
         start(p);
         eingeben(p, f.ein);
-        p.userClick(IDC_ZUR_LUEFTUNGSZONE);
+        p.userClick(IDC_ZUR_ZONE);
         ASSERT_TRUE(fake.clipboard);
         auto s = felder(*fake.clipboard);
         ASSERT_EQ(s.size(), 16u);
@@ -233,7 +233,7 @@ TEST_F(AblAusl, ZurLueftungszoneMarkiertDieAngewandteRegel) {
     CTabWetRoom bad;
     start(bad);
     eingeben(bad, {.fensterlos = true, .nassRL = 2, .betr = 1});
-    bad.userClick(IDC_ZUR_LUEFTUNGSZONE);
+    bad.userClick(IDC_ZUR_ZONE);
     EXPECT_EQ(fake.clipboard, "01-12\tSekreteriat\t50.000\t12.500\t\t60.000\t\t\t\t\t\t\tx\t\t\t");
     EXPECT_TRUE(fake.boxes.empty());
 }
@@ -250,7 +250,7 @@ TEST_F(AblAusl, VolAuslKopierenRechnetZuerst) {
 TEST_F(AblAusl, BlockSchreibenUndLesen) {
     start(page);
     std::string text = "davor\t";
-    page.Serialize(text, 1);
+    page.Serialize(text, Ausgabe::Projektblock);
     EXPECT_EQ(text, "davor\t0\t0\t1\t1\t0\t0\t0\t1\t0.000\t");
 
     eingeben(page, {.nichtWohn = true, .san = 2, .rate = "2,34567"});
@@ -258,7 +258,7 @@ TEST_F(AblAusl, BlockSchreibenUndLesen) {
     eingeben(page, {.fensterlos = true, .haube = true, .haupt = 4, .nassEN = 0, .kat = 3, .nassRL = 2, .betr = 1});
     page.userClick(IDC_NICHTWOHNGEBAEUDE);
     std::string block;
-    page.Serialize(block, 1);
+    page.Serialize(block, Ausgabe::Projektblock);
     EXPECT_EQ(block, "1\t3\t4\t0\t3\t2\t1\t2\t2.346\t");
 
     CTabWetRoom gelesen;
@@ -284,7 +284,7 @@ TEST_F(AblAusl, BlockSchreibenUndLesen) {
 }
 
 TEST_F(AblAusl, ProjektdateiZeigtSortierteIndizes) {
-    page.SetRaum(&raum);
+    page.Daten.Raum = &raum;
     page.Parse("1\t0\t1\t1\t0\t0\t0\t2\t0.000\t", 0);
     page.initDialog();
     EXPECT_EQ(page.radio(IDC_WOHNGEBAEUDE).value(), 1);
@@ -473,7 +473,7 @@ TEST_F(AblAusl, FensterloseToiletteMitBetriebsfallAusserhalbDerTabelle) {
     for (const char* betr : {"2", "7", "-1"}) {
         SCOPED_TRACE(betr);
         CTabWetRoom p;
-        p.SetRaum(&raum);
+        p.Daten.Raum = &raum;
         p.Parse(std::string("0\t1\t1\t1\t0\t3\t") + betr + "\t1\t0.000\t", 0);
         p.initDialog();
         EXPECT_TRUE(p.checkBox(IDC_FENSTERLOS).checked());
@@ -486,7 +486,7 @@ TEST_F(AblAusl, FensterloseToiletteMitBetriebsfallAusserhalbDerTabelle) {
         d.Optionen = AblAuslDaten::Fensterlos;
         d.NassArtRL = 3;
         d.BetrFall = std::stoi(betr);
-        EXPECT_EQ(AblAuslVolumenstrom(d, 12.5, 50.0), 0.0);
+        EXPECT_EQ(ablausl::Rechnen(d, 12.5, 50.0), 0.0);
     }
     EXPECT_TRUE(fake.boxes.empty());
 }

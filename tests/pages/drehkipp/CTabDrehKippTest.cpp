@@ -6,28 +6,20 @@
 
 #include "pages/drehkipp/CTabDrehKipp.h"
 #include "support/Felder.h"
-#include "pages/hygausl/RaumDaten.h"
-#include "platform/testing/FakePlatform.h"
+#include "support/SeitenTest.h"
 
 using namespace drehkipp;
 
 namespace {
 
-class DrehKippSeite : public ::testing::Test {
+class DrehKippSeite : public SeitenTest<CTabDrehKipp> {
 protected:
     void SetUp() override {
         raum.VolRaumluft = 50;
         raum.UmschlFlaeche = 100;
-        page.SetRaum(&raum);
-        page.initDialog();
+        starte();
     }
-    std::string text(int id) const { return page.staticText(id).text(); }
-    std::string feld(int id) const { return page.edit(id).text(); }
     void berechnen() { page.userClick(IDC_BERECHNEN); }
-
-    platform::FakePlatform fake;
-    RaumDaten raum;
-    CTabDrehKipp page;
 };
 
 constexpr int kErgebnisse[] = {IDC_OEFFFLAECHE, IDC_VOLFENSTER, IDC_LW,       IDC_TEMPENDE,    IDC_VOLFE,
@@ -56,7 +48,7 @@ TEST_F(DrehKippSeite, TemplateAsOnTheForm) {
     for (const auto& b : t.buttons) knoepfe.push_back(b.caption);
     EXPECT_EQ(knoepfe, (std::vector<std::string>{"&Berechnen", "Alles kopieren", "VolFE kopieren", "Zur Lüftungszone"}));
     const std::vector<int> schluss(t.tabOrder.end() - 4, t.tabOrder.end());
-    EXPECT_EQ(schluss, (std::vector<int>{IDC_BERECHNEN, IDC_ALLESKOPIEREN, IDC_ZONE, IDC_VOLFEKOPIEREN}));
+    EXPECT_EQ(schluss, (std::vector<int>{IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN}));
 
     // The HygAusl calculation writes the room into these statics.
     for (int id : {IDC_RAUMNR, IDC_RAUMBEZ, IDC_UMSCHLFLAECHE, IDC_VOLRAUMLUFT}) page.staticText(id).setText("x");
@@ -118,7 +110,7 @@ TEST_F(DrehKippSeite, TurnedAndTiltedSash) {
     EXPECT_EQ(text(IDC_VOLFENSTER), "149");
     EXPECT_EQ(text(IDC_VOLFE), "149");
     EXPECT_EQ(text(IDC_MINDERUNG), "0.0");
-    page.userClick(IDC_ALLESKOPIEREN);
+    page.userClick(IDC_ALLES_KOPIEREN);
     EXPECT_EQ(felder(*fake.clipboard)[13], "Drehfenster");
 
     page.userClick(IDC_KIPPFENSTER);
@@ -126,7 +118,7 @@ TEST_F(DrehKippSeite, TurnedAndTiltedSash) {
     EXPECT_EQ(text(IDC_OEFFFLAECHE), "0.17");
     EXPECT_EQ(text(IDC_VOLFENSTER), "82");
     EXPECT_EQ(text(IDC_MINDERUNG), "0.0");
-    page.userClick(IDC_ALLESKOPIEREN);
+    page.userClick(IDC_ALLES_KOPIEREN);
     const std::string line = *fake.clipboard;
     EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 32);
     EXPECT_EQ(felder(line)[13], "Kippfenster");
@@ -151,14 +143,14 @@ TEST_F(DrehKippSeite, SmallRoomShowsKonvergenz) {
     EXPECT_EQ(text(IDC_VOLFENSTER), "644");
     EXPECT_EQ(text(IDC_LW), "0 / 161.0");
 
-    page.userClick(IDC_ALLESKOPIEREN);
+    page.userClick(IDC_ALLES_KOPIEREN);
     const auto f = felder(*fake.clipboard);
     ASSERT_EQ(f.size(), 33u);
     EXPECT_EQ(f[24], "-100.000");
     EXPECT_EQ(f[26], "-100.000");
     EXPECT_EQ(f[27], "0.000");
     EXPECT_EQ(f[30], "100.000");
-    page.userClick(IDC_VOLFEKOPIEREN);
+    page.userClick(IDC_VOLFE_KOPIEREN);
     EXPECT_EQ(*fake.clipboard, "0.0");
 }
 
@@ -186,7 +178,7 @@ TEST_F(DrehKippSeite, PresetResetAbove80Metres) {
     EXPECT_EQ(page.combo(IDC_RAUHEIT).curSel(), 0);
     EXPECT_EQ(page.combo(IDC_RAUHEIT).text(), "0.03 Keine Abschirmung (offene Lage)");
     EXPECT_EQ(page.Daten.RauhIdx, 0);
-    page.userClick(IDC_ALLESKOPIEREN);
+    page.userClick(IDC_ALLES_KOPIEREN);
     EXPECT_EQ(felder(*fake.clipboard)[8], "0.030");
 }
 
@@ -198,9 +190,9 @@ TEST_F(DrehKippSeite, TypedRoughnessIsKeptWithItsText) {
     EXPECT_DOUBLE_EQ(page.Daten.Rauheit, 0.1);
     EXPECT_EQ(page.combo(IDC_RAUHEIT).text(), "0.1 Stadtrand");
     std::string block;
-    page.Serialize(block, 1);
+    page.Serialize(block, Ausgabe::Projektblock);
     EXPECT_EQ(felder(block)[5], "0.1 Stadtrand");
-    page.userClick(IDC_ALLESKOPIEREN);
+    page.userClick(IDC_ALLES_KOPIEREN);
     EXPECT_EQ(felder(*fake.clipboard)[8], "0.100");
 
     // A typed text that holds no number stops the read and leaves the earlier text.
@@ -240,7 +232,7 @@ TEST_F(DrehKippSeite, ActivityEntriesAndTypedHeat) {
     EXPECT_EQ(page.Daten.WaermePers, 0);
     EXPECT_EQ(page.Daten.AktText, "-5000");
     std::string block;
-    page.Serialize(block, 1);
+    page.Serialize(block, Ausgabe::Projektblock);
     EXPECT_EQ(felder(block)[13], "0");
     EXPECT_EQ(felder(block)[14], "-5000");
     CTabDrehKipp geladen;
@@ -289,7 +281,7 @@ TEST_F(DrehKippSeite, Message102NamesTheField) {
         {IDC_ZEITNACHLUEFT, "Zeit nach Lüftung"}};
     for (const auto& [id, name] : felderUndNamen) {
         CTabDrehKipp p;
-        p.SetRaum(&raum);
+        p.Daten.Raum = &raum;
         p.initDialog();
         p.userType(id, "m 2");
         fake.clear();
@@ -338,20 +330,20 @@ TEST_F(DrehKippSeite, RoomChecksInOrder) {
 }
 
 TEST_F(DrehKippSeite, CopyTexts) {
-    page.userClick(IDC_ALLESKOPIEREN);
+    page.userClick(IDC_ALLES_KOPIEREN);
     EXPECT_EQ(*fake.clipboard,
               "01-12\tSekreteriat\t100.000\t50.000\t13.000\t20.000\t1.500\t15.000\t0.030\t1.100\t1.200\t"
               "15.000\t1\tganz geöffnet\t5\t2\t67.500\t0.000\t0.000\t0.000\t1.320\t644.056\t4.658\t12.881\t"
               "17.575\t5\t19.812\t604.455\t4.963\t12.089\t6.149\t0.000\t0.000000");
-    page.userClick(IDC_ZONE);
+    page.userClick(IDC_ZUR_ZONE);
     EXPECT_EQ(*fake.clipboard, "01-12\tSekreteriat\t50.000\t17.500\t604.455\t\t\t\t\t\tx\t\t\t\t\t");
-    page.userClick(IDC_VOLFEKOPIEREN);
+    page.userClick(IDC_VOLFE_KOPIEREN);
     EXPECT_EQ(*fake.clipboard, "604.5");
     EXPECT_EQ(fake.clipboardTexts.size(), 3u);
 
     // An invalid entry: message 102, and the line still goes to the clipboard.
     page.userType(IDC_KONVWQ, "viel");
-    page.userClick(IDC_ALLESKOPIEREN);
+    page.userClick(IDC_ALLES_KOPIEREN);
     ASSERT_EQ(fake.boxes.size(), 1u);
     const auto f = felder(*fake.clipboard);
     ASSERT_EQ(f.size(), 33u);
@@ -360,7 +352,7 @@ TEST_F(DrehKippSeite, CopyTexts) {
 
 TEST_F(DrehKippSeite, SerializeAppendsTheBlockAndParseReturnsBehindIt) {
     std::string text = "vorher\t";
-    page.Serialize(text, 1);
+    page.Serialize(text, Ausgabe::Projektblock);
     EXPECT_EQ(text.rfind("vorher\t13.000\t", 0), 0u);
     EXPECT_EQ(felder(text).size(), 21u);  // the earlier token, 19 tokens, and the empty rest
 
@@ -375,7 +367,7 @@ TEST_F(DrehKippSeite, SerializeAppendsTheBlockAndParseReturnsBehindIt) {
     page.UpdateDisplay();
     EXPECT_EQ(page.radio(IDC_FENSTERART).value(), -1);
     EXPECT_TRUE(page.control(IDC_OEFFWEITE).enabled());
-    page.userClick(IDC_ALLESKOPIEREN);
+    page.userClick(IDC_ALLES_KOPIEREN);
     const auto f = felder(*fake.clipboard);
     ASSERT_EQ(f.size(), 33u);
     EXPECT_EQ(f[13], "");

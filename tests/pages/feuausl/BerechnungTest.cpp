@@ -203,7 +203,7 @@ TEST_F(Berechnung, UngueltigeEingabe) {
         SCOPED_TRACE(f.name);
         fake.clear();
         CFeuAusl p;
-        p.SetRaum(&raum);
+        p.Daten.Raum = &raum;
         p.initDialog();
         p.userType(f.id, "abc");
         p.userClick(IDC_BERECHNEN);
@@ -332,7 +332,7 @@ TEST_F(Berechnung, RaumPruefungen) {
         r.FBFlaeche = f.flaeche;
         r.VolRaumluft = f.volumen;
         CFeuAusl p;
-        if (f.raumDa) p.SetRaum(&r);
+        if (f.raumDa) p.Daten.Raum = &r;
         p.initDialog();
         p.userType(IDC_FRSI, "1.5");
         p.userClick(IDC_BERECHNEN);

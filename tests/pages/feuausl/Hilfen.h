@@ -3,34 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "support/Felder.h"
 #include "pages/feuausl/CFeuAusl.h"
-#include "pages/hygausl/RaumDaten.h"
-#include "platform/testing/FakePlatform.h"
+#include "support/Felder.h"
+#include "support/SeitenTest.h"
 
 namespace feuausl_test {
 
 using namespace feuausl;
 
-struct SeiteTest : ::testing::Test {
-    platform::FakePlatform fake;
-    RaumDaten raum;
-    CFeuAusl page;
-
+struct SeiteTest : SeitenTest<CFeuAusl> {
     SeiteTest() {
         raum.FBFlaeche = 20;
         raum.VolRaumluft = 50;
-        page.SetRaum(&raum);
-        page.initDialog();
+        starte();
     }
 
-    std::string text(int id) const { return page.staticText(id).text(); }
-    std::string feld(int id) const { return page.edit(id).text(); }
     void rechne() { page.userClick(IDC_BERECHNEN); }
 };
 
-// The tab-separated fields of a copy text.
 }  // namespace feuausl_test

@@ -32,7 +32,7 @@ TEST_F(Kopieren, FormularBeimStart) {
 
 TEST_F(Kopieren, BlockMitDenVorgaben) {
     std::string block = "davor\t";
-    page.Serialize(block, 1);
+    page.Serialize(block, Ausgabe::Projektblock);
     EXPECT_EQ(block,
               "davor\t13.000\t80.000\t1\t30.000\t1000.000\t0.700\t20.000\t80.000\t1440\t2.000\t-1\t"
               "50 DIN/TS 4108-8\t77.100\t1\t\t0.000\t0.000\t20.000\t50.000\t0.000\t0.000\t20.000\t50.000\t");
@@ -49,7 +49,7 @@ TEST_F(Kopieren, BlockHinUndZurueck) {
     page.userType(IDC_RUECKWAERME, "75");
     page.userType(IDC_PHIABLUFT, "35");
     std::string text = "HygAusl\t";
-    page.Serialize(text, 1);
+    page.Serialize(text, Ausgabe::Projektblock);
 
     CFeuAusl neu;
     neu.initDialog();
@@ -112,7 +112,7 @@ TEST_F(Kopieren, VolFLUndLueftungszone) {
     page.userClick(IDC_VOLFL_KOPIEREN);
     EXPECT_EQ(fake.clipboard, "32.8");
 
-    page.userClick(IDC_ZUR_LUEFTUNGSZONE);
+    page.userClick(IDC_ZUR_ZONE);
     EXPECT_EQ(fake.clipboard,
               "01-12\tSekreteriat\t50.000\t20.000\t" + formatFixed(page.Daten.VolFL, 3) + "\t\t\t\t\tx\t\t\t\t\t\t");
     EXPECT_EQ(formatFixed(page.Daten.VolFL, 1), "32.8");
@@ -126,14 +126,14 @@ TEST_F(Kopieren, KopienNachAbgebrochenerBerechnung) {
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Ungültige Zahleneingabe in Anzahl der Personen"});
     EXPECT_EQ(fake.clipboard, "32.8");
     std::string block;
-    page.Serialize(block, 1);
+    page.Serialize(block, Ausgabe::Projektblock);
     EXPECT_EQ(felder(block)[9], "0.000");  // the failed field holds 0
 }
 
 TEST_F(Kopieren, OhneRaum) {
     CFeuAusl p;
     p.initDialog();
-    p.userClick(IDC_ZUR_LUEFTUNGSZONE);
+    p.userClick(IDC_ZUR_ZONE);
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Erst Berechnung in HygAusl durchführen"});
     p.userClick(IDC_ALLES_KOPIEREN);
     EXPECT_FALSE(fake.clipboard) << "without the room the copies copy nothing";

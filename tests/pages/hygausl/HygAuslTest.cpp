@@ -12,7 +12,6 @@
 
 namespace {
 
-using R = CTabRaum;
 using platform::kBlue;
 using platform::kRed;
 
@@ -23,10 +22,10 @@ protected:
 
     void SetUp() override { page.initDialog(); }
     std::string shown(int id) const { return page.staticText(id).text(); }
-    void berechnen() { page.userClick(R::IDC_BERECHNEN); }
+    void berechnen() { page.userClick(hygausl::IDC_BERECHNEN); }
     // The full copy line, 1-based fields as they are numbered.
     std::vector<std::string> kopierZeile() {
-        page.userClick(R::IDC_ALLES_KOPIEREN);
+        page.userClick(hygausl::IDC_ALLES_KOPIEREN);
         auto f = felder(fake.clipboard.value_or(""));
         f.insert(f.begin(), "");
         return f;
@@ -34,67 +33,67 @@ protected:
 };
 
 TEST_F(HygAusl, FormShowsTheDefaultRoomAndNoResults) {
-    EXPECT_EQ(page.edit(R::IDC_RAUMNR).text(), "01-12");
-    EXPECT_EQ(page.edit(R::IDC_RAUMBEZ).text(), "Sekreteriat");
-    EXPECT_EQ(page.edit(R::IDC_UMSCHLFLAECHE).text(), "86.00");
-    EXPECT_EQ(page.edit(R::IDC_FBFLAECHE).text(), "17.50");
-    EXPECT_EQ(page.edit(R::IDC_HOEHE).text(), "3.00");
-    EXPECT_EQ(page.edit(R::IDC_MOEBLIERUNG).text(), "20.0");
-    EXPECT_EQ(page.edit(R::IDC_ANZPERS).text(), "2.0");
-    EXPECT_EQ(page.edit(R::IDC_BELEGZEIT).text(), "1440");
-    EXPECT_EQ(page.combo(R::IDC_BELEGFLAECHE).text(), "9.0 Büro");
-    EXPECT_EQ(page.combo(R::IDC_BELEGFLAECHE).curSel(), -1);
-    EXPECT_EQ(page.combo(R::IDC_ALTER).text(), ">= 15");
-    EXPECT_EQ(page.combo(R::IDC_AKTIVITAET).text(), "Leicht");
-    EXPECT_EQ(page.combo(R::IDC_CO2ZU).text(), "450 normale Außenluft");
-    EXPECT_EQ(page.combo(R::IDC_CO2AUSLEG).text(), "1400 vereinbart");
-    EXPECT_EQ(page.combo(R::IDC_CO2ANF).text(), "450 durchlüftet");
-    EXPECT_FALSE(page.checkBox(R::IDC_ERRECHNET).checked());
-    EXPECT_TRUE(page.control(R::IDC_PERSLUFTRATEGEW).enabled());
-    EXPECT_EQ(page.combo(R::IDC_PERSLUFTRATEGEW).text(), "39.4 gewählt");
-    EXPECT_EQ(page.combo(R::IDC_EMISSKLASSE).text(), "Schadstoffarm");
-    EXPECT_EQ(page.combo(R::IDC_GEBLUFTRATE).text(), "Keine");
-    EXPECT_EQ(page.combo(R::IDC_RAUCHEN).text(), "Keine");
-    EXPECT_EQ(page.combo(R::IDC_ADDITION).text(), "lin Linear");
-    for (int id : {R::IDC_PERSLUFTRATEERR, R::IDC_PROZUNZUF, R::IDC_VOLRAUM, R::IDC_VOLRAUMLUFT,
-                   R::IDC_PERSGESAMT, R::IDC_VOLPERS, R::IDC_VOLGEB, R::IDC_VOLGESAMT, R::IDC_LW,
-                   R::IDC_VOLMIN, R::IDC_CO2KONZ})
+    EXPECT_EQ(page.edit(hygausl::IDC_RAUMNR).text(), "01-12");
+    EXPECT_EQ(page.edit(hygausl::IDC_RAUMBEZ).text(), "Sekreteriat");
+    EXPECT_EQ(page.edit(hygausl::IDC_UMSCHLFLAECHE).text(), "86.00");
+    EXPECT_EQ(page.edit(hygausl::IDC_FBFLAECHE).text(), "17.50");
+    EXPECT_EQ(page.edit(hygausl::IDC_HOEHE).text(), "3.00");
+    EXPECT_EQ(page.edit(hygausl::IDC_MOEBLIERUNG).text(), "20.0");
+    EXPECT_EQ(page.edit(hygausl::IDC_ANZPERS).text(), "2.0");
+    EXPECT_EQ(page.edit(hygausl::IDC_BELEGZEIT).text(), "1440");
+    EXPECT_EQ(page.combo(hygausl::IDC_BELEGFLAECHE).text(), "9.0 Büro");
+    EXPECT_EQ(page.combo(hygausl::IDC_BELEGFLAECHE).curSel(), -1);
+    EXPECT_EQ(page.combo(hygausl::IDC_ALTER).text(), ">= 15");
+    EXPECT_EQ(page.combo(hygausl::IDC_AKTIVITAET).text(), "Leicht");
+    EXPECT_EQ(page.combo(hygausl::IDC_CO2ZU).text(), "450 normale Außenluft");
+    EXPECT_EQ(page.combo(hygausl::IDC_CO2AUSLEG).text(), "1400 vereinbart");
+    EXPECT_EQ(page.combo(hygausl::IDC_CO2ANF).text(), "450 durchlüftet");
+    EXPECT_FALSE(page.checkBox(hygausl::IDC_ERRECHNET).checked());
+    EXPECT_TRUE(page.control(hygausl::IDC_PERSLUFTRATEGEW).enabled());
+    EXPECT_EQ(page.combo(hygausl::IDC_PERSLUFTRATEGEW).text(), "39.4 gewählt");
+    EXPECT_EQ(page.combo(hygausl::IDC_EMISSKLASSE).text(), "Schadstoffarm");
+    EXPECT_EQ(page.combo(hygausl::IDC_GEBLUFTRATE).text(), "Keine");
+    EXPECT_EQ(page.combo(hygausl::IDC_RAUCHEN).text(), "Keine");
+    EXPECT_EQ(page.combo(hygausl::IDC_ADDITION).text(), "lin Linear");
+    for (int id : {hygausl::IDC_PERSLUFTRATEERR, hygausl::IDC_PROZUNZUF, hygausl::IDC_VOLRAUM, hygausl::IDC_VOLRAUMLUFT,
+                   hygausl::IDC_PERSGESAMT, hygausl::IDC_VOLPERS, hygausl::IDC_VOLGEB, hygausl::IDC_VOLGESAMT, hygausl::IDC_LW,
+                   hygausl::IDC_VOLMIN, hygausl::IDC_CO2KONZ})
         EXPECT_EQ(shown(id), "") << id;
 }
 
 TEST_F(HygAusl, DefaultsCalculate) {
     berechnen();
-    EXPECT_EQ(shown(R::IDC_VOLRAUMLUFT), "42.00");
-    EXPECT_EQ(shown(R::IDC_PERSGESAMT), "3.9");
-    EXPECT_EQ(shown(R::IDC_PERSLUFTRATEERR), "45.6");
-    EXPECT_EQ(shown(R::IDC_PROZUNZUF), "14.2");
-    EXPECT_EQ(shown(R::IDC_VOLRAUM), "52.50");
-    EXPECT_EQ(shown(R::IDC_VOLPERS), "155.4");
-    EXPECT_EQ(shown(R::IDC_VOLGEB), "0.0");
-    EXPECT_EQ(shown(R::IDC_VOLGESAMT), "155.4");
-    EXPECT_EQ(shown(R::IDC_LW), "3.70");
-    EXPECT_EQ(shown(R::IDC_VOLMIN), "56.8");
-    EXPECT_EQ(shown(R::IDC_CO2KONZ), "1549/1537");
-    EXPECT_EQ(page.combo(R::IDC_PERSLUFTRATEGEW).text(), "39.4 gewählt");
-    EXPECT_EQ(page.textColor(R::IDC_VOLGESAMT), kBlue);
-    EXPECT_EQ(page.textColor(R::IDC_LW), kBlue);
+    EXPECT_EQ(shown(hygausl::IDC_VOLRAUMLUFT), "42.00");
+    EXPECT_EQ(shown(hygausl::IDC_PERSGESAMT), "3.9");
+    EXPECT_EQ(shown(hygausl::IDC_PERSLUFTRATEERR), "45.6");
+    EXPECT_EQ(shown(hygausl::IDC_PROZUNZUF), "14.2");
+    EXPECT_EQ(shown(hygausl::IDC_VOLRAUM), "52.50");
+    EXPECT_EQ(shown(hygausl::IDC_VOLPERS), "155.4");
+    EXPECT_EQ(shown(hygausl::IDC_VOLGEB), "0.0");
+    EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), "155.4");
+    EXPECT_EQ(shown(hygausl::IDC_LW), "3.70");
+    EXPECT_EQ(shown(hygausl::IDC_VOLMIN), "56.8");
+    EXPECT_EQ(shown(hygausl::IDC_CO2KONZ), "1549/1537");
+    EXPECT_EQ(page.combo(hygausl::IDC_PERSLUFTRATEGEW).text(), "39.4 gewählt");
+    EXPECT_EQ(page.textColor(hygausl::IDC_VOLGESAMT), kBlue);
+    EXPECT_EQ(page.textColor(hygausl::IDC_LW), kBlue);
     EXPECT_TRUE(fake.boxes.empty());
 }
 
 TEST_F(HygAusl, RateFromTheCO2BalanceMeetsTheDesignConcentration) {
-    page.userClick(R::IDC_ERRECHNET);
-    EXPECT_FALSE(page.control(R::IDC_PERSLUFTRATEGEW).enabled());
+    page.userClick(hygausl::IDC_ERRECHNET);
+    EXPECT_FALSE(page.control(hygausl::IDC_PERSLUFTRATEGEW).enabled());
     berechnen();
-    EXPECT_EQ(shown(R::IDC_VOLPERS), "179.8");
-    EXPECT_EQ(shown(R::IDC_VOLGESAMT), "179.8");
-    EXPECT_EQ(page.combo(R::IDC_PERSLUFTRATEGEW).text(), "45.6");
-    EXPECT_EQ(shown(R::IDC_PROZUNZUF), "12.5");
-    EXPECT_EQ(shown(R::IDC_CO2KONZ), "1400/1391");
+    EXPECT_EQ(shown(hygausl::IDC_VOLPERS), "179.8");
+    EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), "179.8");
+    EXPECT_EQ(page.combo(hygausl::IDC_PERSLUFTRATEGEW).text(), "45.6");
+    EXPECT_EQ(shown(hygausl::IDC_PROZUNZUF), "12.5");
+    EXPECT_EQ(shown(hygausl::IDC_CO2KONZ), "1400/1391");
 
     // Cleared again, the rate shown in the field is the chosen one.
-    page.userClick(R::IDC_ERRECHNET);
-    EXPECT_TRUE(page.control(R::IDC_PERSLUFTRATEGEW).enabled());
-    page.userClick(R::IDC_ZUR_ZONE);
+    page.userClick(hygausl::IDC_ERRECHNET);
+    EXPECT_TRUE(page.control(hygausl::IDC_PERSLUFTRATEGEW).enabled());
+    page.userClick(hygausl::IDC_ZUR_ZONE);
     auto spalten = felder(fake.clipboard.value_or(""));
     EXPECT_EQ(spalten[4], "179.867");  // 45.6 per person
     EXPECT_EQ(spalten[6], "x");
@@ -106,12 +105,12 @@ TEST_F(HygAusl, AdditionOfPersonAndBuildingFlow) {
         int addition;
         const char* gesamt;
     };
-    page.userSelect(R::IDC_GEBLUFTRATE, 2);  // "2.52 Kat II"
+    page.userSelect(hygausl::IDC_GEBLUFTRATE, 2);  // "2.52 Kat II"
     for (Fall f : {Fall{0, "199.5"}, Fall{2, "155.4"}, Fall{1, "158.6"}}) {
-        page.userSelect(R::IDC_ADDITION, f.addition);
+        page.userSelect(hygausl::IDC_ADDITION, f.addition);
         berechnen();
-        EXPECT_EQ(shown(R::IDC_VOLGEB), "44.1");
-        EXPECT_EQ(shown(R::IDC_VOLGESAMT), f.gesamt) << f.addition;
+        EXPECT_EQ(shown(hygausl::IDC_VOLGEB), "44.1");
+        EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), f.gesamt) << f.addition;
     }
 }
 
@@ -121,30 +120,30 @@ TEST_F(HygAusl, LogAdditionWorksOnTheLargerFlowsDecade) {
         const char* gebaeude;  // m³/(h m²) on 1 m²
         const char* gesamt;
     };
-    page.userType(R::IDC_FBFLAECHE, "1");
-    page.userType(R::IDC_ANZPERS, "1");
-    page.userSelect(R::IDC_BELEGFLAECHE, 0);  // "Keine"
-    page.userSelect(R::IDC_ADDITION, 1);
+    page.userType(hygausl::IDC_FBFLAECHE, "1");
+    page.userType(hygausl::IDC_ANZPERS, "1");
+    page.userSelect(hygausl::IDC_BELEGFLAECHE, 0);  // "Keine"
+    page.userSelect(hygausl::IDC_ADDITION, 1);
     for (Fall f : {Fall{"9", "0.08", "9.0"}, Fall{"1000", "900", "1253.9"}, Fall{"0.08", "9", "9.0"},
                    Fall{"1000", "0", "1000.0"}, Fall{"0", "900", "900.0"}}) {
-        page.userType(R::IDC_PERSLUFTRATEGEW, f.personen);
-        page.userType(R::IDC_GEBLUFTRATE, f.gebaeude);
+        page.userType(hygausl::IDC_PERSLUFTRATEGEW, f.personen);
+        page.userType(hygausl::IDC_GEBLUFTRATE, f.gebaeude);
         berechnen();
-        EXPECT_EQ(shown(R::IDC_VOLGESAMT), f.gesamt) << f.personen << " + " << f.gebaeude;
+        EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), f.gesamt) << f.personen << " + " << f.gebaeude;
     }
     EXPECT_TRUE(fake.boxes.empty());
 }
 
 TEST_F(HygAusl, QuadGivesTheSurfaceOfABoxWithSquareFloor) {
-    page.userType(R::IDC_UMSCHLFLAECHE, "quad");
+    page.userType(hygausl::IDC_UMSCHLFLAECHE, "quad");
     berechnen();
     EXPECT_TRUE(fake.boxes.empty());
     page.UpdateDisplay();
-    EXPECT_EQ(page.edit(R::IDC_UMSCHLFLAECHE).text(), "85.20");
+    EXPECT_EQ(page.edit(hygausl::IDC_UMSCHLFLAECHE).text(), "85.20");
 
     for (const char* text : {"Quad", " quad"}) {
         fake.clear();
-        page.userType(R::IDC_UMSCHLFLAECHE, text);
+        page.userType(hygausl::IDC_UMSCHLFLAECHE, text);
         berechnen();
         EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Ungültige Zahleneingabe in Umschließungsfläche"})
             << text;
@@ -158,38 +157,38 @@ TEST(HygAuslEingabe, FieldWithoutNumberNamesTheFieldAndCalculatesNothing) {
         const char* name;
     };
     const Fall faelle[] = {
-        {R::IDC_UMSCHLFLAECHE, "x", "Umschließungsfläche"},
-        {R::IDC_FBFLAECHE, "", "Fußbodenfläche"},
-        {R::IDC_HOEHE, "m 2,5", "Raumhöhe"},
-        {R::IDC_MOEBLIERUNG, "x", "Möblierung"},
-        {R::IDC_ANZPERS, "x", "Anzahl der Personen"},
-        {R::IDC_BELEGFLAECHE, "x", "Belegungsfläche"},
-        {R::IDC_CO2ZU, "x", "CO2-Außenluft"},
-        {R::IDC_CO2AUSLEG, "x", "CO2-Raumluft"},
-        {R::IDC_CO2ANF, "x", "CO2-Anfang"},
-        {R::IDC_BELEGZEIT, "x", "Belegungszeit"},
-        {R::IDC_PERSLUFTRATEGEW, "x", "Personenluftrate gewählt"},
-        {R::IDC_GEBLUFTRATE, "x", "Gebäudeluftrate"},
-        {R::IDC_RAUCHEN, "x", "Raucherlaubnis"},
+        {hygausl::IDC_UMSCHLFLAECHE, "x", "Umschließungsfläche"},
+        {hygausl::IDC_FBFLAECHE, "", "Fußbodenfläche"},
+        {hygausl::IDC_HOEHE, "m 2,5", "Raumhöhe"},
+        {hygausl::IDC_MOEBLIERUNG, "x", "Möblierung"},
+        {hygausl::IDC_ANZPERS, "x", "Anzahl der Personen"},
+        {hygausl::IDC_BELEGFLAECHE, "x", "Belegungsfläche"},
+        {hygausl::IDC_CO2ZU, "x", "CO2-Außenluft"},
+        {hygausl::IDC_CO2AUSLEG, "x", "CO2-Raumluft"},
+        {hygausl::IDC_CO2ANF, "x", "CO2-Anfang"},
+        {hygausl::IDC_BELEGZEIT, "x", "Belegungszeit"},
+        {hygausl::IDC_PERSLUFTRATEGEW, "x", "Personenluftrate gewählt"},
+        {hygausl::IDC_GEBLUFTRATE, "x", "Gebäudeluftrate"},
+        {hygausl::IDC_RAUCHEN, "x", "Raucherlaubnis"},
     };
     for (const Fall& f : faelle) {
         platform::FakePlatform fresh;
         CTabRaum p;
         p.initDialog();
         p.userType(f.id, f.text);
-        p.userClick(R::IDC_BERECHNEN);
+        p.userClick(hygausl::IDC_BERECHNEN);
         ASSERT_EQ(fresh.boxes.size(), 1u) << f.name;
         EXPECT_EQ(fresh.boxes[0].text, std::string("Ungültige Zahleneingabe in ") + f.name);
         EXPECT_EQ(fresh.boxes[0].caption, "Fehler");
         EXPECT_EQ(fresh.boxes[0].icon, platform::Icon::Information);
-        EXPECT_EQ(p.staticText(R::IDC_VOLGESAMT).text(), "") << f.name;
+        EXPECT_EQ(p.staticText(hygausl::IDC_VOLGESAMT).text(), "") << f.name;
     }
 }
 
 TEST_F(HygAusl, CopyAfterABadInputCopiesWhatTheReadLeft) {
-    page.userType(R::IDC_FBFLAECHE, "20");
-    page.userType(R::IDC_HOEHE, "x");
-    page.userType(R::IDC_MOEBLIERUNG, "50");
+    page.userType(hygausl::IDC_FBFLAECHE, "20");
+    page.userType(hygausl::IDC_HOEHE, "x");
+    page.userType(hygausl::IDC_MOEBLIERUNG, "50");
     auto f = kopierZeile();
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Ungültige Zahleneingabe in Raumhöhe"});
     EXPECT_EQ(f[4], "20.000");  // read before the failure
@@ -199,11 +198,11 @@ TEST_F(HygAusl, CopyAfterABadInputCopiesWhatTheReadLeft) {
 }
 
 TEST_F(HygAusl, CommaIsAPointExceptInTheStartConcentration) {
-    page.userType(R::IDC_HOEHE, "1,5");
-    page.userType(R::IDC_CO2ANF, "450,5");
+    page.userType(hygausl::IDC_HOEHE, "1,5");
+    page.userType(hygausl::IDC_CO2ANF, "450,5");
     berechnen();
     EXPECT_TRUE(fake.boxes.empty());
-    EXPECT_EQ(shown(R::IDC_VOLRAUM), "26.25");
+    EXPECT_EQ(shown(hygausl::IDC_VOLRAUM), "26.25");
     EXPECT_EQ(page.Daten.CO2Anf, 450.0);
     EXPECT_EQ(page.Daten.CO2AnfText, "450,5");
 }
@@ -217,37 +216,37 @@ TEST_F(HygAusl, LimitsApplySilently) {
     };
     for (Fall f : {Fall{"-3", "2000", "0.0", "1440"}, Fall{"35,5", "-5", "35.5", "0"},
                    Fall{"-0", "-0", "0.0", "0"}}) {
-        page.userType(R::IDC_MOEBLIERUNG, f.moebl);
-        page.userType(R::IDC_BELEGZEIT, f.zeit);
+        page.userType(hygausl::IDC_MOEBLIERUNG, f.moebl);
+        page.userType(hygausl::IDC_BELEGZEIT, f.zeit);
         berechnen();
         page.UpdateDisplay();
-        EXPECT_EQ(page.edit(R::IDC_MOEBLIERUNG).text(), f.moeblAngezeigt) << f.moebl;
-        EXPECT_EQ(page.edit(R::IDC_BELEGZEIT).text(), f.zeitAngezeigt) << f.zeit;
+        EXPECT_EQ(page.edit(hygausl::IDC_MOEBLIERUNG).text(), f.moeblAngezeigt) << f.moebl;
+        EXPECT_EQ(page.edit(hygausl::IDC_BELEGZEIT).text(), f.zeitAngezeigt) << f.zeit;
     }
     EXPECT_TRUE(fake.boxes.empty());
 }
 
 TEST_F(HygAusl, FullyFurnishedRoomStopsAfterThePersons) {
     berechnen();
-    page.userType(R::IDC_MOEBLIERUNG, "120");
+    page.userType(hygausl::IDC_MOEBLIERUNG, "120");
     berechnen();
     EXPECT_TRUE(fake.boxes.empty());
     EXPECT_EQ(page.Daten.Moeblierung, 100.0);
-    EXPECT_EQ(shown(R::IDC_VOLRAUMLUFT), "0.00");
-    EXPECT_EQ(shown(R::IDC_PERSGESAMT), "3.9");
-    EXPECT_EQ(shown(R::IDC_VOLGESAMT), "0.0");
-    EXPECT_EQ(shown(R::IDC_LW), "0.00");
-    EXPECT_EQ(shown(R::IDC_CO2KONZ), "1549/1537");
+    EXPECT_EQ(shown(hygausl::IDC_VOLRAUMLUFT), "0.00");
+    EXPECT_EQ(shown(hygausl::IDC_PERSGESAMT), "3.9");
+    EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), "0.0");
+    EXPECT_EQ(shown(hygausl::IDC_LW), "0.00");
+    EXPECT_EQ(shown(hygausl::IDC_CO2KONZ), "1549/1537");
 }
 
 TEST_F(HygAusl, RoomWithoutPersonsStaysAtTheStartConcentration) {
-    page.userType(R::IDC_ANZPERS, "0");
-    page.userSelect(R::IDC_BELEGFLAECHE, 0);
+    page.userType(hygausl::IDC_ANZPERS, "0");
+    page.userSelect(hygausl::IDC_BELEGFLAECHE, 0);
     berechnen();
-    EXPECT_EQ(shown(R::IDC_PERSGESAMT), "0.0");
-    EXPECT_EQ(shown(R::IDC_VOLPERS), "0.0");
-    EXPECT_EQ(shown(R::IDC_PROZUNZUF), "0.0");
-    EXPECT_EQ(shown(R::IDC_CO2KONZ), "450/450");
+    EXPECT_EQ(shown(hygausl::IDC_PERSGESAMT), "0.0");
+    EXPECT_EQ(shown(hygausl::IDC_VOLPERS), "0.0");
+    EXPECT_EQ(shown(hygausl::IDC_PROZUNZUF), "0.0");
+    EXPECT_EQ(shown(hygausl::IDC_CO2KONZ), "450/450");
     EXPECT_TRUE(fake.boxes.empty());
 }
 
@@ -265,15 +264,47 @@ TEST_F(HygAusl, AgeThatDoesNotFitTheActivity) {
     };
     for (const Fall& f : faelle) {
         fake.clear();
-        page.userSelect(R::IDC_AKTIVITAET, f.aktivitaet);
-        page.userSelect(R::IDC_ALTER, f.alter);
+        page.userSelect(hygausl::IDC_AKTIVITAET, f.aktivitaet);
+        page.userSelect(hygausl::IDC_ALTER, f.alter);
         berechnen();
         ASSERT_EQ(fake.boxes.size(), 1u) << f.meldung;
         EXPECT_EQ(fake.boxes[0].text, f.meldung);
         EXPECT_EQ(fake.boxes[0].icon, platform::Icon::Error);
-        EXPECT_EQ(page.combo(R::IDC_ALTER).curSel(), f.alterDanach);
-        EXPECT_EQ(shown(R::IDC_PERSLUFTRATEERR), f.rateErrechnet);
+        EXPECT_EQ(page.combo(hygausl::IDC_ALTER).curSel(), f.alterDanach);
+        EXPECT_EQ(shown(hygausl::IDC_PERSLUFTRATEERR), f.rateErrechnet);
     }
+}
+
+// The occupant functions say why they gave 0; the page shows it, the school
+// grade first, then the iteration, and still shows its results.
+TEST_F(HygAusl, OccupantHintsBecomeMessages110And103) {
+    // 20 l/h of CO2 in 42 m³ for 60 min with a design value below the supply
+    // concentration: the iteration cannot converge.
+    page.userSelect(hygausl::IDC_BELEGFLAECHE, 0);
+    page.userType(hygausl::IDC_AKTIVITAET, "10");
+    page.userType(hygausl::IDC_CO2ZU, "450");
+    page.userType(hygausl::IDC_CO2AUSLEG, "400");
+    page.userType(hygausl::IDC_CO2ANF, "450");
+    page.userType(hygausl::IDC_BELEGZEIT, "60");
+    berechnen();
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "Zuviele Schritte bzw. keine Konvergenz");
+    EXPECT_EQ(fake.boxes[0].caption, "Fehler");
+    EXPECT_EQ(fake.boxes[0].icon, platform::Icon::Information);  // non-empty argument
+    EXPECT_EQ(fake.boxes[0].buttons, platform::Buttons::Ok);
+    EXPECT_EQ(shown(hygausl::IDC_PERSLUFTRATEERR), "0.0");
+
+    // A school grade with an activity that is no room kind: no emission, and
+    // with it no CO2 to remove, which converges; then the building rate.
+    fake.clear();
+    page.userSelect(hygausl::IDC_AKTIVITAET, 1);
+    page.userSelect(hygausl::IDC_ALTER, 6);
+    berechnen();
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "Bei Jahrgangsstufe für Aktivität Raumart wählen");
+    EXPECT_EQ(fake.boxes[0].caption, "Fehler");
+    EXPECT_EQ(fake.boxes[0].icon, platform::Icon::Error);  // empty argument
+    EXPECT_EQ(fake.boxes[0].buttons, platform::Buttons::Ok);
 }
 
 TEST_F(HygAusl, DesignCategorySwitchesActivityAndAgeWithoutMessage) {
@@ -288,41 +319,41 @@ TEST_F(HygAusl, DesignCategorySwitchesActivityAndAgeWithoutMessage) {
         {1, 4, 1150, 4, "36.4"},  // "Kat I NWG u. WZ": 600 + 550, 20 l/h
     };
     for (const Fall& f : faelle) {
-        page.userSelect(R::IDC_ALTER, 2);
-        page.userSelect(R::IDC_AKTIVITAET, 0);
-        page.userSelect(R::IDC_CO2ZU, f.zuluft);
-        page.userSelect(R::IDC_CO2AUSLEG, f.ausleg);
+        page.userSelect(hygausl::IDC_ALTER, 2);
+        page.userSelect(hygausl::IDC_AKTIVITAET, 0);
+        page.userSelect(hygausl::IDC_CO2ZU, f.zuluft);
+        page.userSelect(hygausl::IDC_CO2AUSLEG, f.ausleg);
         berechnen();
         EXPECT_TRUE(fake.boxes.empty());
         EXPECT_EQ(page.Daten.CO2Ausleg, f.konzentration);
-        EXPECT_EQ(page.combo(R::IDC_AKTIVITAET).curSel(), f.aktivitaet);
-        EXPECT_EQ(page.combo(R::IDC_ALTER).curSel(), 5);
-        EXPECT_EQ(shown(R::IDC_PERSLUFTRATEERR), f.rateErrechnet);
+        EXPECT_EQ(page.combo(hygausl::IDC_AKTIVITAET).curSel(), f.aktivitaet);
+        EXPECT_EQ(page.combo(hygausl::IDC_ALTER).curSel(), 5);
+        EXPECT_EQ(shown(hygausl::IDC_PERSLUFTRATEERR), f.rateErrechnet);
     }
 }
 
 TEST_F(HygAusl, SmokingRateNeedsAChosenCategory) {
-    page.userSelect(R::IDC_GEBLUFTRATE, 1);  // "3.60 Kat I"
-    page.userSelect(R::IDC_RAUCHEN, 4);
-    EXPECT_EQ(page.combo(R::IDC_RAUCHEN).text(), "0.00 Restaurant");
+    page.userSelect(hygausl::IDC_GEBLUFTRATE, 1);  // "3.60 Kat I"
+    page.userSelect(hygausl::IDC_RAUCHEN, 4);
+    EXPECT_EQ(page.combo(hygausl::IDC_RAUCHEN).text(), "0.00 Restaurant");
     berechnen();
-    EXPECT_EQ(shown(R::IDC_VOLGEB), "63.0");
+    EXPECT_EQ(shown(hygausl::IDC_VOLGEB), "63.0");
 
-    page.userType(R::IDC_GEBLUFTRATE, "2");
+    page.userType(hygausl::IDC_GEBLUFTRATE, "2");
     for (int raumart = 1; raumart <= 4; ++raumart) {
-        page.userSelect(R::IDC_RAUCHEN, raumart);
+        page.userSelect(hygausl::IDC_RAUCHEN, raumart);
         berechnen();
-        EXPECT_EQ(shown(R::IDC_VOLGEB), "35.0") << raumart;
+        EXPECT_EQ(shown(hygausl::IDC_VOLGEB), "35.0") << raumart;
     }
 }
 
 TEST_F(HygAusl, NoAdditionChosenGivesNoTotalAndShowsRed) {
-    page.userType(R::IDC_ADDITION, "quer");
+    page.userType(hygausl::IDC_ADDITION, "quer");
     berechnen();
-    EXPECT_EQ(shown(R::IDC_VOLGESAMT), "0.0");
-    EXPECT_EQ(shown(R::IDC_LW), "0.00");
-    EXPECT_EQ(page.textColor(R::IDC_VOLGESAMT), kRed);
-    EXPECT_EQ(page.textColor(R::IDC_LW), kRed);
+    EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), "0.0");
+    EXPECT_EQ(shown(hygausl::IDC_LW), "0.00");
+    EXPECT_EQ(page.textColor(hygausl::IDC_VOLGESAMT), kRed);
+    EXPECT_EQ(page.textColor(hygausl::IDC_LW), kRed);
     auto f = kopierZeile();
     EXPECT_EQ(f.size(), 1u + 30u);
     EXPECT_EQ(f[25], "0.000");  // VolGeb, directly followed by the total
@@ -340,12 +371,12 @@ TEST_F(HygAusl, EmissionClassRebuildsTheRateLists) {
         {1, {"Keine", "3.60 Kat I", "2.52 Kat II", "1.44 Kat III", "1.08 Kat IV"}},
     };
     for (const Fall& f : faelle) {
-        page.userSelect(R::IDC_GEBLUFTRATE, 2);
-        page.userSelect(R::IDC_RAUCHEN, 1);
-        page.userSelect(R::IDC_EMISSKLASSE, f.klasse);
-        EXPECT_EQ(page.combo(R::IDC_GEBLUFTRATE).entries(), f.eintraege);
-        EXPECT_EQ(page.combo(R::IDC_GEBLUFTRATE).text(), "Keine");
-        EXPECT_EQ(page.combo(R::IDC_RAUCHEN).text(), "Keine");
+        page.userSelect(hygausl::IDC_GEBLUFTRATE, 2);
+        page.userSelect(hygausl::IDC_RAUCHEN, 1);
+        page.userSelect(hygausl::IDC_EMISSKLASSE, f.klasse);
+        EXPECT_EQ(page.combo(hygausl::IDC_GEBLUFTRATE).entries(), f.eintraege);
+        EXPECT_EQ(page.combo(hygausl::IDC_GEBLUFTRATE).text(), "Keine");
+        EXPECT_EQ(page.combo(hygausl::IDC_RAUCHEN).text(), "Keine");
     }
 }
 
@@ -361,56 +392,56 @@ TEST_F(HygAusl, CategoryRebuildsTheSmokingList) {
         {4, {"Keine"}},
     };
     for (const Fall& f : faelle) {
-        page.userSelect(R::IDC_GEBLUFTRATE, f.kategorie);
-        EXPECT_EQ(page.combo(R::IDC_RAUCHEN).entries(), f.eintraege);
-        EXPECT_EQ(page.combo(R::IDC_RAUCHEN).curSel(), 0);
+        page.userSelect(hygausl::IDC_GEBLUFTRATE, f.kategorie);
+        EXPECT_EQ(page.combo(hygausl::IDC_RAUCHEN).entries(), f.eintraege);
+        EXPECT_EQ(page.combo(hygausl::IDC_RAUCHEN).curSel(), 0);
     }
 }
 
 TEST_F(HygAusl, TotalBelowTheMinimumIsRedAndTheOtherResultsBlue) {
-    page.userType(R::IDC_PERSLUFTRATEGEW, "10");
+    page.userType(hygausl::IDC_PERSLUFTRATEGEW, "10");
     berechnen();
-    EXPECT_EQ(shown(R::IDC_VOLGESAMT), "39.4");
-    EXPECT_EQ(page.textColor(R::IDC_VOLGESAMT), kRed);
-    EXPECT_EQ(page.textColor(R::IDC_LW), kRed);
+    EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), "39.4");
+    EXPECT_EQ(page.textColor(hygausl::IDC_VOLGESAMT), kRed);
+    EXPECT_EQ(page.textColor(hygausl::IDC_LW), kRed);
 
-    page.userType(R::IDC_PERSLUFTRATEGEW, "14.4");  // exactly 4 l/s per person
+    page.userType(hygausl::IDC_PERSLUFTRATEGEW, "14.4");  // exactly 4 l/s per person
     berechnen();
-    EXPECT_EQ(page.textColor(R::IDC_VOLGESAMT), kBlue);
-    EXPECT_EQ(page.textColor(R::IDC_LW), kBlue);
+    EXPECT_EQ(page.textColor(hygausl::IDC_VOLGESAMT), kBlue);
+    EXPECT_EQ(page.textColor(hygausl::IDC_LW), kBlue);
 
-    for (int id : {R::IDC_PERSLUFTRATEERR, R::IDC_PROZUNZUF, R::IDC_VOLRAUM, R::IDC_VOLRAUMLUFT,
-                   R::IDC_PERSGESAMT, R::IDC_VOLPERS, R::IDC_VOLGEB, R::IDC_VOLMIN, R::IDC_CO2KONZ})
+    for (int id : {hygausl::IDC_PERSLUFTRATEERR, hygausl::IDC_PROZUNZUF, hygausl::IDC_VOLRAUM, hygausl::IDC_VOLRAUMLUFT,
+                   hygausl::IDC_PERSGESAMT, hygausl::IDC_VOLPERS, hygausl::IDC_VOLGEB, hygausl::IDC_VOLMIN, hygausl::IDC_CO2KONZ})
         EXPECT_EQ(page.textColor(id), kBlue) << id;
-    EXPECT_EQ(page.textColor(R::IDC_FBFLAECHE), std::nullopt);
-    EXPECT_TRUE(page.staticText(R::IDC_VOLGESAMT).bold());
+    EXPECT_EQ(page.textColor(hygausl::IDC_FBFLAECHE), std::nullopt);
+    EXPECT_TRUE(page.staticText(hygausl::IDC_VOLGESAMT).bold());
 }
 
 TEST_F(HygAusl, ButtonsPutTheirTextsOnTheClipboard) {
-    page.userClick(R::IDC_N_KOPIEREN);
+    page.userClick(hygausl::IDC_N_KOPIEREN);
     EXPECT_EQ(fake.clipboard, "3.70");
 
-    page.userClick(R::IDC_ZUR_ZONE);
+    page.userClick(hygausl::IDC_ZUR_ZONE);
     EXPECT_EQ(fake.clipboard, "01-12\tSekreteriat\t42.000\t17.500\t155.411\t\tx\t\t\t\t\t\t\t\t\t");
 
-    page.userClick(R::IDC_ALLES_KOPIEREN);
+    page.userClick(hygausl::IDC_ALLES_KOPIEREN);
     EXPECT_EQ(fake.clipboard,
               "01-12\tSekreteriat\t86.000\t17.500\t3.000\t20.000\t2.000\t9.000\t>= 15\tLeicht\t"
               "450.000\t1400.000\t450.000\t1440\t45.579\t39.400\t14.159\tSchadstoffarm\t0.000\t0.000\t"
               "52.500\t42.000\t3.944\t155.411\t0.000\tlin\t155.411\t3.700\t56.800\t1536.610\t1548.984772");
 
     // Rate from the CO2 balance and a building flow mark columns 8 and 9.
-    page.userClick(R::IDC_ERRECHNET);
-    page.userSelect(R::IDC_GEBLUFTRATE, 2);
-    page.userClick(R::IDC_ZUR_ZONE);
+    page.userClick(hygausl::IDC_ERRECHNET);
+    page.userSelect(hygausl::IDC_GEBLUFTRATE, 2);
+    page.userClick(hygausl::IDC_ZUR_ZONE);
     EXPECT_EQ(fake.clipboard, "01-12\tSekreteriat\t42.000\t17.500\t223.884\t\t\tx\tx\t\t\t\t\t\t\t");
     EXPECT_TRUE(fake.boxes.empty());
 }
 
 TEST_F(HygAusl, CopyLineLabelsForTypedAndUnknownEntries) {
-    page.userType(R::IDC_AKTIVITAET, "30,5 Sport");
+    page.userType(hygausl::IDC_AKTIVITAET, "30,5 Sport");
     berechnen();
-    EXPECT_EQ(shown(R::IDC_PERSLUFTRATEERR), "32.1");  // 30.5 l/h per person
+    EXPECT_EQ(shown(hygausl::IDC_PERSLUFTRATEERR), "32.1");  // 30.5 l/h per person
     auto f = kopierZeile();
     EXPECT_EQ(f[10], "30.5 Sport");
 
@@ -431,9 +462,9 @@ TEST_F(HygAusl, DissatisfiedNeverAbove100Percent) {
     for (const Fall f : {Fall{"1", "100.0", "100.000"}, Fall{"1.1 gewählt", "100.0", "100.000"},
                          Fall{"1.15", "99.8", "99.793"}}) {
         SCOPED_TRACE(f.rate);
-        page.userType(R::IDC_PERSLUFTRATEGEW, f.rate);
+        page.userType(hygausl::IDC_PERSLUFTRATEGEW, f.rate);
         berechnen();
-        EXPECT_EQ(shown(R::IDC_PROZUNZUF), f.shown);
+        EXPECT_EQ(shown(hygausl::IDC_PROZUNZUF), f.shown);
         EXPECT_EQ(kopierZeile()[17], f.copied);
     }
     EXPECT_TRUE(fake.boxes.empty());

@@ -10,7 +10,6 @@
 
 namespace {
 
-using R = CTabRaum;
 
 const std::string kDefaultBlock =
     "01-12\tSekreteriat\t86.000\t17.500\t3.000\t20.000\t2.000\t-1\t9.0 Büro\t5\t1\t\t0\t\t-1\t"
@@ -21,31 +20,31 @@ TEST(HygAuslBlock, DefaultsWriteTheirBlockAndReplaceTheText) {
     CTabRaum page;
     page.initDialog();
     std::string text = "alt";
-    page.Serialize(text, 1);
+    page.Serialize(text, Ausgabe::Projektblock);
     EXPECT_EQ(text, kDefaultBlock);
     EXPECT_TRUE(fake.boxes.empty());
     // Serialize calculates first.
-    EXPECT_EQ(page.staticText(R::IDC_VOLGESAMT).text(), "155.4");
+    EXPECT_EQ(page.staticText(hygausl::IDC_VOLGESAMT).text(), "155.4");
 }
 
 TEST(HygAuslBlock, RoundTripThroughAnotherPage) {
     platform::FakePlatform fake;
     CTabRaum page;
     page.initDialog();
-    page.userType(R::IDC_RAUMNR, "A 1.04");
-    page.userType(R::IDC_RAUMBEZ, "Büro Süd");
-    page.userType(R::IDC_HOEHE, "2,75");
-    page.userType(R::IDC_AKTIVITAET, "30,5 Sport");
-    page.userType(R::IDC_CO2ZU, "500 Stadt");
-    page.userSelect(R::IDC_CO2AUSLEG, 1);
-    page.userType(R::IDC_CO2ANF, "480,5");
-    page.userClick(R::IDC_ERRECHNET);
-    page.userSelect(R::IDC_EMISSKLASSE, 2);
-    page.userSelect(R::IDC_GEBLUFTRATE, 2);
-    page.userType(R::IDC_RAUCHEN, "1.5 eigen");
-    page.userSelect(R::IDC_ADDITION, 1);
+    page.userType(hygausl::IDC_RAUMNR, "A 1.04");
+    page.userType(hygausl::IDC_RAUMBEZ, "Büro Süd");
+    page.userType(hygausl::IDC_HOEHE, "2,75");
+    page.userType(hygausl::IDC_AKTIVITAET, "30,5 Sport");
+    page.userType(hygausl::IDC_CO2ZU, "500 Stadt");
+    page.userSelect(hygausl::IDC_CO2AUSLEG, 1);
+    page.userType(hygausl::IDC_CO2ANF, "480,5");
+    page.userClick(hygausl::IDC_ERRECHNET);
+    page.userSelect(hygausl::IDC_EMISSKLASSE, 2);
+    page.userSelect(hygausl::IDC_GEBLUFTRATE, 2);
+    page.userType(hygausl::IDC_RAUCHEN, "1.5 eigen");
+    page.userSelect(hygausl::IDC_ADDITION, 1);
     std::string block;
-    page.Serialize(block, 1);
+    page.Serialize(block, Ausgabe::Projektblock);
     ASSERT_TRUE(fake.boxes.empty());
     EXPECT_EQ(block,
               "A 1.04\tBüro Süd\t86.000\t17.500\t2.750\t20.000\t2.000\t-1\t9.0 Büro\t5\t-1\t30.5 Sport\t"
@@ -57,12 +56,12 @@ TEST(HygAuslBlock, RoundTripThroughAnotherPage) {
     other.initDialog();
     EXPECT_EQ(other.Parse(file, 0), block.size());
     other.UpdateDisplay();
-    EXPECT_TRUE(other.checkBox(R::IDC_ERRECHNET).checked());
-    EXPECT_FALSE(other.control(R::IDC_PERSLUFTRATEGEW).enabled());
-    EXPECT_EQ(other.combo(R::IDC_GEBLUFTRATE).text(), "5.04 Kat II");
-    EXPECT_EQ(other.combo(R::IDC_RAUCHEN).text(), "1.5 eigen");
+    EXPECT_TRUE(other.checkBox(hygausl::IDC_ERRECHNET).checked());
+    EXPECT_FALSE(other.control(hygausl::IDC_PERSLUFTRATEGEW).enabled());
+    EXPECT_EQ(other.combo(hygausl::IDC_GEBLUFTRATE).text(), "5.04 Kat II");
+    EXPECT_EQ(other.combo(hygausl::IDC_RAUCHEN).text(), "1.5 eigen");
     std::string again;
-    other.Serialize(again, 1);
+    other.Serialize(again, Ausgabe::Projektblock);
     EXPECT_EQ(again, block);
     EXPECT_TRUE(fake.boxes.empty());
 }
@@ -100,9 +99,9 @@ TEST(HygAuslBlock, OutOfRangeIndicesReachTheFormUnchanged) {
     block.replace(block.size() - 2, 2, "7\t");
     page.Parse(block, 0);
     page.UpdateDisplay();
-    EXPECT_EQ(page.combo(R::IDC_ALTER).curSel(), -1);
-    EXPECT_EQ(page.combo(R::IDC_ADDITION).curSel(), -1);
-    EXPECT_EQ(page.combo(R::IDC_ADDITION).text(), "");
+    EXPECT_EQ(page.combo(hygausl::IDC_ALTER).curSel(), -1);
+    EXPECT_EQ(page.combo(hygausl::IDC_ADDITION).curSel(), -1);
+    EXPECT_EQ(page.combo(hygausl::IDC_ADDITION).text(), "");
     EXPECT_EQ(page.Daten.AlterIdx, 9);
 }
 

@@ -24,14 +24,14 @@ double enthalpie(double t, double x) { return 1.006 * t + x / 1000 * (2501.6 + 1
 double dichteTrocken(double t, double x, double p) { return p / ((287.22 + 461.519 * x / 1000) * (t + 273.15)); }
 
 TEST_F(SimuSeite, BeispielraumStimmtMitDerGeschlossenenLoesungUeberein) {
-    tippe(S::IDC_ANZPERS, "3");
-    tippe(S::IDC_BELEGZEIT, "120");
-    tippe(S::IDC_CO2ANF, "800 nach Pause");
-    tippe(S::IDC_VOLZU, "90");
-    tippe(S::IDC_FEUCHTEZU, "1,8");
-    tippe(S::IDC_FEUCHTELAST, "150");
-    tippe(S::IDC_PHIANF, "40");
-    page.userClick(S::IDC_ALLESKOPIEREN);
+    tippe(simu::IDC_ANZPERS, "3");
+    tippe(simu::IDC_BELEGZEIT, "120");
+    tippe(simu::IDC_CO2ANF, "800 nach Pause");
+    tippe(simu::IDC_VOLZU, "90");
+    tippe(simu::IDC_FEUCHTEZU, "1,8");
+    tippe(simu::IDC_FEUCHTELAST, "150");
+    tippe(simu::IDC_PHIANF, "40");
+    page.userClick(simu::IDC_ALLES_KOPIEREN);
     ASSERT_TRUE(fake.boxes.empty());
     ASSERT_TRUE(fake.clipboard);
 
@@ -64,18 +64,18 @@ TEST_F(SimuSeite, BeispielraumStimmtMitDerGeschlossenenLoesungUeberein) {
         double wert;
     };
     const Erwartet erwartet[] = {
-        {S::IDC_CO2END, 0, 20, cEnd},
-        {S::IDC_CO2MITTEL, 0, 21, cMittel},
-        {S::IDC_LW, 2, 22, Q / V},
-        {S::IDC_PERSLUFTRATE, 1, 23, q},
-        {S::IDC_PROZUNZUF, 1, 24, unzuf},
-        {S::IDC_PHIZU, 1, 14, phiZu},
-        {S::IDC_FEUCHTEANF, 1, 19, x0},
-        {S::IDC_PHIEND, 1, 25, phiEnd},
-        {S::IDC_FEUCHTEEND, 1, 26, xEnd},
-        {S::IDC_HEIZLASTTROCKEN, 1, 27, hTrocken},
-        {S::IDC_HEIZLASTFEUCHT, 1, 28, hGesamt - hTrocken},
-        {S::IDC_HEIZLASTGESAMT, 1, 29, hGesamt},
+        {simu::IDC_CO2END, 0, 20, cEnd},
+        {simu::IDC_CO2MITTEL, 0, 21, cMittel},
+        {simu::IDC_LW, 2, 22, Q / V},
+        {simu::IDC_PERSLUFTRATE, 1, 23, q},
+        {simu::IDC_PROZUNZUF, 1, 24, unzuf},
+        {simu::IDC_PHIZU, 1, 14, phiZu},
+        {simu::IDC_FEUCHTEANF, 1, 19, x0},
+        {simu::IDC_PHIEND, 1, 25, phiEnd},
+        {simu::IDC_FEUCHTEEND, 1, 26, xEnd},
+        {simu::IDC_HEIZLASTTROCKEN, 1, 27, hTrocken},
+        {simu::IDC_HEIZLASTFEUCHT, 1, 28, hGesamt - hTrocken},
+        {simu::IDC_HEIZLASTGESAMT, 1, 29, hGesamt},
     };
     const auto line = felder(*fake.clipboard);
     ASSERT_EQ(line.size(), 29u);
@@ -97,49 +97,49 @@ struct FehlFall {
 
 TEST_F(SimuSeite, JedesFeldOhneZahlNenntSeinenNamenUndBrichtAb) {
     const FehlFall faelle[] = {
-        {S::IDC_ANZPERS, "Anzahl der Personen", [](const SimuDaten& d) { return d.AnzPers; }, 0},
-        {S::IDC_BELEGZEIT, "Belegungszeit", [](const SimuDaten& d) { return double(d.BelegZeit); }, 0},
+        {simu::IDC_ANZPERS, "Anzahl der Personen", [](const SimuDaten& d) { return d.AnzPers; }, 0},
+        {simu::IDC_BELEGZEIT, "Belegungszeit", [](const SimuDaten& d) { return double(d.BelegZeit); }, 0},
         // The CO2 presets keep their previous number.
-        {S::IDC_CO2ZU, "CO2-Zuluft", [](const SimuDaten& d) { return d.CO2Zu; }, 450},
-        {S::IDC_CO2ANF, "CO2-Anfang", [](const SimuDaten& d) { return d.CO2Anf; }, 450},
-        {S::IDC_VOLZU, "Zuluftvolumenstrom", [](const SimuDaten& d) { return d.VolZu; }, 0},
-        {S::IDC_LUFTDRUCK, "Luftdruck", [](const SimuDaten& d) { return d.Luftdruck; }, 0},
-        {S::IDC_TEMPZU, "Zulufttemperatur", [](const SimuDaten& d) { return d.TempZu; }, 0},
-        {S::IDC_FEUCHTEZU, "Zuluftfeuchtegehalt", [](const SimuDaten& d) { return d.FeuchteZu; }, 0},
-        {S::IDC_FAKTSPEICH, "Faktor für Feuchtespeicherung", [](const SimuDaten& d) { return d.FaktSpeich; }, 0},
-        {S::IDC_TEMPRAUM, "Raumlufttemperatur", [](const SimuDaten& d) { return d.TempRaum; }, 0},
-        {S::IDC_FEUCHTELAST, "Feuchtelast", [](const SimuDaten& d) { return d.FeuchteLast; }, 0},
-        {S::IDC_PHIANF, "rel. Anfangsluftfeuchte", [](const SimuDaten& d) { return d.PhiAnf; }, 0},
+        {simu::IDC_CO2ZU, "CO2-Zuluft", [](const SimuDaten& d) { return d.CO2Zu; }, 450},
+        {simu::IDC_CO2ANF, "CO2-Anfang", [](const SimuDaten& d) { return d.CO2Anf; }, 450},
+        {simu::IDC_VOLZU, "Zuluftvolumenstrom", [](const SimuDaten& d) { return d.VolZu; }, 0},
+        {simu::IDC_LUFTDRUCK, "Luftdruck", [](const SimuDaten& d) { return d.Luftdruck; }, 0},
+        {simu::IDC_TEMPZU, "Zulufttemperatur", [](const SimuDaten& d) { return d.TempZu; }, 0},
+        {simu::IDC_FEUCHTEZU, "Zuluftfeuchtegehalt", [](const SimuDaten& d) { return d.FeuchteZu; }, 0},
+        {simu::IDC_FAKTSPEICH, "Faktor für Feuchtespeicherung", [](const SimuDaten& d) { return d.FaktSpeich; }, 0},
+        {simu::IDC_TEMPRAUM, "Raumlufttemperatur", [](const SimuDaten& d) { return d.TempRaum; }, 0},
+        {simu::IDC_FEUCHTELAST, "Feuchtelast", [](const SimuDaten& d) { return d.FeuchteLast; }, 0},
+        {simu::IDC_PHIANF, "rel. Anfangsluftfeuchte", [](const SimuDaten& d) { return d.PhiAnf; }, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         CTabSimu p;
-        p.SetRaum(&raum);
+        p.Daten.Raum = &raum;
         p.initDialog();
-        p.userClick(S::IDC_BERECHNEN);
-        const std::string co2End = p.staticText(S::IDC_CO2END).text();
+        p.userClick(simu::IDC_BERECHNEN);
+        const std::string co2End = p.staticText(simu::IDC_CO2END).text();
         fake.clear();
 
         p.userType(f.id, "x");
-        p.userClick(S::IDC_BERECHNEN);
+        p.userClick(simu::IDC_BERECHNEN);
         ASSERT_EQ(fake.boxes.size(), 1u);
         EXPECT_EQ(fake.boxes[0].text, std::string("Ungültige Zahleneingabe in ") + f.name);
         EXPECT_EQ(fake.boxes[0].caption, "Fehler");
         EXPECT_EQ(fake.boxes[0].icon, Icon::Information);
         EXPECT_EQ(f.feld(p.Daten), f.nachFehler);
-        EXPECT_EQ(p.staticText(S::IDC_CO2END).text(), co2End);  // nothing calculated
+        EXPECT_EQ(p.staticText(simu::IDC_CO2END).text(), co2End);  // nothing calculated
     }
 }
 
 TEST_F(SimuSeite, FelderVorDemFehlerSindNeuDahinterAlt) {
-    tippe(S::IDC_ANZPERS, "3,5");
-    tippe(S::IDC_VOLZU, "keine");
-    tippe(S::IDC_FEUCHTELAST, "7");
+    tippe(simu::IDC_ANZPERS, "3,5");
+    tippe(simu::IDC_VOLZU, "keine");
+    tippe(simu::IDC_FEUCHTELAST, "7");
     rechne();
     EXPECT_EQ(page.Daten.AnzPers, 3.5);
     EXPECT_EQ(page.Daten.VolZu, 0);
     EXPECT_EQ(page.Daten.FeuchteLast, 100.0);
-    EXPECT_EQ(zeige(S::IDC_CO2END), "");
+    EXPECT_EQ(zeige(simu::IDC_CO2END), "");
 }
 
 struct GrenzFall {
@@ -155,20 +155,20 @@ TEST_F(SimuSeite, GrenzenGeltenImDatensatzDasFeldBehaeltDenGetipptenText) {
     auto feuchteZu = [](const SimuDaten& d) { return d.FeuchteZu; };
     auto phiAnf = [](const SimuDaten& d) { return d.PhiAnf; };
     const GrenzFall faelle[] = {
-        {S::IDC_BELEGZEIT, "2000", belegZeit, 1440},
-        {S::IDC_BELEGZEIT, "-5", belegZeit, 0},
-        {S::IDC_VOLZU, "-5", [](const SimuDaten& d) { return d.VolZu; }, 0},
-        {S::IDC_LUFTDRUCK, "-1", [](const SimuDaten& d) { return d.Luftdruck; }, 0},
-        {S::IDC_TEMPZU, "-40", tempZu, -30},
-        {S::IDC_TEMPZU, "70", tempZu, 60},
-        {S::IDC_FEUCHTEZU, "-1", feuchteZu, 0},
-        {S::IDC_FEUCHTEZU, "31", feuchteZu, 30},
-        {S::IDC_FAKTSPEICH, "-1", [](const SimuDaten& d) { return d.FaktSpeich; }, 0},
-        {S::IDC_TEMPRAUM, "61", [](const SimuDaten& d) { return d.TempRaum; }, 60},
-        {S::IDC_PHIANF, "120", phiAnf, 100},
-        {S::IDC_PHIANF, "-3", phiAnf, 0},
-        {S::IDC_ANZPERS, "-2", [](const SimuDaten& d) { return d.AnzPers; }, -2},
-        {S::IDC_FEUCHTELAST, "-50", [](const SimuDaten& d) { return d.FeuchteLast; }, -50},
+        {simu::IDC_BELEGZEIT, "2000", belegZeit, 1440},
+        {simu::IDC_BELEGZEIT, "-5", belegZeit, 0},
+        {simu::IDC_VOLZU, "-5", [](const SimuDaten& d) { return d.VolZu; }, 0},
+        {simu::IDC_LUFTDRUCK, "-1", [](const SimuDaten& d) { return d.Luftdruck; }, 0},
+        {simu::IDC_TEMPZU, "-40", tempZu, -30},
+        {simu::IDC_TEMPZU, "70", tempZu, 60},
+        {simu::IDC_FEUCHTEZU, "-1", feuchteZu, 0},
+        {simu::IDC_FEUCHTEZU, "31", feuchteZu, 30},
+        {simu::IDC_FAKTSPEICH, "-1", [](const SimuDaten& d) { return d.FaktSpeich; }, 0},
+        {simu::IDC_TEMPRAUM, "61", [](const SimuDaten& d) { return d.TempRaum; }, 60},
+        {simu::IDC_PHIANF, "120", phiAnf, 100},
+        {simu::IDC_PHIANF, "-3", phiAnf, 0},
+        {simu::IDC_ANZPERS, "-2", [](const SimuDaten& d) { return d.AnzPers; }, -2},
+        {simu::IDC_FEUCHTELAST, "-50", [](const SimuDaten& d) { return d.FeuchteLast; }, -50},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.getippt);
@@ -208,14 +208,14 @@ TEST_F(SimuSeite, EmissionUndAlterskorrekturen) {
         {-1, "viel", 5, 0.0, nullptr, 5},
     };
     // No flow: the concentration rises linearly by 1000 E t / (60 V).
-    tippe(S::IDC_VOLZU, "0");
-    tippe(S::IDC_BELEGZEIT, "60");
+    tippe(simu::IDC_VOLZU, "0");
+    tippe(simu::IDC_BELEGZEIT, "60");
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.akt < 0 ? std::string(f.text) : formatInt(f.akt));
         fake.clear();
-        waehle(S::IDC_ALTER, f.alter);
-        if (f.akt >= 0) waehle(S::IDC_AKTIVITAET, f.akt);
-        else tippe(S::IDC_AKTIVITAET, f.text);
+        waehle(simu::IDC_ALTER, f.alter);
+        if (f.akt >= 0) waehle(simu::IDC_AKTIVITAET, f.akt);
+        else tippe(simu::IDC_AKTIVITAET, f.text);
         rechne();
         if (f.meldung) {
             ASSERT_EQ(fake.boxes.size(), 1u);
@@ -224,72 +224,72 @@ TEST_F(SimuSeite, EmissionUndAlterskorrekturen) {
         } else {
             EXPECT_TRUE(fake.boxes.empty());
         }
-        EXPECT_EQ(page.combo(S::IDC_ALTER).curSel(), f.alterDanach);
+        EXPECT_EQ(page.combo(simu::IDC_ALTER).curSel(), f.alterDanach);
         EXPECT_EQ(page.Daten.AlterIdx, f.alterDanach);
-        EXPECT_NEAR(gezeigt(S::IDC_CO2END), 450 + 1000 * f.e * 2 * 60 / (60 * 42.0), halbeStelle(0));
+        EXPECT_NEAR(gezeigt(simu::IDC_CO2END), 450 + 1000 * f.e * 2 * 60 / (60 * 42.0), halbeStelle(0));
     }
 }
 
 TEST_F(SimuSeite, AlterskorrekturBleibtWennEinSpaeteresFeldScheitert) {
-    waehle(S::IDC_ALTER, 3);
-    waehle(S::IDC_AKTIVITAET, 5);
-    tippe(S::IDC_PHIANF, "");
+    waehle(simu::IDC_ALTER, 3);
+    waehle(simu::IDC_AKTIVITAET, 5);
+    tippe(simu::IDC_PHIANF, "");
     rechne();
     ASSERT_EQ(fake.boxTexts().size(), 2u);
     EXPECT_EQ(fake.boxTexts()[0], "Alter für EN 16798-1 korrigiert. Nur Erwachsene zulässig!");
     EXPECT_EQ(fake.boxTexts()[1], "Ungültige Zahleneingabe in rel. Anfangsluftfeuchte");
-    EXPECT_EQ(page.combo(S::IDC_ALTER).text(), ">= 15");
+    EXPECT_EQ(page.combo(simu::IDC_ALTER).text(), ">= 15");
     EXPECT_EQ(page.Daten.AlterIdx, 5);
-    EXPECT_EQ(zeige(S::IDC_CO2END), "");
+    EXPECT_EQ(zeige(simu::IDC_CO2END), "");
 }
 
 // ---- limiting cases ----
 
 TEST_F(SimuSeite, OhneZuluftSteigtDieFeuchteLinearUndEsGibtKeineHeizlast) {
-    tippe(S::IDC_VOLZU, "0");
-    tippe(S::IDC_BELEGZEIT, "600");
+    tippe(simu::IDC_VOLZU, "0");
+    tippe(simu::IDC_BELEGZEIT, "600");
     rechne();
-    EXPECT_EQ(zeige(S::IDC_LW), "0.00");
-    EXPECT_EQ(zeige(S::IDC_PERSLUFTRATE), "0.0");
-    EXPECT_EQ(zeige(S::IDC_PROZUNZUF), "100.0");
-    for (int id : {S::IDC_HEIZLASTTROCKEN, S::IDC_HEIZLASTFEUCHT, S::IDC_HEIZLASTGESAMT}) EXPECT_EQ(zeige(id), "0.0");
+    EXPECT_EQ(zeige(simu::IDC_LW), "0.00");
+    EXPECT_EQ(zeige(simu::IDC_PERSLUFTRATE), "0.0");
+    EXPECT_EQ(zeige(simu::IDC_PROZUNZUF), "100.0");
+    for (int id : {simu::IDC_HEIZLASTTROCKEN, simu::IDC_HEIZLASTFEUCHT, simu::IDC_HEIZLASTGESAMT}) EXPECT_EQ(zeige(id), "0.0");
     const double M = 10 * 1.204 * 42;
     EXPECT_NEAR(page.Daten.FeuchteEnd, page.Daten.FeuchteAnf + 600 * 100.0 / M / 60, 1e-9);
 
     // A load that would pass saturation stops there.
-    tippe(S::IDC_FEUCHTELAST, "5000");
+    tippe(simu::IDC_FEUCHTELAST, "5000");
     rechne();
     EXPECT_NEAR(page.Daten.FeuchteEnd, feuchte(101300, saettDruck(20)), 1e-9);
-    EXPECT_EQ(zeige(S::IDC_PHIEND), "100.0");
+    EXPECT_EQ(zeige(simu::IDC_PHIEND), "100.0");
 
     // Supply warmer than the room: still no load, and no "-0.0" either.
-    tippe(S::IDC_TEMPZU, "30");
+    tippe(simu::IDC_TEMPZU, "30");
     rechne();
-    for (int id : {S::IDC_HEIZLASTTROCKEN, S::IDC_HEIZLASTFEUCHT, S::IDC_HEIZLASTGESAMT}) EXPECT_EQ(zeige(id), "0.0");
+    for (int id : {simu::IDC_HEIZLASTTROCKEN, simu::IDC_HEIZLASTFEUCHT, simu::IDC_HEIZLASTGESAMT}) EXPECT_EQ(zeige(id), "0.0");
 }
 
 TEST_F(SimuSeite, OhnePersonenStrebtCO2ZurZuluft) {
-    tippe(S::IDC_ANZPERS, "0");
-    tippe(S::IDC_CO2ANF, "1000");
+    tippe(simu::IDC_ANZPERS, "0");
+    tippe(simu::IDC_CO2ANF, "1000");
     rechne();
-    EXPECT_EQ(zeige(S::IDC_PERSLUFTRATE), "0.0");
-    EXPECT_EQ(zeige(S::IDC_PROZUNZUF), "100.0");
-    EXPECT_EQ(zeige(S::IDC_CO2END), "450");  // 60 m³/h for a day: e^-34 of the start is left
+    EXPECT_EQ(zeige(simu::IDC_PERSLUFTRATE), "0.0");
+    EXPECT_EQ(zeige(simu::IDC_PROZUNZUF), "100.0");
+    EXPECT_EQ(zeige(simu::IDC_CO2END), "450");  // 60 m³/h for a day: e^-34 of the start is left
     const double nT = 60.0 / 42 * 24;
-    EXPECT_NEAR(gezeigt(S::IDC_CO2MITTEL), 450 + 550 * (1 - std::exp(-nT)) / nT, halbeStelle(0));
+    EXPECT_NEAR(gezeigt(simu::IDC_CO2MITTEL), 450 + 550 * (1 - std::exp(-nT)) / nT, halbeStelle(0));
 }
 
 TEST_F(SimuSeite, OhneBelegungszeitBleibtDerAnfangszustand) {
-    tippe(S::IDC_BELEGZEIT, "0");
-    tippe(S::IDC_CO2ANF, "700");
+    tippe(simu::IDC_BELEGZEIT, "0");
+    tippe(simu::IDC_CO2ANF, "700");
     rechne();
-    EXPECT_EQ(zeige(S::IDC_CO2END), "700");
-    EXPECT_EQ(zeige(S::IDC_CO2MITTEL), "700");
+    EXPECT_EQ(zeige(simu::IDC_CO2END), "700");
+    EXPECT_EQ(zeige(simu::IDC_CO2MITTEL), "700");
     EXPECT_EQ(page.Daten.FeuchteEnd, page.Daten.FeuchteAnf);
 }
 
 TEST_F(SimuSeite, OhneSpeicherIstDieFeuchteSofortImGleichgewicht) {
-    tippe(S::IDC_FAKTSPEICH, "0");
+    tippe(simu::IDC_FAKTSPEICH, "0");
     rechne();
     const double m = 60 * dichteTrocken(-5, 2, 101300);
     EXPECT_NEAR(page.Daten.FeuchteEnd, 2 + 100 / m, 1e-9);
@@ -305,9 +305,9 @@ TEST_F(SimuSeite, EinFeuchteentzugTrocknetNieUnterNull) {
     for (const Fall f : {Fall{"60", "10", true}, Fall{"60", "0", false}, Fall{"0", "10", false},
                          Fall{"0", "0", false}}) {
         SCOPED_TRACE(std::string(f.volZu) + " / " + f.faktSpeich);
-        tippe(S::IDC_VOLZU, f.volZu);
-        tippe(S::IDC_FAKTSPEICH, f.faktSpeich);
-        tippe(S::IDC_FEUCHTELAST, "-5000");
+        tippe(simu::IDC_VOLZU, f.volZu);
+        tippe(simu::IDC_FAKTSPEICH, f.faktSpeich);
+        tippe(simu::IDC_FEUCHTELAST, "-5000");
         rechne();
         double erwartet = 0;
         if (f.restAusAnfang) {
@@ -316,16 +316,16 @@ TEST_F(SimuSeite, EinFeuchteentzugTrocknetNieUnterNull) {
         }
         EXPECT_NEAR(page.Daten.FeuchteEnd, erwartet, 1e-12);
         EXPECT_GE(page.Daten.FeuchteEnd, 0);
-        EXPECT_GE(gezeigt(S::IDC_PHIEND), 0);
+        EXPECT_GE(gezeigt(simu::IDC_PHIEND), 0);
     }
 }
 
 TEST_F(SimuSeite, GesaettigteLuft) {
-    tippe(S::IDC_PHIANF, "100");
-    tippe(S::IDC_FEUCHTEZU, "30");
+    tippe(simu::IDC_PHIANF, "100");
+    tippe(simu::IDC_FEUCHTEZU, "30");
     rechne();
     EXPECT_NEAR(page.Daten.FeuchteAnf, feuchte(101300, saettDruck(20)), 1e-9);
-    EXPECT_EQ(zeige(S::IDC_PHIZU), "100.0");
+    EXPECT_EQ(zeige(simu::IDC_PHIZU), "100.0");
 }
 
 TEST_F(SimuSeite, UnzufriedeneAnDerSchwelleVonEinemKubikmeter) {
@@ -336,29 +336,29 @@ TEST_F(SimuSeite, UnzufriedeneAnDerSchwelleVonEinemKubikmeter) {
     };
     // Both rates show as 1.0; only the first reaches the formula, which would give 104.6.
     for (const Fall f : {Fall{"2", "1.0", "100.0"}, Fall{"1.98", "1.0", "100.0"}}) {
-        tippe(S::IDC_VOLZU, f.volZu);
+        tippe(simu::IDC_VOLZU, f.volZu);
         rechne();
-        EXPECT_EQ(zeige(S::IDC_PERSLUFTRATE), f.rate);
-        EXPECT_EQ(zeige(S::IDC_PROZUNZUF), f.unzuf);
+        EXPECT_EQ(zeige(simu::IDC_PERSLUFTRATE), f.rate);
+        EXPECT_EQ(zeige(simu::IDC_PROZUNZUF), f.unzuf);
     }
 }
 
 TEST_F(SimuSeite, RaumOhneVolumenMeldet104UndLaesstDieErgebnisse) {
     rechne();
-    const std::string co2End = zeige(S::IDC_CO2END);
-    const std::string heizlast = zeige(S::IDC_HEIZLASTGESAMT);
+    const std::string co2End = zeige(simu::IDC_CO2END);
+    const std::string heizlast = zeige(simu::IDC_HEIZLASTGESAMT);
     // A negative volume comes from a negative area or height in HygAusl.
     for (double v : {0.0, -42.0}) {
         SCOPED_TRACE(v);
         fake.clear();
         raum.VolRaumluft = v;
-        tippe(S::IDC_VOLZU, "90");
+        tippe(simu::IDC_VOLZU, "90");
         rechne();
         ASSERT_EQ(fake.boxes.size(), 1u);
         EXPECT_EQ(fake.boxes[0].text, "Kein Raumluftvolumen berechnet");
         EXPECT_EQ(fake.boxes[0].icon, Icon::Information);
-        EXPECT_EQ(zeige(S::IDC_CO2END), co2End);
-        EXPECT_EQ(zeige(S::IDC_HEIZLASTGESAMT), heizlast);
+        EXPECT_EQ(zeige(simu::IDC_CO2END), co2End);
+        EXPECT_EQ(zeige(simu::IDC_HEIZLASTGESAMT), heizlast);
     }
 }
 
@@ -372,10 +372,10 @@ TEST_F(SimuSeite, UnzufriedeneHoechstens100ProzentAuchInDerKopierzeile) {
     for (const Fall f : {Fall{"2", "100.0", "100.000"}, Fall{"2.2", "100.0", "100.000"},
                          Fall{"2.286", "100.0", "100.000"}, Fall{"2.3", "99.8", "99.793"}}) {
         SCOPED_TRACE(f.volZu);
-        tippe(S::IDC_VOLZU, f.volZu);
-        page.userClick(S::IDC_ALLESKOPIEREN);
+        tippe(simu::IDC_VOLZU, f.volZu);
+        page.userClick(simu::IDC_ALLES_KOPIEREN);
         ASSERT_TRUE(fake.clipboard);
-        EXPECT_EQ(zeige(S::IDC_PROZUNZUF), f.gezeigt);
+        EXPECT_EQ(zeige(simu::IDC_PROZUNZUF), f.gezeigt);
         EXPECT_EQ(felder(*fake.clipboard)[23], f.kopiert);
     }
 }

@@ -18,9 +18,9 @@ using platform::kBlue;
 using platform::kYellow;
 
 constexpr int kErgebnisse[] = {
-    S::IDC_CO2END,  S::IDC_CO2MITTEL,  S::IDC_LW,               S::IDC_PERSLUFTRATE,    S::IDC_PROZUNZUF,
-    S::IDC_PHIZU,   S::IDC_FEUCHTEANF, S::IDC_PHIEND,           S::IDC_FEUCHTEEND,      S::IDC_HEIZLASTTROCKEN,
-    S::IDC_HEIZLASTFEUCHT, S::IDC_HEIZLASTGESAMT,
+    simu::IDC_CO2END,  simu::IDC_CO2MITTEL,  simu::IDC_LW,               simu::IDC_PERSLUFTRATE,    simu::IDC_PROZUNZUF,
+    simu::IDC_PHIZU,   simu::IDC_FEUCHTEANF, simu::IDC_PHIEND,           simu::IDC_FEUCHTEEND,      simu::IDC_HEIZLASTTROCKEN,
+    simu::IDC_HEIZLASTFEUCHT, simu::IDC_HEIZLASTGESAMT,
 };
 
 // label text -> (control id, unit), as the template's rows hold them
@@ -64,9 +64,9 @@ TEST(SimuVorlage, GruppenZeilenKnoepfeUndTastaturfolge) {
     EXPECT_EQ(z.size(), 29u);
 
     // Control kinds: the age list takes no typing, results are read-only.
-    EXPECT_EQ(page.control(S::IDC_ALTER).kind(), ControlKind::DropList);
-    EXPECT_EQ(page.control(S::IDC_AKTIVITAET).kind(), ControlKind::Combo);
-    for (int id : {S::IDC_RAUMNR, S::IDC_RAUMBEZ, S::IDC_VOLRAUMLUFT}) EXPECT_EQ(page.control(id).kind(), ControlKind::Static);
+    EXPECT_EQ(page.control(simu::IDC_ALTER).kind(), ControlKind::DropList);
+    EXPECT_EQ(page.control(simu::IDC_AKTIVITAET).kind(), ControlKind::Combo);
+    for (int id : {simu::IDC_RAUMNR, simu::IDC_RAUMBEZ, simu::IDC_VOLRAUMLUFT}) EXPECT_EQ(page.control(id).kind(), ControlKind::Static);
     for (int id : kErgebnisse) EXPECT_EQ(page.control(id).kind(), ControlKind::Static);
 
     std::vector<std::string> knoepfe;
@@ -79,40 +79,40 @@ TEST(SimuVorlage, GruppenZeilenKnoepfeUndTastaturfolge) {
 
 TEST_F(SimuSeite, NachDemStartZeigtDasFormularDieVorgaben) {
     const std::map<int, std::string> felder = {
-        {S::IDC_ANZPERS, "2.0"},   {S::IDC_BELEGZEIT, "1440"}, {S::IDC_VOLZU, "60.0"},
-        {S::IDC_LUFTDRUCK, "1013"}, {S::IDC_TEMPZU, "-5.0"},   {S::IDC_FEUCHTEZU, "2.0"},
-        {S::IDC_FAKTSPEICH, "10.0"}, {S::IDC_TEMPRAUM, "20.0"}, {S::IDC_FEUCHTELAST, "100"},
-        {S::IDC_PHIANF, "50"},
+        {simu::IDC_ANZPERS, "2.0"},   {simu::IDC_BELEGZEIT, "1440"}, {simu::IDC_VOLZU, "60.0"},
+        {simu::IDC_LUFTDRUCK, "1013"}, {simu::IDC_TEMPZU, "-5.0"},   {simu::IDC_FEUCHTEZU, "2.0"},
+        {simu::IDC_FAKTSPEICH, "10.0"}, {simu::IDC_TEMPRAUM, "20.0"}, {simu::IDC_FEUCHTELAST, "100"},
+        {simu::IDC_PHIANF, "50"},
     };
     for (const auto& [id, text] : felder) EXPECT_EQ(page.edit(id).text(), text) << id;
-    EXPECT_EQ(page.combo(S::IDC_ALTER).text(), ">= 15");
-    EXPECT_EQ(page.combo(S::IDC_AKTIVITAET).text(), "Leicht");
-    EXPECT_EQ(page.combo(S::IDC_CO2ZU).entries(),
+    EXPECT_EQ(page.combo(simu::IDC_ALTER).text(), ">= 15");
+    EXPECT_EQ(page.combo(simu::IDC_AKTIVITAET).text(), "Leicht");
+    EXPECT_EQ(page.combo(simu::IDC_CO2ZU).entries(),
               (std::vector<std::string>{"450 normale Außenluft", "600 verkehrsreich"}));
-    EXPECT_EQ(page.combo(S::IDC_CO2ZU).text(), "450 normale Außenluft");
-    EXPECT_EQ(page.combo(S::IDC_CO2ANF).text(), "450 durchlüftet");
-    EXPECT_EQ(page.combo(S::IDC_ALTER).count(), 8);
-    EXPECT_EQ(page.combo(S::IDC_ALTER).entry(7), "Jahrgangsstufe 5-13");
-    EXPECT_EQ(page.combo(S::IDC_AKTIVITAET).entry(5), "CO2 13,6 l/(h Pers.) SZ");
+    EXPECT_EQ(page.combo(simu::IDC_CO2ZU).text(), "450 normale Außenluft");
+    EXPECT_EQ(page.combo(simu::IDC_CO2ANF).text(), "450 durchlüftet");
+    EXPECT_EQ(page.combo(simu::IDC_ALTER).count(), 8);
+    EXPECT_EQ(page.combo(simu::IDC_ALTER).entry(7), "Jahrgangsstufe 5-13");
+    EXPECT_EQ(page.combo(simu::IDC_AKTIVITAET).entry(5), "CO2 13,6 l/(h Pers.) SZ");
     for (int id : kErgebnisse) EXPECT_EQ(zeige(id), "") << id;
-    for (int id : {S::IDC_RAUMNR, S::IDC_RAUMBEZ, S::IDC_VOLRAUMLUFT}) EXPECT_EQ(zeige(id), "") << id;
+    for (int id : {simu::IDC_RAUMNR, simu::IDC_RAUMBEZ, simu::IDC_VOLRAUMLUFT}) EXPECT_EQ(zeige(id), "") << id;
 
     // Enter and Esc leave the page as it is.
     page.userKey(platform::Key::Enter);
     page.userKey(platform::Key::Escape);
     EXPECT_FALSE(page.ended());
     EXPECT_TRUE(fake.boxes.empty());
-    EXPECT_EQ(zeige(S::IDC_CO2END), "");
+    EXPECT_EQ(zeige(simu::IDC_CO2END), "");
 }
 
 TEST_F(SimuSeite, FarbenUndTooltipsSchonVorDerErstenBerechnung) {
-    EXPECT_EQ(page.textColor(S::IDC_VOLZU), kBlack);
-    EXPECT_EQ(page.backColor(S::IDC_VOLZU), kYellow);
+    EXPECT_EQ(page.textColor(simu::IDC_VOLZU), kBlack);
+    EXPECT_EQ(page.backColor(simu::IDC_VOLZU), kYellow);
     for (int id : kErgebnisse) {
         EXPECT_EQ(page.textColor(id), kBlue) << id;
         EXPECT_EQ(page.backColor(id), std::nullopt) << id;
     }
-    for (int id : {S::IDC_RAUMNR, S::IDC_VOLRAUMLUFT, S::IDC_ANZPERS, S::IDC_CO2ZU}) {
+    for (int id : {simu::IDC_RAUMNR, simu::IDC_VOLRAUMLUFT, simu::IDC_ANZPERS, simu::IDC_CO2ZU}) {
         EXPECT_EQ(page.textColor(id), std::nullopt) << id;
         EXPECT_EQ(page.backColor(id), std::nullopt) << id;
     }
@@ -136,7 +136,7 @@ TEST(SimuOhneRaum, JederKnopfMeldet105UndNurVolZuWirdKopiert) {
     platform::FakePlatform fake;
     CTabSimu page;
     page.initDialog();
-    for (int id : {S::IDC_BERECHNEN, S::IDC_ALLESKOPIEREN, S::IDC_VOLZUKOPIEREN, S::IDC_ZONE}) {
+    for (int id : {simu::IDC_BERECHNEN, simu::IDC_ALLES_KOPIEREN, simu::IDC_VOLZU_KOPIEREN, simu::IDC_ZUR_ZONE}) {
         SCOPED_TRACE(id);
         fake.clear();
         page.userClick(id);
@@ -144,21 +144,21 @@ TEST(SimuOhneRaum, JederKnopfMeldet105UndNurVolZuWirdKopiert) {
         EXPECT_EQ(fake.boxes[0].text, "Erst Berechnung in HygAusl durchführen");
         EXPECT_EQ(fake.boxes[0].caption, "Fehler");
         EXPECT_EQ(fake.boxes[0].icon, Icon::Information);
-        if (id == S::IDC_VOLZUKOPIEREN) EXPECT_EQ(fake.clipboardTexts, std::vector<std::string>{"60.0"});
+        if (id == simu::IDC_VOLZU_KOPIEREN) EXPECT_EQ(fake.clipboardTexts, std::vector<std::string>{"60.0"});
         else EXPECT_TRUE(fake.clipboardTexts.empty());
-        EXPECT_EQ(page.staticText(S::IDC_CO2END).text(), "");
+        EXPECT_EQ(page.staticText(simu::IDC_CO2END).text(), "");
     }
     // The project-file block needs no room.
     std::string text = "davor\t";
-    page.Serialize(text, 1);
+    page.Serialize(text, Ausgabe::Projektblock);
     EXPECT_EQ(text.rfind("davor\t2.000\t5\t1\t", 0), 0u);
 }
 
 TEST_F(SimuSeite, DieDreiKopientexte) {
-    tippe(S::IDC_AKTIVITAET, "25,5 schwer");
-    tippe(S::IDC_VOLZU, "75,26");
+    tippe(simu::IDC_AKTIVITAET, "25,5 schwer");
+    tippe(simu::IDC_VOLZU, "75,26");
 
-    page.userClick(S::IDC_ALLESKOPIEREN);
+    page.userClick(simu::IDC_ALLES_KOPIEREN);
     ASSERT_TRUE(fake.clipboard);
     const std::string zeile = *fake.clipboard;
     const auto s = felder(zeile);
@@ -177,10 +177,10 @@ TEST_F(SimuSeite, DieDreiKopientexte) {
     EXPECT_EQ(s[28], formatFixed(page.Daten.HeizlastGesamt, 6));
     EXPECT_EQ(s[28].size() - s[28].find('.'), 7u);
 
-    page.userClick(S::IDC_VOLZUKOPIEREN);
+    page.userClick(simu::IDC_VOLZU_KOPIEREN);
     EXPECT_EQ(*fake.clipboard, "75.3");
 
-    page.userClick(S::IDC_ZONE);
+    page.userClick(simu::IDC_ZUR_ZONE);
     EXPECT_EQ(*fake.clipboard, "01-12\tSekreteriat\t42.000\t17.500\t75.260\t\t\t\t\t\t\t\t\t\t\tx");
     EXPECT_TRUE(fake.boxes.empty());
 }
@@ -191,9 +191,9 @@ TEST_F(SimuSeite, KopierzeileMitLeerenTeilernUndListeOhneAuswahl) {
     // stops the calculation, and the line still comes with what the record holds.
     page.Parse("0.000\t9\t2\t\t1440\t0\t\t0\t\t60.000\t1013.000\t-5.000\t2.000\t10.000\t20.000\t100.000\t50.000\t", 0);
     page.UpdateDisplay();
-    EXPECT_EQ(page.combo(S::IDC_ALTER).curSel(), -1);
+    EXPECT_EQ(page.combo(simu::IDC_ALTER).curSel(), -1);
     raum.VolRaumluft = 0;
-    page.userClick(S::IDC_ALLESKOPIEREN);
+    page.userClick(simu::IDC_ALLES_KOPIEREN);
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Kein Raumluftvolumen berechnet"});
     ASSERT_TRUE(fake.clipboard);
     const auto s = felder(*fake.clipboard);
@@ -209,13 +209,13 @@ TEST_F(SimuSeite, ProjektdateiMitGetippterAktivitaet) {
         "1.000\t5\t-1\t22\t60\t0\t\t-1\t500 Büro\t0.000\t1013.000\t-5.000\t2.000\t10.000\t20.000\t100.000\t50.000\t";
     EXPECT_EQ(page.Parse("HygAusl\t" + block + "AblAusl", 8), 8 + block.size());
     page.UpdateDisplay();
-    EXPECT_EQ(page.combo(S::IDC_AKTIVITAET).curSel(), -1);
-    EXPECT_EQ(page.combo(S::IDC_AKTIVITAET).text(), "22");
-    EXPECT_EQ(page.combo(S::IDC_CO2ANF).text(), "500 Büro");
-    EXPECT_EQ(page.edit(S::IDC_ANZPERS).text(), "1.0");
+    EXPECT_EQ(page.combo(simu::IDC_AKTIVITAET).curSel(), -1);
+    EXPECT_EQ(page.combo(simu::IDC_AKTIVITAET).text(), "22");
+    EXPECT_EQ(page.combo(simu::IDC_CO2ANF).text(), "500 Büro");
+    EXPECT_EQ(page.edit(simu::IDC_ANZPERS).text(), "1.0");
     rechne();
     // No flow, one person at 22 l/h for an hour.
-    EXPECT_NEAR(gezeigt(S::IDC_CO2END), 500 + 1000 * 22.0 / 42, halbeStelle(0));
+    EXPECT_NEAR(gezeigt(simu::IDC_CO2END), 500 + 1000 * 22.0 / 42, halbeStelle(0));
 }
 
 }  // namespace

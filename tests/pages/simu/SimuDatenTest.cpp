@@ -11,29 +11,29 @@ namespace {
 
 TEST_F(SimuSeite, BlockMitVorgabenWirdAngehaengt) {
     std::string text = "DrehKipp\t";
-    page.Serialize(text, 1);
+    page.Serialize(text, Ausgabe::Projektblock);
     EXPECT_EQ(text,
               "DrehKipp\t2.000\t5\t1\t\t1440\t0\t\t0\t\t60.000\t1013.000\t-5.000\t2.000\t10.000\t20.000\t"
               "100.000\t50.000\t");
 }
 
 TEST_F(SimuSeite, BlockHinUndZurueck) {
-    tippe(S::IDC_ANZPERS, "2,3456");
-    waehle(S::IDC_ALTER, 3);
-    tippe(S::IDC_AKTIVITAET, "30 Werkstatt");
-    tippe(S::IDC_BELEGZEIT, "480");
-    tippe(S::IDC_CO2ZU, "520 Stadt");
-    waehle(S::IDC_CO2ANF, 0);
-    tippe(S::IDC_VOLZU, "123.4567");
-    tippe(S::IDC_LUFTDRUCK, "987.6");
-    tippe(S::IDC_TEMPZU, "-12.5");
-    tippe(S::IDC_FEUCHTEZU, "1.25");
-    tippe(S::IDC_FAKTSPEICH, "4");
-    tippe(S::IDC_TEMPRAUM, "22");
-    tippe(S::IDC_FEUCHTELAST, "-40");
-    tippe(S::IDC_PHIANF, "45.5");
+    tippe(simu::IDC_ANZPERS, "2,3456");
+    waehle(simu::IDC_ALTER, 3);
+    tippe(simu::IDC_AKTIVITAET, "30 Werkstatt");
+    tippe(simu::IDC_BELEGZEIT, "480");
+    tippe(simu::IDC_CO2ZU, "520 Stadt");
+    waehle(simu::IDC_CO2ANF, 0);
+    tippe(simu::IDC_VOLZU, "123.4567");
+    tippe(simu::IDC_LUFTDRUCK, "987.6");
+    tippe(simu::IDC_TEMPZU, "-12.5");
+    tippe(simu::IDC_FEUCHTEZU, "1.25");
+    tippe(simu::IDC_FAKTSPEICH, "4");
+    tippe(simu::IDC_TEMPRAUM, "22");
+    tippe(simu::IDC_FEUCHTELAST, "-40");
+    tippe(simu::IDC_PHIANF, "45.5");
     std::string text;
-    page.Serialize(text, 1);
+    page.Serialize(text, Ausgabe::Projektblock);
     ASSERT_TRUE(fake.boxes.empty());
 
     CTabSimu back;

@@ -9,37 +9,30 @@
 #include <string>
 #include <vector>
 
-#include "support/Felder.h"
 #include "common/Zahlen.h"
-#include "pages/hygausl/RaumDaten.h"
 #include "pages/simu/CTabSimu.h"
-#include "platform/testing/FakePlatform.h"
+#include "support/Felder.h"
+#include "support/SeitenTest.h"
 
 namespace simu_test {
 
-using S = CTabSimu;
 
-class SimuSeite : public ::testing::Test {
+class SimuSeite : public SeitenTest<CTabSimu> {
 protected:
     SimuSeite() {
         raum.RaumNr = "01-12";
         raum.RaumBez = "Sekreteriat";
         raum.FBFlaeche = 17.5;
         raum.VolRaumluft = 42.0;
-        page.SetRaum(&raum);
-        page.initDialog();
+        starte();
     }
 
     void tippe(int id, const std::string& text) { page.userType(id, text); }
     void waehle(int id, int index) { page.userSelect(id, index); }
-    void rechne() { page.userClick(S::IDC_BERECHNEN); }
+    void rechne() { page.userClick(simu::IDC_BERECHNEN); }
     std::string zeige(int id) const { return page.staticText(id).text(); }
     // The number a result field shows; NaN when it shows none.
     double gezeigt(int id) const { return leadingDouble(zeige(id)).value_or(std::nan("")); }
-
-    platform::FakePlatform fake;
-    RaumDaten raum;
-    CTabSimu page;
 };
 
 inline double zahl(const std::string& text) { return leadingDouble(text).value_or(std::nan("")); }

@@ -1,7 +1,9 @@
 #pragma once
 // The room: record of the HygAusl page and the room description of the whole
 // program. The other pages read number, name, areas and volume through their
-// link `Raum` to it.
+// link `Raum` to it. The HygAusl page calculates it (hygausl/Berechnung.h);
+// its block, copy line and zone row are the HygAusl page's and are defined
+// with it (hygausl/HygAuslDaten.cpp).
 
 #include <cstddef>
 #include <string>
@@ -63,10 +65,6 @@ struct RaumDaten {
     std::string GebLuftrateText;
     std::string RauchText;
 
-    // Results from the inputs. Messages 103 and 110 may come from the
-    // occupant functions; nothing else talks to the user.
-    void RaumBerechnen();
-
     // Minimum outdoor-air flow after EN 16798-1 [m³/h]: 4 l/s per person,
     // 0.15 l/(s m²) floor area, the larger one. Not stored.
     double VolMin() const;
@@ -86,3 +84,8 @@ struct RaumDaten {
     // Row for a ventilation-zone table (16 columns).
     std::string zoneRow() const;
 };
+
+// Short labels of the age and activity lists in the copy lines (HygAusl and
+// Simu); empty for an index outside the table.
+std::string AlterLabel(int alterIdx);
+std::string AktLabel(int aktIdx);

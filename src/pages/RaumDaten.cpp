@@ -1,0 +1,27 @@
+#include "pages/RaumDaten.h"
+
+#include <algorithm>
+
+#include "common/Eingabe.h"
+
+namespace {
+
+// The copy lines' own short labels; the form's list entries are longer.
+constexpr const char* kAlterLabel[] = {
+    "< 1", "1 bis 3", "4 bis 6", "7 bis 9", "10 bis 14", ">= 15", "JGng 1-4", "JGng 5-13",
+};
+constexpr const char* kAktLabel[] = {
+    "Ruhe",       "Leicht",     "Mäßig",    "Intensiv", "CO2 20 l/(h Pers.)", "CO2 13,6 l/(h Pers.)",
+    "Unterricht", "Aufenthalt", "Bewegung",
+};
+
+}  // namespace
+
+std::string AlterLabel(int alterIdx) { return labelAt(kAlterLabel, alterIdx); }
+std::string AktLabel(int aktIdx) { return labelAt(kAktLabel, aktIdx); }
+
+double RaumDaten::VolMin() const { return std::max(14.4 * PersGesamt, 0.54 * FBFlaeche); }
+
+bool RaumDaten::BelowMinimum() const {
+    return 14.4 * PersGesamt > VolGesamt || 0.54 * FBFlaeche > VolGesamt;
+}

@@ -1,0 +1,84 @@
+#include "pages/Seite.h"
+
+#include <utility>
+
+#include "common/Meldung.h"
+#include "common/Zahlen.h"
+#include "common/Zwischenablage.h"
+#include "pages/RaumDaten.h"
+
+Seite::Seite(std::shared_ptr<const platform::DialogTemplate> vorlage, Knoepfe knoepfe)
+    : Dialog(std::move(vorlage)), knoepfe_(knoepfe) {
+    onClicked(knoepfe_.Berechnen, &Seite::OnBerechnen);
+    onClicked(knoepfe_.AllesKopieren, &Seite::OnAllesKopieren);
+    onClicked(knoepfe_.WertKopieren, &Seite::OnWertKopieren);
+    onClicked(knoepfe_.ZurZone, &Seite::OnZurLueftungszone);
+}
+
+void Seite::Serialize(std::string& text, Ausgabe art) {
+    Berechnen();
+    if (art == Ausgabe::Projektblock) BlockSchreiben(text);
+    else text = Kopierzeile();
+}
+
+void Seite::RaumAnbinden(const RaumDaten*& link, RaumAb ab, std::vector<RaumFeld> felder) {
+    link_ = &link;
+    ab_ = ab;
+    raumFelder_ = std::move(felder);
+}
+
+void Seite::RaumVerbinden(const RaumDaten& raum) {
+    if (link_ && ab_ == RaumAb::Start) *link_ = &raum;
+}
+
+// A page linked from the start shows the room it is linked to.
+void Seite::RaumUebernehmen(const RaumDaten& raum) {
+    if (!link_) return;
+    if (ab_ == RaumAb::Berechnung) *link_ = &raum;
+    const RaumDaten* r = *link_;
+    if (!r) return;
+    for (const RaumFeld& f : raumFelder_) {
+        std::string text;
+        switch (f.wert) {
+            case RaumWert::Nr: text = r->RaumNr; break;
+            case RaumWert::Bez: text = r->RaumBez; break;
+            case RaumWert::VolRaumluft: text = formatFixed(r->VolRaumluft, 2); break;
+            case RaumWert::FBFlaeche: text = formatFixed(r->FBFlaeche, 2); break;
+            case RaumWert::UmschlFlaeche: text = formatFixed(r->UmschlFlaeche, 2); break;
+        }
+        staticText(f.id).setText(std::move(text));
+    }
+}
+
+std::optional<platform::Rgb> Seite::textColor(int id) const {
+    if (has(id) && control(id).hasFlag(platform::Result)) return platform::kBlue;
+    return Dialog::textColor(id);
+}
+
+void Seite::HinweiseZeigen(const PersonenHinweise& hinweise) {
+    for (PersonenHinweis h : hinweise) {
+        switch (h) {
+            case PersonenHinweis::RaumartWaehlen: Meldung(110, false, ""); break;
+            case PersonenHinweis::KeineKonvergenz: Meldung(103, false, "Iteration Belegung"); break;
+        }
+    }
+}
+
+void Seite::OnBerechnen() { Berechnen(); }
+
+// The copies take the record as it is, also when the calculation stopped with a message.
+void Seite::OnAllesKopieren() {
+    std::string text;
+    Serialize(text, Ausgabe::Kopierzeile);
+    if (!OhneRaum()) InZwischenablage(*this, text);
+}
+
+void Seite::OnWertKopieren() {
+    Berechnen();
+    InZwischenablage(*this, Kopierwert());
+}
+
+void Seite::OnZurLueftungszone() {
+    Berechnen();
+    if (!OhneRaum()) InZwischenablage(*this, Zonenzeile());
+}

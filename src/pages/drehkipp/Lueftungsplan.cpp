@@ -5,9 +5,11 @@
 #include <limits>
 
 #include "common/Zahlen.h"
+#include "pages/RaumDaten.h"
 #include "pages/drehkipp/DrehKippDaten.h"
-#include "pages/hygausl/RaumDaten.h"
 #include "physics/Personen.h"
+
+namespace drehkipp {
 
 namespace {
 
@@ -136,13 +138,8 @@ std::vector<Abschnitt> planAbschnitte(const PlanEingaben& e, Lueftungsplan& plan
 PlanEingaben PlanEingabenAus(const RaumDaten& raum, const DrehKippDaten& d) {
     PlanEingaben e;
     e.VolRaumluft = raum.VolRaumluft;
-    // The emission of the room's CO2 balance. A school grade without a room
-    // kind has none; the room's calculation has said so already.
-    const bool schule = raum.AlterIdx == 6 || raum.AlterIdx == 7;
-    const bool raumart = raum.AktIdx >= 6 && raum.AktIdx <= 8;
-    double proPerson = 0;
-    if (raum.AktIdx < 0) proPerson = raum.AktWert;
-    else if (!schule || raumart) proPerson = CO2Abgabe(raum.AktIdx, raum.AlterIdx);
+    // The emission of the room's CO2 balance; its hints are the room calculation's to show.
+    const double proPerson = raum.AktIdx < 0 ? raum.AktWert : CO2Abgabe(raum.AktIdx, raum.AlterIdx);
     e.Emission = proPerson * raum.PersGesamt;
     e.CO2Zu = raum.CO2Zu;
     e.CO2Anf = raum.CO2Anf;
@@ -229,3 +226,5 @@ std::string Lueftungsplan::Tabelle() const {
     }
     return s;
 }
+
+}  // namespace drehkipp

@@ -15,6 +15,11 @@
 #include <string>
 #include <vector>
 
+struct RaumDaten;
+struct DrehKippDaten;
+
+namespace drehkipp {
+
 struct PlanEingaben {
     double VolRaumluft = 0;  // m³
     double Emission = 0;     // l/h, all occupants
@@ -28,9 +33,6 @@ struct PlanEingaben {
     double TempEnde = 0;     // °C, room air at the end of one airing
     bool Konvergiert = true;  // false: the airing walk gave no window flow
 };
-
-struct RaumDaten;
-struct DrehKippDaten;
 
 // The inputs from the room and the DrehKipp record, both calculated.
 PlanEingaben PlanEingabenAus(const RaumDaten& raum, const DrehKippDaten& d);
@@ -90,3 +92,5 @@ struct VerlaufPunkt {
 // minute of the occupancy and at both edges of every airing, in time order.
 // Empty when there is no room.
 std::vector<VerlaufPunkt> PlanVerlauf(const PlanEingaben& e);
+
+}  // namespace drehkipp

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace drehkipp;
+
 // An office of 42 m³ with 3.94 persons (170.8 l/h), tight windows, aired with
 // 600 m³/h for 5 min over an eight-hour day.
 PlanEingaben buero() {

@@ -1,29 +1,35 @@
 // kavero-cli: loads project files and prints the copy texts of every page.
 //
-//   kavero-cli [--zone] FILE.INI...
+//   kavero-cli [--zone | --lueftungsplan] FILE.INI...
 //
 // For each file, starting from a fresh program, the file is loaded as
 // "Öffnen" loads it; then each page's "Alles kopieren" (or, with --zone, its
 // "Zur Lüftungszone") is pressed and its clipboard text printed as
-// "<tab caption>\t<text>". Message boxes go to standard error.
+// "<tab caption>\t<text>". With --lueftungsplan the DrehKipp page's airing
+// plan is printed instead. Message boxes go to standard error.
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CKavero.h"
+#include "common/Zahlen.h"
+#include "pages/RaumDaten.h"
 #include "platform/testing/FakePlatform.h"
 #include "project/ProjektDatei.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Aufruf: kavero-cli [--zone] DATEI.INI...\n"
+    "Aufruf: kavero-cli [--zone | --lueftungsplan] DATEI.INI...\n"
     "Lädt jede Projektdatei wie \"Öffnen\" und gibt je Seite eine Zeile aus:\n"
     "Reitertitel, Tabulator, Text von \"Alles kopieren\" (mit --zone: \"Zur Lüftungszone\").\n"
     "Meldungen erscheinen auf der Fehlerausgabe.\n"
     "  --zone           Zeilen für die Lüftungszonentabelle ausgeben\n"
+    "  --lueftungsplan  den Lüftungsplan der Seite DrehKipp ausgeben: Lüftungen, Ergebnis,\n"
+    "                   CO2 Mittel und Max\n"
     "  --write-defaults DATEI  Projektdatei mit den Vorgaben schreiben\n"
     "  --help           diese Hilfe\n"
     "  --version        Programmversion\n"
@@ -36,9 +42,24 @@ void printBox(const platform::RecordedBox& b) {
     std::fprintf(stderr, "%s: %s\n", b.caption.c_str(), text.c_str());
 }
 
+enum class Modus { Kopierzeilen, Zonenzeilen, Lueftungsplan };
+
+// The title line, the table of airings and the results; the title alone when
+// there is no plan.
+void printPlan(CKavero& kavero, std::string& out) {
+    const std::optional<drehkipp::Lueftungsplan> plan = kavero.DrehKipp.PlanBerechnen();
+    const RaumDaten& raum = kavero.HygAusl.Daten;
+    out += "Lüftungsplan\t" + raum.RaumNr + '\t' + raum.RaumBez + '\n';
+    if (!plan) return;
+    out += plan->Tabelle();
+    out += "Ergebnis\t" + plan->Urteilstext() + '\n';
+    out += "CO2 Mittel [ppm]\t" + formatFixed(plan->CO2Mittel, 0) + '\n';
+    out += "CO2 Max [ppm]\t" + formatFixed(plan->CO2Max, 0) + '\n';
+}
+
 // Loads one file into a fresh program and prints its lines; false when the
 // file could not be read or found.
-bool processFile(platform::FakePlatform& fake, const std::string& path, bool zone, std::string& out) {
+bool processFile(platform::FakePlatform& fake, const std::string& path, Modus modus, std::string& out) {
     auto kavero = std::make_unique<CKavero>();
     kavero->SeitenErstellen(nullptr);
     // A missing file counts as read for the program (message 109); not for this tool.
@@ -46,10 +67,14 @@ bool processFile(platform::FakePlatform& fake, const std::string& path, bool zon
     const bool missing = probe == nullptr;
     if (probe) std::fclose(probe);
     bool read = kavero->ProjektLaden(path);
+    if (modus == Modus::Lueftungsplan) {
+        printPlan(*kavero, out);
+        return read && !missing;
+    }
     for (int tab = 0; tab < CKavero::kAnzahl; ++tab) {
         Seite& page = kavero->Seite_(tab);
         fake.clipboard.reset();
-        page.userClick(zone ? page.ZonenButton() : page.AllesKopierenButton());
+        page.userClick(modus == Modus::Zonenzeilen ? page.ZonenButton() : page.AllesKopierenButton());
         out += CKavero::kTabTexte[static_cast<std::size_t>(tab)];
         out += '\t';
         if (fake.clipboard) out += *fake.clipboard;
@@ -61,7 +86,7 @@ bool processFile(platform::FakePlatform& fake, const std::string& path, bool zon
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool zone = false;
+    Modus modus = Modus::Kopierzeilen;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -74,7 +99,9 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a == "--zone") {
-            zone = true;
+            modus = Modus::Zonenzeilen;
+        } else if (a == "--lueftungsplan") {
+            modus = Modus::Lueftungsplan;
         } else if (a == "--write-defaults") {
             if (i + 1 >= argc) {
                 std::fputs(kUsage, stderr);
@@ -112,7 +139,7 @@ int main(int argc, char** argv) {
     int status = 0;
     std::string out;
     for (const auto& f : files) {
-        if (!processFile(fake, f, zone, out)) status = 1;
+        if (!processFile(fake, f, modus, out)) status = 1;
         fake.boxes.clear();
         fake.clipboardTexts.clear();
         std::fwrite(out.data(), 1, out.size(), stdout);

@@ -234,21 +234,36 @@ bool CTabDrehKipp::ReadInputs() {
     return true;
 }
 
-void CTabDrehKipp::Berechnen() {
-    if (!ReadInputs()) return;
+void CTabDrehKipp::Berechnen() { Durchrechnen(); }
+
+bool CTabDrehKipp::Durchrechnen() {
+    if (!ReadInputs()) return false;
     // The room comes from the HygAusl page; without its volume and area there is nothing to air.
     const RaumDaten* raum = Daten.Raum;
     if (!raum || !(raum->VolRaumluft > 0)) {
         Meldung(104, false, "DrehKipp");
-        return;
+        return false;
     }
     if (!(raum->UmschlFlaeche > 0)) {
         Meldung(108, false, "DrehKipp");
-        return;
+        return false;
     }
     drehkipp::Rechnen(Daten);
     UpdateDisplay();
     ZeigeErgebnisse();
+    return true;
+}
+
+// The plan rests on this page's results: after a calculation that stopped they
+// would be those of other inputs.
+std::optional<Lueftungsplan> CTabDrehKipp::PlanBerechnen() {
+    if (RaumBerechnen) RaumBerechnen();
+    if (!Durchrechnen()) return std::nullopt;
+    return BerechneLueftungsplan(EingabenFuerPlan());
+}
+
+drehkipp::PlanEingaben CTabDrehKipp::EingabenFuerPlan() const {
+    return Daten.Raum ? PlanEingabenAus(*Daten.Raum, Daten) : PlanEingaben{};
 }
 
 void CTabDrehKipp::ZeigeErgebnisse() {

@@ -3,10 +3,13 @@
 // tilted sashes.
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "pages/Seite.h"
 #include "pages/drehkipp/DrehKippDaten.h"
+#include "pages/drehkipp/Lueftungsplan.h"
 #include "platform/Template.h"
 
 namespace drehkipp {
@@ -79,6 +82,16 @@ public:
     void UpdateDisplay() override;
     std::size_t Parse(const std::string& text, std::size_t pos) override;
 
+    // Calculates the room on the HygAusl page; the airing plan runs it first.
+    std::function<void()> RaumBerechnen;
+
+    // The airing plan: the room and this page calculated as their copies do,
+    // then the plan from both records. Nothing when this page's calculation
+    // stopped with a message (no room-air volume among them).
+    std::optional<drehkipp::Lueftungsplan> PlanBerechnen();
+    // The plan's inputs from the records as they stand.
+    drehkipp::PlanEingaben EingabenFuerPlan() const;
+
 protected:
     void OnInitDialog() override;
     void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
@@ -87,6 +100,8 @@ protected:
     std::string Kopierwert() const override { return Daten.volFEText(); }
 
 private:
+    // Berechnen; false when it stopped with a message.
+    bool Durchrechnen();
     void ZeigeErgebnisse();
     void OnFensterArt();
 };

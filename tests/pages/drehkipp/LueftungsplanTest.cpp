@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "common/Zahlen.h"
+#include "pages/drehkipp/CTabDrehKipp.h"
 #include "pages/drehkipp/Lueftungsplan.h"
 #include "physics/Personen.h"
+#include "support/SeitenTest.h"
 
 namespace {
 
@@ -234,6 +237,70 @@ TEST(PlanVerlauf, EveryMinuteAndTheAiringEdges) {
     EXPECT_EQ(PlanVerlauf(kurz).size(), 1u);
     kurz.VolRaumluft = 0;
     EXPECT_TRUE(PlanVerlauf(kurz).empty());
+}
+
+// The page's plan: the room's calculation first (here a stand-in that fills
+// the room as the HygAusl defaults do), then the page's, then the plan.
+class PlanDerSeite : public SeitenTest<CTabDrehKipp> {
+protected:
+    void SetUp() override {
+        page.RaumBerechnen = [this] {
+            ++raumBerechnet;
+            raum.VolRaumluft = volumen;
+            raum.UmschlFlaeche = 86;
+            raum.PersGesamt = 17.5 / 9 + 2;
+            raum.AktIdx = 1;
+            raum.AlterIdx = 5;
+            raum.CO2Zu = 450;
+            raum.CO2Anf = 450;
+            raum.CO2Ausleg = 1400;
+            raum.BelegZeit = 480;
+        };
+        starte();
+    }
+    int raumBerechnet = 0;
+    double volumen = 42;
+};
+
+TEST_F(PlanDerSeite, CalculatesTheRoomAndThePageFirst) {
+    page.userType(IDC_INFILTRATION, "20");
+    const auto plan = page.PlanBerechnen();
+    EXPECT_EQ(raumBerechnet, 1);
+    EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(text(IDC_VOLFE), formatFixed(page.Daten.VolFE, 0)) << "the page shows what the plan used";
+
+    const PlanEingaben e = page.EingabenFuerPlan();
+    EXPECT_DOUBLE_EQ(e.Emission, 43.3 * raum.PersGesamt);
+    EXPECT_EQ(e.VolZu, 20);
+    EXPECT_DOUBLE_EQ(e.VolOffen, page.Daten.VolFE + 20);
+    EXPECT_EQ(e.LueftDauer, 5);
+    EXPECT_EQ(e.BelegZeit, 480);
+    EXPECT_EQ(e.TempEnde, page.Daten.TempEnde);
+    EXPECT_TRUE(e.Konvergiert);
+    EXPECT_EQ(plan->Lueftungen.size(), BerechneLueftungsplan(e).Lueftungen.size());
+    EXPECT_EQ(plan->Urteil, PlanUrteil::Plan);
+}
+
+TEST_F(PlanDerSeite, NoPlanWhenThePageCalculationStops) {
+    volumen = 0;
+    EXPECT_FALSE(page.PlanBerechnen());
+    EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Kein Raumluftvolumen berechnet"});
+
+    fake.clear();
+    volumen = 42;
+    page.userType(IDC_LUEFTDAUER, "fünf");
+    EXPECT_FALSE(page.PlanBerechnen());
+    EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Ungültige Zahleneingabe in Lüftungsdauer"});
+}
+
+TEST_F(PlanDerSeite, AWalkThatDidNotConvergeGivesNoWindowFlow) {
+    volumen = 4;
+    page.userType(IDC_LUEFTDAUER, "60");
+    const auto plan = page.PlanBerechnen();
+    ASSERT_TRUE(plan);
+    EXPECT_FALSE(page.EingabenFuerPlan().Konvergiert);
+    EXPECT_EQ(plan->Urteil, PlanUrteil::NichtAusreichend);
 }
 
 }  // namespace

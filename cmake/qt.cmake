@@ -19,6 +19,11 @@ add_executable(kavero-helpdoc ${CMAKE_SOURCE_DIR}/src/tools/HelpPdf.cpp)
 target_link_libraries(kavero-helpdoc PRIVATE Qt6::Gui)
 set_target_properties(kavero-helpdoc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
+# The pictures of the help document are taken from the program itself.
+add_executable(kavero-helppictures ${CMAKE_SOURCE_DIR}/src/tools/HelpPictures.cpp)
+target_link_libraries(kavero-helppictures PRIVATE kavero_qt)
+set_target_properties(kavero-helppictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
 # The same start-up as Kavero with an empty window: the yardstick for start-up time and memory.
 add_executable(kavero-bare-qt ${CMAKE_SOURCE_DIR}/src/tools/BareQt.cpp)
 target_link_libraries(kavero-bare-qt PRIVATE Qt6::Widgets)
@@ -43,25 +48,6 @@ add_custom_command(OUTPUT ${KAVERO_ICON_FILES}
   VERBATIM)
 add_custom_target(kavero_icons ALL DEPENDS ${KAVERO_ICON_FILES})
 
-set(KAVERO_HELP_SOURCE ${CMAKE_SOURCE_DIR}/src/resources/Hilfe.html)
-set(KAVERO_HELP_PDF ${CMAKE_BINARY_DIR}/Kavero.pdf)
-add_custom_command(OUTPUT ${KAVERO_HELP_PDF}
-  COMMAND kavero-helpdoc ${KAVERO_HELP_SOURCE} ${KAVERO_HELP_PDF}
-  DEPENDS kavero-helpdoc ${KAVERO_HELP_SOURCE}
-  COMMENT "Writing the help document Kavero.pdf"
-  VERBATIM)
-
-add_custom_target(kavero_help ALL DEPENDS ${KAVERO_HELP_PDF})
-
-# ---- the program ----
-add_executable(Kavero ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
-target_link_libraries(Kavero PRIVATE kavero_qt)
-set_target_properties(Kavero PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-qt_add_resources(Kavero kavero_icon
-  PREFIX "/kavero"
-  BASE ${CMAKE_BINARY_DIR}/resources
-  FILES ${KAVERO_ICON_WINDOW})
-
 # The default project file, written by the program's own writer with the
 # defaults, so that a first start opens without a message.
 if(TARGET kavero-cli)
@@ -74,6 +60,55 @@ if(TARGET kavero-cli)
   add_custom_target(kavero_default_ini ALL DEPENDS ${KAVERO_DEFAULT_INI})
 endif()
 
+# ---- the help document ----
+# Built in resources/hilfe: the pictures of the five pages and the examples
+# list, taken offscreen with the default project, then Hilfe.html with every
+# "<!-- include NAME -->" replaced by the file NAME of that folder, then the
+# PDF. The same HTML and pictures are compiled into the program as its
+# built-in guide. A generated fragment is written into KAVERO_HELP_DIR by a
+# command of its own and its file appended to KAVERO_HELP_FRAGMENTS.
+set(KAVERO_HELP_SOURCE ${CMAKE_SOURCE_DIR}/src/resources/Hilfe.html)
+set(KAVERO_HELP_DIR ${CMAKE_BINARY_DIR}/resources/hilfe)
+set(KAVERO_HELP_HTML ${KAVERO_HELP_DIR}/Hilfe.html)
+set(KAVERO_HELP_PDF ${CMAKE_BINARY_DIR}/Kavero.pdf)
+set(KAVERO_HELP_PICTURES "")
+foreach(name HygAusl FeuAusl DrehKipp Simu AblAusl Beispiele)
+  list(APPEND KAVERO_HELP_PICTURES ${KAVERO_HELP_DIR}/${name}.png)
+endforeach()
+set(KAVERO_HELP_FRAGMENTS "")
+
+add_custom_command(OUTPUT ${KAVERO_HELP_PICTURES}
+  COMMAND kavero-helppictures ${KAVERO_DEFAULT_INI} ${KAVERO_HELP_DIR}
+  DEPENDS kavero-helppictures ${KAVERO_DEFAULT_INI}
+  COMMENT "Taking the pictures of the help document"
+  VERBATIM)
+add_custom_command(OUTPUT ${KAVERO_HELP_HTML} ${KAVERO_HELP_PDF}
+  COMMAND kavero-helpdoc ${KAVERO_HELP_SOURCE} ${KAVERO_HELP_HTML} ${KAVERO_HELP_PDF}
+  DEPENDS kavero-helpdoc ${KAVERO_HELP_SOURCE} ${KAVERO_HELP_PICTURES} ${KAVERO_HELP_FRAGMENTS}
+  COMMENT "Writing the help document Kavero.pdf"
+  VERBATIM)
+add_custom_target(kavero_help ALL DEPENDS ${KAVERO_HELP_PDF})
+
+# The built-in guide, for the program and the widget tests.
+function(kavero_add_guide target)
+  qt_add_resources(${target} kavero_guide
+    PREFIX "/kavero/hilfe"
+    BASE ${KAVERO_HELP_DIR}
+    FILES ${KAVERO_HELP_HTML} ${KAVERO_HELP_PICTURES})
+  add_dependencies(${target} kavero_help)
+endfunction()
+
+# ---- the program ----
+add_executable(Kavero ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+target_link_libraries(Kavero PRIVATE kavero_qt)
+set_target_properties(Kavero PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+qt_add_resources(Kavero kavero_icon
+  PREFIX "/kavero"
+  BASE ${CMAKE_BINARY_DIR}/resources
+  FILES ${KAVERO_ICON_WINDOW})
+kavero_add_guide(Kavero)
+
+
 # ---- widget tests ----
 if(KAVERO_TESTS)
   file(GLOB KAVERO_QT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/qt/*.cpp)
@@ -81,6 +116,10 @@ if(KAVERO_TESTS)
     add_executable(test_qt ${KAVERO_QT_TEST_SOURCES})
     target_include_directories(test_qt PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(test_qt PRIVATE kavero_qt Qt6::Test GTest::gtest)
+    kavero_add_guide(test_qt)
+    # The help document's own test reads the files the build wrote.
+    target_compile_definitions(test_qt PRIVATE KAVERO_HELP_PDF="${KAVERO_HELP_PDF}"
+                                               KAVERO_HELP_HTML="${KAVERO_HELP_HTML}")
     set_target_properties(test_qt PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(test_qt DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests

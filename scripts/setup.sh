@@ -8,6 +8,7 @@ packages=(
   xvfb xauth xdotool xclip imagemagick fonts-dejavu-core hyperfine
   cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
   qt6-svg-dev dpkg-dev file
+  poppler-utils
 )
 
 missing=()

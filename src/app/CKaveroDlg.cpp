@@ -97,7 +97,8 @@ void CKaveroDlg::OnInfo() {
 void CKaveroDlg::OnHilfe() {
     const std::string path = HelpPath();
     // A desktop may report success for a missing file, so look first.
-    if (!isFile(path) || !current().shellOpen(path)) {
+    // Without a viewer the same guide opens in a window of the program.
+    if ((!isFile(path) || !current().shellOpen(path)) && !current().showGuide()) {
         current().messageBox(path + " \nkann nicht geöffnet werden", AppTitle(), Icon::Warning, Buttons::Ok);
     }
 }

@@ -28,6 +28,10 @@ public:
     virtual std::optional<std::string> saveFileDialog(const std::string& filter) = 0;
     // Opens a document in the desktop's viewer; false on failure.
     virtual bool shellOpen(const std::string& path) = 0;
+    // Shows the program's built-in guide in a window of its own, not modal;
+    // a second call brings the same window to the front. False when the
+    // program has no guide.
+    virtual bool showGuide() = 0;
     // Full path of the running executable.
     virtual std::string modulePath() = 0;
     // Shows `dlg` as a modal dialog (initialising it first) and returns the

@@ -80,25 +80,43 @@ TEST_F(Hauptfenster, AbbrechenAndEscEndAtOnce) {
     }
 }
 
-TEST_F(Hauptfenster, HelpOpensThePdfBesideTheProgramOrSaysItCannot) {
-    CKaveroDlg dlg;
-    dlg.initDialog();
-    fake.clear();
-    dlg.userClick(IDC_HILFE);
+TEST_F(Hauptfenster, HelpOpensThePdfBesideTheProgramOrTheBuiltInGuideOrSaysItCannot) {
     const std::string pdf = (dir / "Kavero.pdf").string();
-    ASSERT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.boxes[0].text, pdf + " \nkann nicht geöffnet werden");
-    EXPECT_TRUE(fake.opened.empty()) << "a missing file is not handed to the desktop";
-
-    std::ofstream(pdf) << "%PDF";
-    fake.clear();
-    dlg.userClick(IDC_HILFE);
-    EXPECT_EQ(fake.opened, std::vector<std::string>{pdf});
-    EXPECT_TRUE(fake.boxes.empty());
-
-    fake.shellOpenResult = false;
-    dlg.userClick(IDC_HILFE);
-    EXPECT_EQ(fake.boxes.size(), 1u);
+    struct Case {
+        bool pdfThere;
+        bool viewerOpens;
+        bool guideThere;
+        std::vector<std::string> opened;
+        int guides;
+        bool box;
+    };
+    const Case cases[] = {
+        {true, true, true, {pdf}, 0, false},
+        {true, false, true, {pdf}, 1, false},
+        // A missing file is not handed to the desktop.
+        {false, true, true, {}, 1, false},
+        {false, true, false, {}, 1, true},
+        {true, false, false, {pdf}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pdf " << c.pdfThere << ", viewer " << c.viewerOpens << ", guide "
+                                        << c.guideThere);
+        fs::remove(pdf);
+        if (c.pdfThere) std::ofstream(pdf) << "%PDF";
+        CKaveroDlg dlg;
+        dlg.initDialog();
+        fake.clear();
+        fake.shellOpenResult = c.viewerOpens;
+        fake.showGuideResult = c.guideThere;
+        dlg.userClick(IDC_HILFE);
+        EXPECT_EQ(fake.opened, c.opened);
+        EXPECT_EQ(fake.guidesShown, c.guides);
+        if (c.box) {
+            EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{pdf + " \nkann nicht geöffnet werden"});
+        } else {
+            EXPECT_TRUE(fake.boxes.empty());
+        }
+    }
 }
 
 TEST_F(Hauptfenster, TabClicksSwitchPages) {

@@ -8,8 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTreeWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -20,11 +24,13 @@
 #include "app/CKaveroDlg.h"
 #include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"
+#include "platform/qt/GuideWindow.h"
 #include "qt/QtTestSupport.h"
 
 using namespace platform;
 using platform::qt::DialogView;
 using platform::qt::DialogWindow;
+using platform::qt::GuideWindow;
 using kavero::test::retype;
 using kavero::test::ScriptedQtPlatform;
 namespace fs = std::filesystem;
@@ -193,17 +199,43 @@ TEST_F(HauptfensterQt, MouseClicksOnTheTabStripSwitchPages) {
     EXPECT_EQ(main->pageView(IDC_TAB, 1), feuAusl);
 }
 
-TEST_F(HauptfensterQt, HilfeWithoutTheDocumentSaysItCannotBeOpened) {
+TEST_F(HauptfensterQt, HilfeOpensTheBuiltInGuideWhenThePdfCannotBeOpened) {
     open();
-    click(main, IDC_HILFE);
-    ASSERT_EQ(platform_.boxes.size(), 1u);
-    EXPECT_EQ(platform_.boxes[0].text, (dir / "Kavero.pdf").string() + " \nkann nicht geöffnet werden");
-    EXPECT_TRUE(platform_.opened.empty());
-
+    const auto guides = [this] { return window->findChildren<GuideWindow*>(); };
     std::ofstream(dir / "Kavero.pdf") << "%PDF-1.4\n";
-    platform_.boxes.clear();
     click(main, IDC_HILFE);
     EXPECT_EQ(platform_.opened, std::vector<std::string>{(dir / "Kavero.pdf").string()});
+    EXPECT_TRUE(guides().isEmpty()) << "the viewer took it";
+
+    platform_.shellOpenResult = false;
+    click(main, IDC_HILFE);
+    ASSERT_EQ(guides().size(), 1);
+    GuideWindow* guide = guides().front();
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_TRUE(guide->isWindow());
+    EXPECT_FALSE(guide->isModal());
+    EXPECT_TRUE(platform_.boxes.empty());
+
+    // The headings are the contents; choosing one scrolls the text to it.
+    QTreeWidget* contents = guide->contents();
+    const auto found = contents->findItems(QStringLiteral("6 AblAusl – Abluft für Nassräume"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const auto eingaben = contents->findItems(QStringLiteral("Eingaben"), Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_GE(eingaben.size(), 4) << "the sections of the pages stand under their chapters";
+    guide->resize(900, 600);
+    QTest::qWait(0);
+    contents->setCurrentItem(found.front());
+    QTextBrowser* text = guide->browser();
+    const QTextCursor top = text->cursorForPosition(QPoint(2, 2));
+    EXPECT_EQ(top.block().text(), found.front()->text(0));
+    EXPECT_GT(text->verticalScrollBar()->value(), 0);
+
+    // Hidden, minimised or behind: Hilfe brings the same window back.
+    guide->hide();
+    fs::remove(dir / "Kavero.pdf");
+    click(main, IDC_HILFE);
+    EXPECT_EQ(guides().size(), 1);
+    EXPECT_TRUE(guide->isVisible());
     EXPECT_TRUE(platform_.boxes.empty());
 }
 

@@ -19,6 +19,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/qt/DialogWindow.h"
+#include "platform/qt/GuideWindow.h"
 
 namespace platform::qt {
 
@@ -61,6 +62,7 @@ QtPlatform::QtPlatform() {
 QtPlatform::~QtPlatform() {
     if (installed() && &current() == this) install(nullptr);
     QCoreApplication::removeTranslator(translator_.get());
+    delete guide_.data();
 }
 
 QWidget* QtPlatform::activeWindow() const {
@@ -193,6 +195,14 @@ std::optional<std::string> QtPlatform::saveFileDialog(const std::string& filter)
 
 bool QtPlatform::shellOpen(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
+}
+
+bool QtPlatform::showGuide() {
+    // A child of the main window, so that its modality does not block it.
+    if (!guide_) guide_ = GuideWindow::create(windows_.empty() ? activeWindow() : windows_.front());
+    if (!guide_) return false;
+    guide_->bringToFront();
+    return true;
 }
 
 std::string QtPlatform::modulePath() { return QCoreApplication::applicationFilePath().toStdString(); }

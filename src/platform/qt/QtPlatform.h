@@ -2,6 +2,7 @@
 // The desktop services on Qt 6: message boxes, clipboard, file dialogs,
 // opening documents, the executable's path and modal dialogs.
 
+#include <QPointer>
 #include <QTranslator>
 
 #include <memory>
@@ -17,6 +18,7 @@ class QWidget;
 namespace platform::qt {
 
 class DialogWindow;
+class GuideWindow;
 
 class QtPlatform : public Platform {
 public:
@@ -33,6 +35,7 @@ public:
     std::optional<std::string> openFileDialog(const std::string& filter) override;
     std::optional<std::string> saveFileDialog(const std::string& filter) override;
     bool shellOpen(const std::string& path) override;
+    bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
 
@@ -59,6 +62,7 @@ public:
 private:
     std::vector<DialogWindow*> windows_;
     std::unique_ptr<QTranslator> translator_;
+    QPointer<GuideWindow> guide_;
 };
 
 }  // namespace platform::qt

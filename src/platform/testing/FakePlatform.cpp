@@ -45,6 +45,11 @@ bool FakePlatform::shellOpen(const std::string& path) {
     return shellOpenResult;
 }
 
+bool FakePlatform::showGuide() {
+    ++guidesShown;
+    return showGuideResult;
+}
+
 std::string FakePlatform::modulePath() { return exePath; }
 
 int FakePlatform::runModal(Dialog& dlg) {
@@ -65,6 +70,7 @@ void FakePlatform::clear() {
     clipboardTexts.clear();
     clipboard.reset();
     opened.clear();
+    guidesShown = 0;
     fileFilters.clear();
 }
 

@@ -30,6 +30,7 @@ public:
     std::optional<std::string> openFileDialog(const std::string& filter) override;
     std::optional<std::string> saveFileDialog(const std::string& filter) override;
     bool shellOpen(const std::string& path) override;
+    bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
 
@@ -38,6 +39,7 @@ public:
     std::vector<std::string> clipboardTexts;  // every text handed to the clipboard
     std::optional<std::string> clipboard;     // current clipboard content
     std::vector<std::string> opened;          // shellOpen paths
+    int guidesShown = 0;                      // showGuide calls
     std::vector<std::string> fileFilters;     // filters of the file dialogs shown
 
     // ---- the script ----
@@ -45,6 +47,7 @@ public:
     std::deque<std::optional<std::string>> files;   // file dialogs; empty: cancelled
     bool clipboardBusy = false;                     // another program holds the clipboard
     bool shellOpenResult = true;
+    bool showGuideResult = true;
     std::string exePath = "/opt/kavero/Kavero";
     // Drives a modal dialog as the user would; when it does not end the dialog,
     // the dialog counts as cancelled.

@@ -1,0 +1,132 @@
+// Takes the pictures of the help document from the program itself: the main
+// window with each of its five pages, and the examples list of FeuAusl, built
+// offscreen with the given project file (the build's default project).
+// kavero-helppictures PROJECT.INI OUTDIR
+// Writes OUTDIR/<page>.png for every page and OUTDIR/Beispiele.png; any
+// message box on the way fails the run, so no picture shows a warning.
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTabWidget>
+
+#include <cstdio>
+#include <string>
+
+#include "app/CKaveroDlg.h"
+#include "pages/feuausl/CFeuAusl.h"
+#include "pages/feuausl/DlgWDPNEList.h"
+#include "platform/qt/DialogView.h"
+#include "platform/qt/DialogWindow.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace {
+
+using platform::qt::DialogWindow;
+
+// The real skin, with the executable beside the project file and every box
+// counted instead of shown.
+class PicturePlatform : public platform::qt::QtPlatform {
+public:
+    explicit PicturePlatform(std::string exe) : exe_(std::move(exe)) {}
+    platform::Answer messageBox(const std::string& text, const std::string&, platform::Icon,
+                                platform::Buttons) override {
+        std::fprintf(stderr, "kavero-helppictures: message: %s\n", text.c_str());
+        ++boxes;
+        return platform::Answer::Cancel;
+    }
+    std::string modulePath() override { return exe_; }
+    int boxes = 0;
+
+private:
+    std::string exe_;
+};
+
+// Lets the window finish what a page switch queues (building, growing).
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// Twice the pixels of the screen, so that the pictures stay sharp in print.
+constexpr qreal kScale = 2.0;
+
+bool save(QWidget* w, const QString& path) {
+    // No caret or focus frame in the picture.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    settle();
+    QImage image(w->size() * kScale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(kScale);
+    image.fill(w->palette().window().color());
+    w->render(&image);
+    if (!image.save(path, "png")) {
+        std::fprintf(stderr, "kavero-helppictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// A dialog's window as runModal opens it, without its loop.
+void open(DialogWindow& window, platform::Dialog& dlg) {
+    window.show();
+    dlg.initDialog();
+    window.fitAndCentre();
+    settle();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A screen big enough for the main window at its natural size.
+    const QString screen = QDir::temp().filePath(
+        QStringLiteral("kavero-helppictures-%1.json").arg(QCoreApplication::applicationPid()));
+    {
+        QFile f(screen);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(R"({"screens":[{"name":"s1","x":0,"y":0,"width":1600,"height":1200,"logicalDpi":96}]})");
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
+    QApplication app(argc, argv);
+    QFile::remove(screen);
+    if (argc != 3) {
+        std::fputs("usage: kavero-helppictures PROJECT.INI OUTDIR\n", stderr);
+        return 2;
+    }
+    const QString project = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    if (!QFileInfo(project).isFile()) {
+        std::fprintf(stderr, "kavero-helppictures: no project file %s\n", argv[1]);
+        return 1;
+    }
+    QDir().mkpath(out.path());
+
+    // The program looks for its project beside itself under its own name.
+    const QFileInfo pf(project);
+    PicturePlatform platform((pf.absolutePath() + QLatin1Char('/') + pf.completeBaseName()).toStdString());
+
+    CKaveroDlg dlg;
+    DialogWindow window(dlg);
+    open(window, dlg);
+    auto* tabs = qobject_cast<QTabWidget*>(window.view()->widgetFor(IDC_TAB));
+    if (!tabs) return 1;
+
+    bool ok = true;
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        ok = save(&window, out.filePath(QStringLiteral("%1.png").arg(CKavero::kTabTexte.at(i)))) && ok;
+    }
+
+    DlgWDPNEList liste(feuausl::kBeispieleErsteId, feuausl::kBeispieleAnzahl);
+    DialogWindow listWindow(liste, &window);
+    open(listWindow, liste);
+    ok = save(&listWindow, out.filePath(QStringLiteral("Beispiele.png"))) && ok;
+
+    if (platform.boxes > 0) return 1;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,104 @@
+// The help document the build wrote, read back with poppler's tools: its
+// contents page points to the right pages, it holds the pictures of the
+// pages, and no word of its tables is broken across two lines of a cell.
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextDocumentFragment>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPdf = QStringLiteral(KAVERO_HELP_PDF);
+const QString kHtml = QStringLiteral(KAVERO_HELP_HTML);
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << qPrintable(program) << " failed: " << p.readAllStandardError().constData();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pageText(int page) {
+    const QString n = QString::number(page);
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                             kPdf, QStringLiteral("-")});
+}
+
+QString html() {
+    QFile f(kHtml);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(kHtml);
+    return QString::fromUtf8(f.readAll());
+}
+
+QString plain(const QString& fragment) { return QTextDocumentFragment::fromHtml(fragment).toPlainText().simplified(); }
+
+QStringList matches(const QString& text, const QString& pattern) {
+    QStringList out;
+    const QRegularExpression re(pattern, QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = re.globalMatch(text); it.hasNext();) out << plain(it.next().captured(1));
+    return out;
+}
+
+TEST(HelpDocument, ContentsListEveryChapterWithThePageItStartsOn) {
+    const QStringList chapters = matches(html(), QStringLiteral("<h2[^>]*>(.*?)</h2>"));
+    ASSERT_GE(chapters.size(), 10);
+    const QString contents = pageText(1);
+    ASSERT_TRUE(contents.contains(QStringLiteral("Inhalt")));
+    for (const QString& title : chapters) {
+        const QRegularExpression entry(QStringLiteral("^\\s*%1\\s+(\\d+)\\s*$").arg(QRegularExpression::escape(title)),
+                                       QRegularExpression::MultilineOption);
+        const auto m = entry.match(contents);
+        ASSERT_TRUE(m.hasMatch()) << "no entry for " << qPrintable(title);
+        const int page = m.captured(1).toInt();
+        EXPECT_TRUE(pageText(page).contains(title)) << qPrintable(title) << " is not on page " << page;
+        // Page 1 holds the contents.
+        if (page > 2) {
+            EXPECT_FALSE(pageText(page - 1).contains(title)) << qPrintable(title) << " starts earlier";
+        }
+    }
+}
+
+TEST(HelpDocument, HoldsAPictureOfEveryPageAndOfTheExamplesList) {
+    const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), kPdf})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Two lines of heading, then one line per picture.
+    EXPECT_EQ(lines.size() - 2, 6) << qPrintable(lines.join(QLatin1Char('\n')));
+}
+
+// The long words of the tables' cells, each part of a hyphenated word on its own.
+QSet<QString> tableWords() {
+    QSet<QString> words;
+    static const QRegularExpression letters(QStringLiteral("[^\\p{L}]+"));
+    for (const QString& cell : matches(html(), QStringLiteral("<t[dh][^>]*>(.*?)</t[dh]>")))
+        for (const QString& w : cell.split(letters, Qt::SkipEmptyParts))
+            if (w.size() >= 8) words.insert(w);
+    return words;
+}
+
+TEST(HelpDocument, NoWordOfATableIsBrokenAcrossLines) {
+    const QSet<QString> words = tableWords();
+    ASSERT_TRUE(words.contains(QStringLiteral("Auslegungskonzentration")));
+    // Line ends and starts, as the text reads in order.
+    QStringList lines = run(QStringLiteral("pdftotext"), {kPdf, QStringLiteral("-")}).split(QLatin1Char('\n'));
+    for (QString& l : lines) l = l.trimmed();
+    QStringList broken;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString& end = lines[i];
+        const QString& start = lines[i + 1];
+        for (const QString& w : words)
+            for (qsizetype k = 2; k + 2 <= w.size(); ++k)
+                if (end.endsWith(w.left(k)) && start.startsWith(w.mid(k)) &&
+                    (end.size() == k || !end[end.size() - k - 1].isLetter()))
+                    broken << end + QStringLiteral(" | ") + start;
+    }
+    EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(QLatin1Char('\n')));
+}
+
+}  // namespace

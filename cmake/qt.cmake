@@ -115,7 +115,7 @@ if(KAVERO_TESTS)
   if(KAVERO_QT_TEST_SOURCES)
     add_executable(test_qt ${KAVERO_QT_TEST_SOURCES})
     target_include_directories(test_qt PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(test_qt PRIVATE kavero_qt Qt6::Test GTest::gtest)
+    target_link_libraries(test_qt PRIVATE kavero_qt kavero_testing Qt6::Test GTest::gtest)
     kavero_add_guide(test_qt)
     # The help document's own test reads the files the build wrote.
     target_compile_definitions(test_qt PRIVATE KAVERO_HELP_PDF="${KAVERO_HELP_PDF}"

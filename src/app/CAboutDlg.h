@@ -1,10 +1,11 @@
 #pragma once
 // The about box.
 
+#include "KaveroVersion.h"
 #include "platform/Dialog.h"
 
 inline constexpr char kAboutTitel[] = "Info über Kavero";
-inline constexpr char kAboutVersion[] = "Mindestluftwechsel für die Lüftung berechnen Version 8.1";
+inline constexpr char kAboutVersion[] = "Mindestluftwechsel für die Lüftung berechnen Version " KAVERO_VERSION;
 
 enum : int { IDD_ABOUTBOX = 100, IDC_ABOUT_VERSION = 1001, IDC_ABOUT_HINWEIS = 1002 };
 

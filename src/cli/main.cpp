@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "KaveroVersion.h"
 #include "app/CKavero.h"
 #include "common/Zahlen.h"
 #include "pages/RaumDaten.h"
-#include "platform/testing/FakePlatform.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "project/ProjektDatei.h"
 
 namespace {
@@ -34,13 +35,6 @@ constexpr char kUsage[] =
     "  --help           diese Hilfe\n"
     "  --version        Programmversion\n"
     "Rückgabe: 0 alle Dateien gelesen, 1 eine Datei nicht lesbar oder nicht gefunden, 2 falscher Aufruf.\n";
-
-void printBox(const platform::RecordedBox& b) {
-    std::string text = b.text;
-    for (char& c : text)
-        if (c == '\n' || c == '\r') c = ' ';
-    std::fprintf(stderr, "%s: %s\n", b.caption.c_str(), text.c_str());
-}
 
 enum class Modus { Kopierzeilen, Zonenzeilen, Lueftungsplan };
 
@@ -59,7 +53,7 @@ void printPlan(CKavero& kavero, std::string& out) {
 
 // Loads one file into a fresh program and prints its lines; false when the
 // file could not be read or found.
-bool processFile(platform::FakePlatform& fake, const std::string& path, Modus modus, std::string& out) {
+bool processFile(platform::HeadlessPlatform& headless, const std::string& path, Modus modus, std::string& out) {
     auto kavero = std::make_unique<CKavero>();
     kavero->SeitenErstellen(nullptr);
     // A missing file counts as read for the program (message 109); not for this tool.
@@ -73,11 +67,11 @@ bool processFile(platform::FakePlatform& fake, const std::string& path, Modus mo
     }
     for (int tab = 0; tab < CKavero::kAnzahl; ++tab) {
         Seite& page = kavero->Seite_(tab);
-        fake.clipboard.reset();
+        headless.clearClipboard();
         page.userClick(modus == Modus::Zonenzeilen ? page.ZonenButton() : page.AllesKopierenButton());
         out += CKavero::kTabTexte[static_cast<std::size_t>(tab)];
         out += '\t';
-        if (fake.clipboard) out += *fake.clipboard;
+        if (headless.clipboard()) out += *headless.clipboard();
         out += '\n';
     }
     return read && !missing;
@@ -95,7 +89,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a == "--version") {
-            std::fputs("kavero-cli 8.1\n", stdout);
+            std::fputs("kavero-cli " KAVERO_VERSION "\n", stdout);
             return 0;
         }
         if (a == "--zone") {
@@ -107,8 +101,7 @@ int main(int argc, char** argv) {
                 std::fputs(kUsage, stderr);
                 return 2;
             }
-            platform::FakePlatform fake;
-            fake.onBox = printBox;
+            platform::HeadlessPlatform headless("kavero-cli");
             CKavero kavero;
             kavero.SeitenErstellen(nullptr);
             std::string text;
@@ -133,15 +126,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    platform::FakePlatform fake;
-    fake.exePath = "kavero-cli";
-    fake.onBox = printBox;
+    platform::HeadlessPlatform headless("kavero-cli");
     int status = 0;
     std::string out;
     for (const auto& f : files) {
-        if (!processFile(fake, f, modus, out)) status = 1;
-        fake.boxes.clear();
-        fake.clipboardTexts.clear();
+        if (!processFile(headless, f, modus, out)) status = 1;
         std::fwrite(out.data(), 1, out.size(), stdout);
         out.clear();
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/Eingabe.h"
 #include "common/Meldung.h"
 #include "common/Zahlen.h"
 #include "common/Zwischenablage.h"
@@ -13,6 +14,42 @@ Seite::Seite(std::shared_ptr<const platform::DialogTemplate> vorlage, Knoepfe kn
     onClicked(knoepfe_.AllesKopieren, &Seite::OnAllesKopieren);
     onClicked(knoepfe_.WertKopieren, &Seite::OnWertKopieren);
     onClicked(knoepfe_.ZurZone, &Seite::OnZurLueftungszone);
+}
+
+Seite::~Seite() = default;
+
+// Watches the page for changes of the activity and age lists.
+class Seite::Abgabe : public platform::DialogObserver {
+public:
+    Abgabe(Seite& seite, int aktivitaet, int alter, int hinweis)
+        : seite_(seite), aktivitaet_(aktivitaet), alter_(alter), hinweis_(hinweis) {
+        seite_.addObserver(this);
+        zeigen();
+    }
+    ~Abgabe() override { seite_.removeObserver(this); }
+    Abgabe(const Abgabe&) = delete;
+    Abgabe& operator=(const Abgabe&) = delete;
+
+    void controlChanged(platform::Dialog&, int id) override {
+        if (id == aktivitaet_ || id == alter_) zeigen();
+    }
+    void repaint(platform::Dialog&) override {}
+    void dialogEnded(platform::Dialog&, int) override {}
+
+private:
+    void zeigen() {
+        const platform::Combo& akt = seite_.combo(aktivitaet_);
+        const double e = akt.curSel() < 0 ? leadingDouble(commaToPoint(akt.text())).value_or(0.0)
+                                          : CO2Abgabe(akt.curSel(), seite_.combo(alter_).curSel());
+        seite_.staticText(hinweis_).setText("≙ " + formatFixed(e, 1) + " l/h je Person");
+    }
+
+    Seite& seite_;
+    int aktivitaet_, alter_, hinweis_;
+};
+
+void Seite::AbgabeVerfolgen(int aktivitaet, int alter, int hinweis) {
+    abgabe_ = std::make_unique<Abgabe>(*this, aktivitaet, alter, hinweis);
 }
 
 void Seite::Serialize(std::string& text, Ausgabe art) {

@@ -30,6 +30,7 @@ public:
     };
 
     Seite(std::shared_ptr<const platform::DialogTemplate> vorlage, Knoepfe knoepfe);
+    ~Seite() override;
 
     // Form -> record; false after the first field that holds no number (message 102 shown).
     virtual bool ReadInputs() = 0;
@@ -77,6 +78,12 @@ protected:
     // Shows the hints of an occupant calculation as messages, in order.
     static void HinweiseZeigen(const PersonenHinweise& hinweise);
 
+    // From now on the text `hinweis` shows the CO2 emission per person that
+    // the activity combo and the age list mean, as the calculation takes it
+    // (a typed activity: its leading number in l/h per person). It follows
+    // every change of the two lists, by the user or by the program.
+    void AbgabeVerfolgen(int aktivitaet, int alter, int hinweis);
+
     // Enter and Esc inside a page do nothing.
     void OnOK() override {}
     void OnCancel() override {}
@@ -87,7 +94,10 @@ private:
     void OnWertKopieren();
     void OnZurLueftungszone();
 
+    class Abgabe;
+
     Knoepfe knoepfe_;
+    std::unique_ptr<Abgabe> abgabe_;
     const RaumDaten** link_ = nullptr;
     RaumAb ab_ = RaumAb::Berechnung;
     std::vector<RaumFeld> raumFelder_;

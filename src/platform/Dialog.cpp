@@ -1,7 +1,5 @@
 #include "platform/Dialog.h"
 
-#include "common/Cp1252.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -331,8 +329,13 @@ void Dialog::dispatch(Event event, int id) {
     invalidate();
 }
 
+std::string sanitizeTypedText(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\0') c = ' ';
+    return text;
+}
+
 void Dialog::userType(int id, const std::string& typed) {
-    // A typed text never carries a tab or a zero byte into a record.
     const std::string text = sanitizeTypedText(typed);
     Control& c = control(id);
     if (!c.enabled()) return;

@@ -34,6 +34,10 @@ inline constexpr int IDCANCEL = 2;
 
 class Dialog;
 
+// Typed texts never carry a tab or a zero byte into a record: both become a
+// blank, so that no token of the project file can shift.
+std::string sanitizeTypedText(std::string text);
+
 // The template that `build` returns, built once and then shared: a page
 // constructed again (every file of kavero-cli) does not build its form anew.
 std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)());
@@ -41,7 +45,8 @@ std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)());
 class Control {
 public:
     // `def` lives in the dialog's template, which outlives the control.
-    Control(Dialog& owner, const ControlSpec& def) : owner_(owner), def_(&def) {}
+    // The tooltip starts as the template gives it.
+    Control(Dialog& owner, const ControlSpec& def) : owner_(owner), def_(&def), tooltip_(def.tooltip) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;

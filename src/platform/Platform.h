@@ -1,6 +1,7 @@
 #pragma once
 // Desktop services a page may ask for. One process-wide instance is installed
-// at start: the Qt one in the program, the recording fake in tests and the CLI.
+// at start: the Qt one in the program, the headless one in the command-line
+// tool, the recording fake in tests.
 
 #include <optional>
 #include <string>

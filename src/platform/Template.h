@@ -9,6 +9,23 @@
 
 namespace platform {
 
+// The kinds of control a template holds. Adding a kind, file by file:
+//  1. Template.h (here): the value below, and its builder `...Def()` with the
+//     other builders.
+//  2. Dialog.h: its control class (its state; setters end in changed()) and
+//     its typed accessor on Dialog. Dialog.cpp: its isKind() overload, its
+//     case in Dialog::createControl, the accessor; when the user changes it,
+//     a user* action that dispatches an Event to the message map.
+//  3. qt/ControlKinds.cpp: createX (its widget; the user's actions wired to
+//     the view's typed / selected / clicked / ...) and showX (control ->
+//     widget) side by side, and its entry in kindOf (takesFocus, coloured).
+//     A widget pointer for it in DialogView::Binding (qt/DialogViewParts.h).
+//  4. Only for a layout of its own: the row rules in qt/DialogViewBuild.cpp
+//     (buildRow, addField) look at kinds.
+//  5. Tests: the control object in tests/platform/DialogTest.cpp, its widget
+//     in tests/qt/RendererTest.cpp (typed value reaches the control, a change
+//     of the control reaches the widget).
+// The compiler points at every switch over kinds that misses the new value.
 enum class ControlKind {
     Edit,      // one-line edit field
     Combo,     // drop-down list with an edit part
@@ -42,6 +59,7 @@ struct ControlSpec {
     unsigned flags = 0;
     std::vector<std::string> entries;  // list contents as the resource builds them
     std::vector<RadioOption> radios;   // radio group: one option per button id
+    std::string tooltip{};             // shown while the pointer rests on the control
 };
 
 // A cell is either a text (label, unit) or a control.
@@ -108,6 +126,12 @@ inline ControlSpec buttonDef(int id, std::string caption, unsigned flags = 0) {
 }
 inline ControlSpec tabControlDef(int id, std::vector<std::string> tabs) {
     return ControlSpec{ControlKind::Tab, id, {}, 0, std::move(tabs), {}};
+}
+
+// The control with a tooltip.
+inline ControlSpec tip(ControlSpec c, std::string text) {
+    c.tooltip = std::move(text);
+    return c;
 }
 
 // The usual row: label, control, unit.

@@ -39,20 +39,29 @@ DialogTemplate ablausl::Vorlage() {
 
     Group auswahl{"Auswahl", {}, {}, 0};
     auswahl.rows = {
-        controlRow(radioGroupDef(IDC_WOHNGEBAEUDE, {{IDC_WOHNGEBAEUDE, "&Wohngebäude"},
-                                                 {IDC_NICHTWOHNGEBAEUDE, "&Nichtwohngebäude"}})),
-        controlRow(checkBoxDef(IDC_FENSTERLOS, "Nassraum ist fensterlos")),
+        controlRow(tip(radioGroupDef(IDC_WOHNGEBAEUDE, {{IDC_WOHNGEBAEUDE, "&Wohngebäude"},
+                                                        {IDC_NICHTWOHNGEBAEUDE, "&Nichtwohngebäude"}}),
+                       "Wohngebäude: Abluft nach EN 16798-1 oder, fensterlos, nach der Richtlinie; "
+                       "Nichtwohngebäude: nach ASR A4.1 oder Luftwechselrate.")),
+        controlRow(tip(checkBoxDef(IDC_FENSTERLOS, "Nassraum ist fensterlos"),
+                       "Für fensterlose Nassräume gilt die Bauaufsichtliche Richtlinie über die Lüftung "
+                       "fensterloser Küchen, Bäder und Toilettenräume")),
     };
 
     Group en{"Wohngebäude nach EN 16798-1", {}, {}, 0};
     en.rows = {
-        row("Anzahl Haupträume:", dropListDef(IDC_HAUPTRAEUME, {"1", "2", "3", "4", "5 und mehr"})),
+        row("Anzahl Haupträume:",
+            tip(dropListDef(IDC_HAUPTRAEUME, {"1", "2", "3", "4", "5 und mehr"}),
+                "Haupträume sind z.B. Wohn-, Schlaf-, Gäste-, Arbeits-, Kinderzimmer")),
         row("Art des Nassraumes:",
-            dropListDef(IDC_NASSART_EN, {"Küche", "Bad oder Dusche", "andere", "Toilette bei 1 je NE",
-                                      "Toilette bei >=2  je NE"})),
+            tip(dropListDef(IDC_NASSART_EN, {"Küche", "Bad oder Dusche", "andere", "Toilette bei 1 je NE",
+                                             "Toilette bei >=2  je NE"}),
+                "Art des Nassraumes nach EN 16798-1; bestimmt mit Haupträumen und Kategorie den "
+                "Abluftvolumenstrom.")),
         row("Kategorie:",
-            dropListDef(IDC_KATEGORIE, {kKategorien[0], kKategorien[1], kKategorien[2]}, Sorted)),
-        controlRow(checkBoxDef(IDC_DUNSTABZUG, "Küche hat Dunstabzugshaube ohne Umluft")),
+            tip(dropListDef(IDC_KATEGORIE, {kKategorien[0], kKategorien[1], kKategorien[2]}, Sorted),
+                "Kategorie nach EN 16798-1; Kat IV nur mit Dunstabzugshaube.")),
+        controlRow(tip(checkBoxDef(IDC_DUNSTABZUG, "Küche hat Dunstabzugshaube ohne Umluft"), "ermöglicht Kategorie IV")),
     };
 
     Group rl{"Bauaufsichtliche Richtlinie über die Lüftung fensterloser Küchen, Bäder und "
@@ -60,18 +69,25 @@ DialogTemplate ablausl::Vorlage() {
              {}, {}, 1};
     rl.rows = {
         row("Art des Nassraumes:",
-            dropListDef(IDC_NASSART_RL, {"Küche mit Stoßlüftung", "Kochnische", "Bad (auch mit WC)", "Toilette"})),
+            tip(dropListDef(IDC_NASSART_RL, {"Küche mit Stoßlüftung", "Kochnische", "Bad (auch mit WC)", "Toilette"}),
+                "Art des fensterlosen Nassraumes nach der Richtlinie.")),
         row("Betriebsfall:",
-            dropListDef(IDC_BETRIEBSFALL,
-                     {"A Nutzerunabhängig mind. 12 h/d", "B Nutzerabhängige Bedarfslüftung"}, Sorted)),
+            tip(dropListDef(IDC_BETRIEBSFALL,
+                            {"A Nutzerunabhängig mind. 12 h/d", "B Nutzerabhängige Bedarfslüftung"}, Sorted),
+                "Betriebsfall der Lüftung nach der Richtlinie: A nutzerunabhängig mind. 12 h am Tag, "
+                "B nutzerabhängig nach Bedarf.")),
     };
 
     Group nwg{"Nichtwohngebäude", {}, {}, 1};
     nwg.rows = {
         // Supplied in this order; the sorting puts "Umkleideraum" before "Waschraum".
         row("Sanitärraum nach ASR A4.1:",
-            dropListDef(IDC_SANRAUM, {"Kein Sanitärraum", "Toilette", "Waschraum", "Umkleideraum"}, Sorted)),
-        row("sonstige Ablufträume nach Luftwechselrate:", editDef(IDC_LWRATE, RightAlign), "[1/h]"),
+            tip(dropListDef(IDC_SANRAUM, {"Kein Sanitärraum", "Toilette", "Waschraum", "Umkleideraum"}, Sorted),
+                "Art des Sanitärraumes nach ASR A4.1; \"Kein Sanitärraum\": Abluft nach Luftwechselrate.")),
+        row("sonstige Ablufträume nach Luftwechselrate:",
+            tip(editDef(IDC_LWRATE, RightAlign),
+                "Luftwechselrate in 1/h für Ablufträume ohne Sanitärraum; Abluft = Raumluftvolumen * Luftwechselrate."),
+            "[1/h]"),
     };
 
     Group erg{"Ergebnisse", {}, {}, 1};
@@ -110,11 +126,6 @@ CTabWetRoom::CTabWetRoom()
 }
 
 void CTabWetRoom::OnInitDialog() {
-    control(IDC_FENSTERLOS)
-        .setTooltip("Für fensterlose Nassräume gilt die Bauaufsichtliche Richtlinie über die Lüftung "
-                    "fensterloser Küchen, Bäder und Toilettenräume");
-    control(IDC_HAUPTRAEUME).setTooltip("Haupträume sind z.B. Wohn-, Schlaf-, Gäste-, Arbeits-, Kinderzimmer");
-    control(IDC_DUNSTABZUG).setTooltip("ermöglicht Kategorie IV");
     UpdateDisplay();
 }
 

@@ -45,46 +45,80 @@ DialogTemplate Vorlage() {
     }));
 
     t.groups.push_back(group("Allgemein", {
-        row("Außenlufttemperatur:", editDef(IDC_TEMPAUSSEN, RightAlign), "[°C]"),
-        row("Raumlufttemperatur:", editDef(IDC_TEMPRAUM, RightAlign), "[°C]"),
-        row("Windgeschwindigkeit:", editDef(IDC_WINDGESCHW, RightAlign), "[m/s]"),
-        row("Höhe der Lüftungszone:", editDef(IDC_HOEHELZ, RightAlign), "[m]"),
+        row("Außenlufttemperatur:",
+            tip(editDef(IDC_TEMPAUSSEN, RightAlign), "Temperatur der Außenluft in °C, -60 bis 60."), "[°C]"),
+        row("Raumlufttemperatur:",
+            tip(editDef(IDC_TEMPRAUM, RightAlign),
+                "Für Berechnung der Raumlufttemperaturänderung wird dieser Wert gleich der mittleren "
+                "raumseitigen Oberflächentemperatur gesetzt."),
+            "[°C]"),
+        row("Windgeschwindigkeit:",
+            tip(editDef(IDC_WINDGESCHW, RightAlign), "Beachte Zusammenhang mit Infiltration."), "[m/s]"),
+        row("Höhe der Lüftungszone:",
+            tip(editDef(IDC_HOEHELZ, RightAlign),
+                "Höhe der Fenster über dem Gelände in m, 0 bis 1000; bestimmt mit dem Rauheitsparameter den "
+                "Wind am Fenster."),
+            "[m]"),
         row("Rauheitsparameter:",
-            comboDef(IDC_RAUHEIT,
-                  {"0.03 Keine Abschirmung (offene Lage)", "0.25 Mittlere Abschirmung (normale Lage)",
-                   "0.50 Starke Abschirmung (abgeschirmte Lage)"},
-                  Sorted | Wide),
+            tip(comboDef(IDC_RAUHEIT,
+                         {"0.03 Keine Abschirmung (offene Lage)", "0.25 Mittlere Abschirmung (normale Lage)",
+                          "0.50 Starke Abschirmung (abgeschirmte Lage)"},
+                         Sorted | Wide),
+                "Rauheit der Umgebung in m: Lage wählen oder Zahl von 0 bis 1 eingeben. Über 80 m Höhe "
+                "rechnen die Einträge mit offener Lage."),
             "[m]"),
     }));
 
-    const Row fensterArt = controlRow(radioGroupDef(
-        IDC_FENSTERART,
-        {{IDC_GANZOFFEN, "ganz geöffnet"}, {IDC_DREHFENSTER, "Drehfenster"}, {IDC_KIPPFENSTER, "Kippfenster"}}));
+    const Row fensterArt = controlRow(
+        tip(radioGroupDef(IDC_FENSTERART, {{IDC_GANZOFFEN, "ganz geöffnet"},
+                                           {IDC_DREHFENSTER, "Drehfenster"},
+                                           {IDC_KIPPFENSTER, "Kippfenster"}}),
+            "Wie das Fenster öffnet; die Öffnungs-Weite gilt nur für Dreh- und Kippfenster."));
     t.groups.push_back(group("Fensteröffnung", {
-        row("Öffnungs-Breite:", editDef(IDC_OEFFBREITE, RightAlign), "[m]"),
-        row("Öffnungs-Höhe:", editDef(IDC_OEFFHOEHE, RightAlign), "[m]"),
-        row("Öffnungs-Weite:", editDef(IDC_OEFFWEITE, RightAlign), "[cm]"),
-        row("Fensteranzahl:", editDef(IDC_FENSTERANZ, RightAlign)),
+        row("Öffnungs-Breite:", tip(editDef(IDC_OEFFBREITE, RightAlign), "Maueröffnungsmaß abzüglich Rahmen."),
+            "[m]"),
+        row("Öffnungs-Höhe:",
+            tip(editDef(IDC_OEFFHOEHE, RightAlign), "Maueröffnungsmaß abzüglich Rollladenkasten und Rahmen."), "[m]"),
+        row("Öffnungs-Weite:",
+            tip(editDef(IDC_OEFFWEITE, RightAlign), "Tiefe der lichten Öffnung am oberen Ende des Fensterflügels."),
+            "[cm]"),
+        row("Fensteranzahl:", tip(editDef(IDC_FENSTERANZ, RightAlign), "Nur in eine Fassadenrichtung.")),
         fensterArt,
-        row("Lüftungsdauer:", editDef(IDC_LUEFTDAUER, RightAlign), "[min]"),
+        row("Lüftungsdauer:",
+            tip(editDef(IDC_LUEFTDAUER, RightAlign), "Nur für Raumlufttemperaturänderung benötigt."), "[min]"),
     }));
 
     t.groups.push_back(group("Wärmequellen (WQ) und sonstige Volumenströme", {
-        row("Anz. Personen:", editDef(IDC_ANZPERS, RightAlign), "[-]"),
+        row("Anz. Personen:",
+            tip(editDef(IDC_ANZPERS, RightAlign),
+                "Personen im Raum als Wärmequelle; ganze Zahl von 0 bis 1000."),
+            "[-]"),
         row("",
-            comboDef(IDC_AKTIVITAET,
-                  {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
-                   "Akt. III Stehend (Einkaufen, Leichtindustrie)",
-                   "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)"},
-                  Wide),
+            tip(comboDef(IDC_AKTIVITAET,
+                         {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
+                          "Akt. III Stehend (Einkaufen, Leichtindustrie)",
+                          "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)"},
+                         Wide),
+                "Wärmeabgabe je Person: Aktivität nach VDI 2078 (abhängig von der Raumlufttemperatur) wählen "
+                "oder Zahl in W/Pers eingeben; 0 = keine."),
             "[-, W/Pers]"),
-        row("konv. WQ:", editDef(IDC_KONVWQ, RightAlign), "[W]"),
-        row("Infiltration:", editDef(IDC_INFILTRATION, RightAlign), "[m³/h]"),
-        row("Soll-Volumenstrom:", editDef(IDC_VOLSOLL, RightAlign), "[m³/h]"),
+        row("konv. WQ:",
+            tip(editDef(IDC_KONVWQ, RightAlign), "Z.B. konvektive Restwärme des ausgeschalteten Heizkörpers"), "[W]"),
+        row("Infiltration:",
+            tip(editDef(IDC_INFILTRATION, RightAlign),
+                "Außenluft, die zusätzlich durch Undichtheiten einströmt, in m³/h, 0 bis 4000."),
+            "[m³/h]"),
+        row("Soll-Volumenstrom:",
+            tip(editDef(IDC_VOLSOLL, RightAlign), "Nur für Öffnungszeiten benötigt. Z.B. Maximum (HygAusl, FeuAusl)."),
+            "[m³/h]"),
     }, 1));
 
     const Row nachLueftung =
-        cellRow({label("Raumlufttemperatur"), cell(editDef(IDC_ZEITNACHLUEFT, RightAlign)), label("min nach Lüftung:"),
+        cellRow({label("Raumlufttemperatur"),
+                 cell(tip(editDef(IDC_ZEITNACHLUEFT, RightAlign),
+                          "Minuten nach dem Lüftungsende, für die die Raumlufttemperatur gezeigt wird; ganze Zahl "
+                          "von 0 bis 1440.")),
+                 label("min nach Lüftung:"),
                  cell(resultDef(IDC_TEMPNACH, RightAlign)), label("[°C]")});
     Group ergebnisse = group("Ergebnisse", {
         row("freie Öffnungsfläche:", resultDef(IDC_OEFFFLAECHE, RightAlign), "[m²]"),
@@ -99,7 +133,9 @@ DialogTemplate Vorlage() {
         row("Zeit für 1 LW / mittlerer Luftwechsel:", resultDef(IDC_LWMITTEL, RightAlign), "[min / 1/h]"),
         row("Minderung wg. TempÄnderung:", resultDef(IDC_MINDERUNG, RightAlign), "[%]"),
         nachLueftung,
-        row("min. Öffnungszeiten am Tag (manuelle FELü):", resultDef(IDC_OEFFZEITTAG, RightAlign), "[min/d]"),
+        row("min. Öffnungszeiten am Tag (manuelle FELü):",
+            tip(resultDef(IDC_OEFFZEITTAG, RightAlign), "mehrmals täglich gleichmäßig verteilen (z.B. 2-3mal)"),
+            "[min/d]"),
         row("min. Öffnungszeiten in der Std (autom. FELü):", resultDef(IDC_OEFFZEITSTD, RightAlign), "[min/h]"),
     }, 1));
     t.groups.push_back(std::move(ergebnisse));
@@ -129,20 +165,6 @@ CTabDrehKipp::CTabDrehKipp()
 }
 
 void CTabDrehKipp::OnInitDialog() {
-    static constexpr std::pair<int, const char*> kTooltips[] = {
-        {IDC_TEMPRAUM, "Für Berechnung der Raumlufttemperaturänderung wird dieser Wert gleich der mittleren "
-                       "raumseitigen Oberflächentemperatur gesetzt."},
-        {IDC_WINDGESCHW, "Beachte Zusammenhang mit Infiltration."},
-        {IDC_OEFFBREITE, "Maueröffnungsmaß abzüglich Rahmen."},
-        {IDC_OEFFHOEHE, "Maueröffnungsmaß abzüglich Rollladenkasten und Rahmen."},
-        {IDC_OEFFWEITE, "Tiefe der lichten Öffnung am oberen Ende des Fensterflügels."},
-        {IDC_FENSTERANZ, "Nur in eine Fassadenrichtung."},
-        {IDC_LUEFTDAUER, "Nur für Raumlufttemperaturänderung benötigt."},
-        {IDC_KONVWQ, "Z.B. konvektive Restwärme des ausgeschalteten Heizkörpers"},
-        {IDC_VOLSOLL, "Nur für Öffnungszeiten benötigt. Z.B. Maximum (HygAusl, FeuAusl)."},
-        {IDC_OEFFZEITTAG, "mehrmals täglich gleichmäßig verteilen (z.B. 2-3mal)"},
-    };
-    for (const auto& [id, text] : kTooltips) control(id).setTooltip(text);
     UpdateDisplay();
 }
 

@@ -42,55 +42,93 @@ DialogTemplate feuausl::Vorlage() {
     // The pressure pair: each radio button stands for the field behind it.
     Group aussen{"Außenparameter", {}, {}, 0};
     aussen.rows = {
-        row("außenseitige Temperatur:", editDef(IDC_TEMPAUSSEN, kFeld), "[°C]"),
-        row("relative Außenluftfeuchte:", editDef(IDC_PHIAUSSEN, kFeld), "[%]"),
-        cellRow({cell(radioGroupDef(IDC_HOEHENLAGE_RADIO,
-                               {{IDC_HOEHENLAGE_RADIO, "&Höhenlage:"}, {IDC_LUFTDRUCK_RADIO, "&Luftdruck:"}})),
-               cell(editDef(IDC_HOEHENLAGE, kFeld)), label("[m]"), cell(editDef(IDC_LUFTDRUCK, kFeld)),
-               label("[hPa]")}),
+        row("außenseitige Temperatur:",
+            tip(editDef(IDC_TEMPAUSSEN, kFeld), "Temperatur der Außenluft in °C, -60 bis 60."), "[°C]"),
+        row("relative Außenluftfeuchte:",
+            tip(editDef(IDC_PHIAUSSEN, kFeld), "Relative Feuchte der Außenluft in %, 0 bis 100."), "[%]"),
+        cellRow({cell(tip(radioGroupDef(IDC_HOEHENLAGE_RADIO,
+                                        {{IDC_HOEHENLAGE_RADIO, "&Höhenlage:"}, {IDC_LUFTDRUCK_RADIO, "&Luftdruck:"}}),
+                          "Luftdruck aus der Höhenlage berechnen oder selbst eingeben.")),
+                 cell(tip(editDef(IDC_HOEHENLAGE, kFeld),
+                          "Höhe über dem Meeresspiegel in m; daraus folgt der Luftdruck der Normatmosphäre.")),
+                 label("[m]"),
+                 cell(tip(editDef(IDC_LUFTDRUCK, kFeld), "Luftdruck in hPa, muss über 0 liegen.")),
+                 label("[hPa]")}),
         row("absoluter Außenluftfeuchtegehalt:", resultDef(IDC_FEUCHTEAUSSEN, kErgebnis), "[g/kg]"),
         row("Sättigungsfeuchtegehalt:", resultDef(IDC_SAETTFEUCHTEAUSSEN, kErgebnis), "[g/kg]"),
     };
 
     Group raum{"Raumparameter", {}, {}, 0};
     raum.rows = {
-        row("fRsi:", editDef(IDC_FRSI, kFeld), "[-]"),
-        row("raumseitige Temperatur:", editDef(IDC_TEMPRAUM, kFeld), "[°C]"),
-        row("relative kritische Bauteilfeuchte:", editDef(IDC_PHIKRITBAUTEIL, kFeld), "[%]"),
+        row("fRsi:",
+            tip(editDef(IDC_FRSI, kFeld),
+                "0,70 Mindestwert nach DIN 4108-2, Wärmeschutz nach DIN 1946-6: 0,59 gering, 0,72 hoch"),
+            "[-]"),
+        row("raumseitige Temperatur:",
+            tip(editDef(IDC_TEMPRAUM, kFeld), "Temperatur der Raumluft in °C, -30 bis 60."), "[°C]"),
+        row("relative kritische Bauteilfeuchte:",
+            tip(editDef(IDC_PHIKRITBAUTEIL, kFeld), "80% Schimmelpilzvermeidung, 100% Tauwasserbildung"), "[%]"),
         cellRow({label("Feuchteproduktion")}),
-        row("Summe tägliche Andauer:", editDef(IDC_ANDAUER, kFeld), "[min/d]"),
-        row("Anzahl Personen:", editDef(IDC_ANZPERS, kFeld), "[-]"),
+        row("Summe tägliche Andauer:",
+            tip(editDef(IDC_ANDAUER, kFeld),
+                "Wie lange am Tag die Feuchte entsteht, in min/d; ganze Zahl von 0 bis 1440. Die Feuchtelast "
+                "zählt mit Andauer/1440 in die tägliche mittlere Feuchtelast."),
+            "[min/d]"),
+        row("Anzahl Personen:",
+            tip(editDef(IDC_ANZPERS, kFeld), "Anzahl der Personen, die im Raum Feuchte abgeben."), "[-]"),
         row("personenbezogen:",
-            comboDef(IDC_PERSLAST,
-                  {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
-                   "Akt. III Stehend (Einkaufen, Leichtindustrie)",
-                   "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)", "26 Wäschetrocknen",
-                   "2,9 Abtrocknen im Bad"}),
+            tip(comboDef(IDC_PERSLAST,
+                         {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
+                          "Akt. III Stehend (Einkaufen, Leichtindustrie)",
+                          "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)", "26 Wäschetrocknen",
+                          "2,9 Abtrocknen im Bad"}),
+                "Feuchteabgabe je Person: Aktivität nach VDI 2078 (abhängig von der raumseitigen Temperatur) "
+                "oder Zahl in g/(h P) wählen bzw. eingeben; 0 = keine."),
             "[-, g/(h P)]"),
-        row("Fußbodenfläche der NE:", editDef(IDC_FBFLAECHENE, kFeld), "[m²]"),
+        row("Fußbodenfläche der NE:",
+            tip(editDef(IDC_FBFLAECHENE, kFeld),
+                "Fußbodenfläche der Nutzungseinheit in m²; nur für die Einträge nach DIN/TS 4108-8 und "
+                "DIN 1946-6 der flächenbezogenen Feuchtelast."),
+            "[m²]"),
         row("flächenbezogen:",
-            comboDef(IDC_FLAECHLAST,
-                  {"0", "Pflanzen+Sonstiges DIN/TS 4108-8", "DIN 1946-6", "11,11 Klassenraum DIN EN 16798-1",
-                   "9,84 Restaurant", "6,0 Einzelbüro", "3,53 Bürolandschaft", "30,0 Sitzungsraum",
-                   "3,53 Kaufhaus", "15,79 KITA", "2,12 Wohnung"}),
+            tip(comboDef(IDC_FLAECHLAST,
+                         {"0", "Pflanzen+Sonstiges DIN/TS 4108-8", "DIN 1946-6", "11,11 Klassenraum DIN EN 16798-1",
+                          "9,84 Restaurant", "6,0 Einzelbüro", "3,53 Bürolandschaft", "30,0 Sitzungsraum",
+                          "3,53 Kaufhaus", "15,79 KITA", "2,12 Wohnung"}),
+                "Feuchtelast je m² Fußbodenfläche des Raumes in g/(h m²): Raumart wählen oder Zahl eingeben; "
+                "die Einträge nach DIN/TS 4108-8 und DIN 1946-6 rechnen mit der Fußbodenfläche der NE; 0 = keine."),
             "[g/(h m²)]"),
         cellRow({label("individuell:"), cell(buttonDef(IDC_BEISPIELE, "Bei&spiele")),
-               cell(editDef(IDC_INDIVLAST, kFeld)), label("[g/h]")}),
+                 cell(tip(editDef(IDC_INDIVLAST, kFeld), "4,2 Geschirrspülen, 14,6 Kochen mit Erdgas")),
+                 label("[g/h]")}),
     };
 
     Group nachbar{"Nachbarraum", {}, {}, 1};
     nachbar.rows = {
-        row("Volumenstrom aus Nachbarraum:", editDef(IDC_VOLNACHBAR, kFeld), "[m³/h]"),
-        row("Ablufttemperatur aus Nachbarraum:", editDef(IDC_TEMPNACHBAR, kFeld), "[°C]"),
-        row("rel. Abluftfeuchte aus Nachbarraum:", editDef(IDC_PHINACHBAR, kFeld), "[%]"),
+        row("Volumenstrom aus Nachbarraum:",
+            tip(editDef(IDC_VOLNACHBAR, kFeld),
+                "Luft, die aus dem Nachbarraum in den Raum strömt, in m³/h; unter 0 gilt 0, 0 = keine."),
+            "[m³/h]"),
+        row("Ablufttemperatur aus Nachbarraum:",
+            tip(editDef(IDC_TEMPNACHBAR, kFeld), "Temperatur der Luft aus dem Nachbarraum in °C."), "[°C]"),
+        row("rel. Abluftfeuchte aus Nachbarraum:",
+            tip(editDef(IDC_PHINACHBAR, kFeld), "Relative Feuchte der Luft aus dem Nachbarraum in %, 0 bis 100."),
+            "[%]"),
     };
 
     Group zuluft{"Zuluftzustand nach Wärme-/Feuchterückgewinnung", {}, {}, 1};
     zuluft.rows = {
-        row("Rückwärmezahl:", editDef(IDC_RUECKWAERME, kFeld), "[%]"),
-        row("Rückfeuchtezahl:", editDef(IDC_RUECKFEUCHTE, kFeld), "[%]"),
-        row("Ablufttemperatur aus NE oder Raum:", editDef(IDC_TEMPABLUFT, kFeld), "[°C]"),
-        row("rel. Abluftfeuchte aus NE oder Raum:", editDef(IDC_PHIABLUFT, kFeld), "[%]"),
+        row("Rückwärmezahl:",
+            tip(editDef(IDC_RUECKWAERME, kFeld), "Rückwärmezahl der Wärmerückgewinnung in %, 0 bis 100; 0 = keine."),
+            "[%]"),
+        row("Rückfeuchtezahl:",
+            tip(editDef(IDC_RUECKFEUCHTE, kFeld),
+                "Rückfeuchtezahl der Feuchterückgewinnung in %, 0 bis 100; 0 = keine."),
+            "[%]"),
+        row("Ablufttemperatur aus NE oder Raum:",
+            tip(editDef(IDC_TEMPABLUFT, kFeld), "die an Wärme-/Feuchterückgewinnung ankommt"), "[°C]"),
+        row("rel. Abluftfeuchte aus NE oder Raum:",
+            tip(editDef(IDC_PHIABLUFT, kFeld), "die an Wärme-/Feuchterückgewinnung ankommt"), "[%]"),
         row("Zulufttemperatur in den Raum:", resultDef(IDC_TEMPZU, kErgebnis), "[°C]"),
         row("Zuluftfeuchtegehalt in den Raum:", resultDef(IDC_FEUCHTEZU, kErgebnis), "[g/kg]"),
     };
@@ -137,11 +175,6 @@ CFeuAusl::CFeuAusl()
 }
 
 void CFeuAusl::OnInitDialog() {
-    edit(IDC_FRSI).setTooltip("0,70 Mindestwert nach DIN 4108-2, Wärmeschutz nach DIN 1946-6: 0,59 gering, 0,72 hoch");
-    edit(IDC_PHIKRITBAUTEIL).setTooltip("80% Schimmelpilzvermeidung, 100% Tauwasserbildung");
-    edit(IDC_INDIVLAST).setTooltip("4,2 Geschirrspülen, 14,6 Kochen mit Erdgas");
-    edit(IDC_TEMPABLUFT).setTooltip("die an Wärme-/Feuchterückgewinnung ankommt");
-    edit(IDC_PHIABLUFT).setTooltip("die an Wärme-/Feuchterückgewinnung ankommt");
     UpdateDisplay();
 }
 

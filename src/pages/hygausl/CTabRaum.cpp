@@ -67,24 +67,6 @@ constexpr const char* kKategorie[] = {"I", "II", "III", "IV"};
 constexpr const char* kRaumart[] = {"Einzelbüro", "Großraumbüro", "Konferenzraum", "Restaurant"};
 constexpr int kKatIV = 4;  // no smoking rates for this category
 
-struct Tooltip {
-    int id;
-    const char* text;
-};
-const Tooltip kTooltips[] = {
-    {IDC_UMSCHLFLAECHE,
-     "Nur für Fensterlüftung benötigt. Für kubische Räume: FBUmfang*Höhe+2*FBFläche. quad = für "
-     "quadr. FB-Fläche"},
-    {IDC_HOEHE, "Für schräge Deckenfläche mittl. Höhe = VolRaum_tats./FBFläche"},
-    {IDC_ERRECHNET, "Haken für errechnete Personenluftrate setzen"},
-    {IDC_VOLGESAMT,
-     "Rot bedeutet Unterschreitung nach EN 16798-1 der Mindestluftrate für Personen oder "
-     "Baustoffemissionen"},
-    {IDC_VOLMIN, "Nach EN 16798-1 Maximum aus Mindestluftrate für Personen oder Baustoffemissionen"},
-    {IDC_ALTER, "Jahrgangsstufe für VDI 6040-2"},
-    {IDC_AKTIVITAET, "Alternativ: Eingabe CO2-Produktion in l/(h Pers.)"},
-};
-
 constexpr int kAlterErwachsen = 5;         // ">= 15"
 constexpr int kAlterJahrgang513 = 7;       // "Jahrgangsstufe 5-13"
 constexpr int kErsteJahrgangsstufe = 6;
@@ -154,48 +136,123 @@ DialogTemplate hygausl::Vorlage() {
     t.id = IDD;
     t.caption = "HygAusl";
 
-    const Row gewaehlt = cellRow({label("Personenluftrate gewählt:"), cell(checkBoxDef(IDC_ERRECHNET)),
-                                  cell(comboDef(IDC_PERSLUFTRATEGEW, kPersLuftrate)), label("[m³/(h Pers)]")});
+    // The two person inputs add up; each says so.
+    const std::string personenSumme =
+        " Zählt zusammen mit der Belegungsfläche: Anzahl Personen = Anzahl der Personen + FB-Fläche / "
+        "Belegungsfläche.";
+
+    const Row gewaehlt = cellRow(
+        {label("Personenluftrate gewählt:"),
+         cell(tip(checkBoxDef(IDC_ERRECHNET), "Haken für errechnete Personenluftrate setzen")),
+         cell(tip(comboDef(IDC_PERSLUFTRATEGEW, kPersLuftrate),
+                  "Außenluftrate je Person in m³/(h Pers): Kategorie nach EN 16798-1 wählen oder Zahl eingeben, "
+                  "\"Keine\" = 0. Gesperrt, solange der Haken für die errechnete Rate gesetzt ist.")),
+         label("[m³/(h Pers)]")});
 
     t.groups = {
         group("Raumbeschreibung",
-               {row("Raumnummer:", editDef(IDC_RAUMNR)),
-                row("Raumbezeichnung:", editDef(IDC_RAUMBEZ))},
+               {row("Raumnummer:",
+                    tip(editDef(IDC_RAUMNR), "Nummer des Raumes; erscheint auf allen Seiten und in der Zeile für die "
+                                             "Lüftungszone.")),
+                row("Raumbezeichnung:",
+                    tip(editDef(IDC_RAUMBEZ), "Name des Raumes; erscheint auf allen Seiten und in der Zeile für die "
+                                              "Lüftungszone."))},
                0),
         group("Raumgeometrie",
-               {row("Umschließungsfläche:", editDef(IDC_UMSCHLFLAECHE, RightAlign), "[m²]"),
-                row("FB-Fläche:", editDef(IDC_FBFLAECHE, RightAlign), "[m²]"),
-                row("li. Höhe:", editDef(IDC_HOEHE, RightAlign), "[m]"),
-                row("Möblierung:", editDef(IDC_MOEBLIERUNG, RightAlign), "[%]")},
+               {row("Umschließungsfläche:",
+                    tip(editDef(IDC_UMSCHLFLAECHE, RightAlign),
+                        "Nur für Fensterlüftung benötigt. Für kubische Räume: FBUmfang*Höhe+2*FBFläche. quad = für "
+                        "quadr. FB-Fläche"),
+                    "[m²]"),
+                row("FB-Fläche:",
+                    tip(editDef(IDC_FBFLAECHE, RightAlign),
+                        "Fußbodenfläche des Raumes in m²; ergibt mit der Höhe das Raumvolumen und zählt für "
+                        "Belegungsfläche und Gebäudeluftrate."),
+                    "[m²]"),
+                row("li. Höhe:",
+                    tip(editDef(IDC_HOEHE, RightAlign), "Für schräge Deckenfläche mittl. Höhe = VolRaum_tats./FBFläche"),
+                    "[m]"),
+                row("Möblierung:",
+                    tip(editDef(IDC_MOEBLIERUNG, RightAlign),
+                        "Anteil des Raumvolumens, den Möbel einnehmen, in %, 0 bis 100. Raumluftvolumen = "
+                        "Raumvolumen * (1 - Möblierung/100)."),
+                    "[%]")},
                0),
         group("Personenluftrate",
-               {row("Anzahl der Personen:", editDef(IDC_ANZPERS, RightAlign), "[-]"),
-                row("Belegungsfläche:", comboDef(IDC_BELEGFLAECHE, kBelegFlaeche), "[m²/Pers]"),
-                row("Alter der Personen:", dropListDef(IDC_ALTER, kAlter), "[Jahre]"),
-                row("Aktivität:", comboDef(IDC_AKTIVITAET, kAktivitaet)),
-                row("CO2-Konzentration Zuluft:", comboDef(IDC_CO2ZU, kCO2Zu, Sorted), "[ppm]"),
-                row("CO2-Auslegungskonzentration:", comboDef(IDC_CO2AUSLEG, kCO2Ausleg), "[ppm]"),
-                row("CO2-Anfangskonzentr. Raumluft:", comboDef(IDC_CO2ANF, kCO2Anf, Sorted), "[ppm]"),
-                row("Belegungszeit im Raum:", editDef(IDC_BELEGZEIT), "[min]"),
+               {row("Anzahl der Personen:",
+                    tip(editDef(IDC_ANZPERS, RightAlign),
+                        "Anzahl der Personen im Raum." + personenSumme +
+                            " Die nicht gewünschte Angabe auf 0 bzw. \"Keine\" setzen."),
+                    "[-]"),
+                row("Belegungsfläche:",
+                    tip(comboDef(IDC_BELEGFLAECHE, kBelegFlaeche),
+                        "Fußbodenfläche je Person in m²/Pers: Raumart wählen oder Zahl eingeben, \"Keine\" = keine "
+                        "Personen aus der Fläche." + personenSumme),
+                    "[m²/Pers]"),
+                row("Alter der Personen:", tip(dropListDef(IDC_ALTER, kAlter), "Jahrgangsstufe für VDI 6040-2"),
+                    "[Jahre]"),
+                row("Aktivität:",
+                    tip(comboDef(IDC_AKTIVITAET, kAktivitaet), "Alternativ: Eingabe CO2-Produktion in l/(h Pers.)")),
+                controlRow(textDef(IDC_CO2ABGABE, RightAlign)),
+                row("CO2-Konzentration Zuluft:",
+                    tip(comboDef(IDC_CO2ZU, kCO2Zu, Sorted),
+                        "CO2-Konzentration der Zuluft in ppm: Eintrag wählen oder Zahl eingeben."),
+                    "[ppm]"),
+                row("CO2-Auslegungskonzentration:",
+                    tip(comboDef(IDC_CO2AUSLEG, kCO2Ausleg),
+                        "CO2-Konzentration der Raumluft, die am Ende der Belegungszeit erreicht wird, in ppm: "
+                        "Eintrag wählen oder Zahl eingeben. Die Kat-Einträge rechnen Zuluft + Zuschlag nach "
+                        "EN 16798-1 und setzen Alter und Aktivität auf Erwachsene."),
+                    "[ppm]"),
+                row("CO2-Anfangskonzentr. Raumluft:",
+                    tip(comboDef(IDC_CO2ANF, kCO2Anf, Sorted),
+                        "CO2-Konzentration der Raumluft zu Beginn der Belegungszeit in ppm: Eintrag wählen oder Zahl "
+                        "eingeben."),
+                    "[ppm]"),
+                row("Belegungszeit im Raum:",
+                    tip(editDef(IDC_BELEGZEIT), "Dauer der Belegung in Minuten, ganze Zahl von 0 bis 1440 (24 h)."),
+                    "[min]"),
                 row("Personenluftrate errechnet:", resultDef(IDC_PERSLUFTRATEERR), "[m³/(h Pers)]"),
                 gewaehlt,
                 row("Prozentsatz der Unzufriedenen:", resultDef(IDC_PROZUNZUF), "[%]")},
                0),
         group("Gebäudeluftrate",
-               {row("Gebäudeemissionen:", dropListDef(IDC_EMISSKLASSE, kEmissKlasse), "[-]"),
-                row("Gebäudeluftrate:", comboDef(IDC_GEBLUFTRATE, kGebLuftrate), "[m³/(h m²)]"),
-                row("Raucherlaubnis:", comboDef(IDC_RAUCHEN, kRauchen), "[m³/(h m²)]")},
+               {row("Gebäudeemissionen:",
+                    tip(dropListDef(IDC_EMISSKLASSE, kEmissKlasse),
+                        "Schadstoffklasse des Gebäudes nach EN 16798-1; bestimmt die Werte der Gebäudeluftrate."),
+                    "[-]"),
+                row("Gebäudeluftrate:",
+                    tip(comboDef(IDC_GEBLUFTRATE, kGebLuftrate),
+                        "Luftrate für Gebäudeemissionen in m³/(h m²) FB-Fläche: Kategorie nach EN 16798-1 wählen "
+                        "oder Zahl eingeben, \"Keine\" = 0."),
+                    "[m³/(h m²)]"),
+                row("Raucherlaubnis:",
+                    tip(comboDef(IDC_RAUCHEN, kRauchen),
+                        "Zusätzliche Luftrate, wo Rauchen erlaubt ist, in m³/(h m²) FB-Fläche: Raumart wählen oder "
+                        "Zahl eingeben, \"Keine\" = 0. Für Kat IV gibt es keine Werte."),
+                    "[m³/(h m²)]")},
                1),
         group("Ergebnisse",
                {row("Raumvolumen:", resultDef(IDC_VOLRAUM), "[m³]"),
                 row("Raumluftvolumen:", resultDef(IDC_VOLRAUMLUFT), "[m³]"),
-                row("Anzahl Personen:", resultDef(IDC_PERSGESAMT), "[-]"),
+                row("Anzahl Personen:",
+                    tip(resultDef(IDC_PERSGESAMT), "Anzahl der Personen + FB-Fläche / Belegungsfläche"), "[-]"),
                 row("Volumenstrom für Personen:", resultDef(IDC_VOLPERS), "[m³/h]"),
                 row("Volumenstrom für Gebäude:", resultDef(IDC_VOLGEB), "[m³/h]"),
-                row("Art der Addition:", comboDef(IDC_ADDITION, kAddition, Sorted)),
-                row("Volumenstrom gesamt:", resultDef(IDC_VOLGESAMT, Bold), "[m³/h]"),
+                row("Art der Addition:",
+                    tip(comboDef(IDC_ADDITION, kAddition, Sorted),
+                        "Wie die Volumenströme für Personen und Gebäude zusammengefasst werden: Summe (linear), "
+                        "logarithmisch oder der größere (Maximum).")),
+                row("Volumenstrom gesamt:",
+                    tip(resultDef(IDC_VOLGESAMT, Bold),
+                        "Rot bedeutet Unterschreitung nach EN 16798-1 der Mindestluftrate für Personen oder "
+                        "Baustoffemissionen"),
+                    "[m³/h]"),
                 row("Raumluftwechsel n:", resultDef(IDC_LW, RightAlign), "[1/h]"),
-                row("Mindestwert nach EN 16798-1:", resultDef(IDC_VOLMIN, RightAlign), "[m³/h]"),
+                row("Mindestwert nach EN 16798-1:",
+                    tip(resultDef(IDC_VOLMIN, RightAlign),
+                        "Nach EN 16798-1 Maximum aus Mindestluftrate für Personen oder Baustoffemissionen"),
+                    "[m³/h]"),
                 row("Max/Mittel CO2-Konzentration:", resultDef(IDC_CO2KONZ, RightAlign), "[ppm]")},
                1),
     };
@@ -213,10 +270,10 @@ CTabRaum::CTabRaum()
     onSelChange(IDC_EMISSKLASSE, &CTabRaum::OnSelChangeEmissKlasse);
     onSelChange(IDC_GEBLUFTRATE, &CTabRaum::OnSelChangeGebLuftrate);
     onClicked(IDC_ERRECHNET, &CTabRaum::OnClickedErrechnet);
+    AbgabeVerfolgen(IDC_AKTIVITAET, IDC_ALTER, IDC_CO2ABGABE);
 }
 
 void CTabRaum::OnInitDialog() {
-    for (const auto& t : kTooltips) control(t.id).setTooltip(t.text);
     UpdateDisplay();
 }
 

@@ -28,6 +28,7 @@ inline constexpr int IDC_ANZPERS = 1000;
 inline constexpr int IDC_BELEGFLAECHE = 1020;
 inline constexpr int IDC_ALTER = 1005;
 inline constexpr int IDC_AKTIVITAET = 1007;
+inline constexpr int IDC_CO2ABGABE = 1190;  // emission per person that age and activity mean
 inline constexpr int IDC_CO2ZU = 1040;
 inline constexpr int IDC_CO2AUSLEG = 1041;
 inline constexpr int IDC_CO2ANF = 1048;

@@ -57,17 +57,28 @@ DialogTemplate simu::Vorlage() {
 
     Group personen{"Personendaten",
                    {
-                       row("Anzahl der Personen:", editDef(IDC_ANZPERS, Zahl), "[-]"),
+                       row("Anzahl der Personen:",
+                           tip(editDef(IDC_ANZPERS, Zahl), "Anzahl der Personen im Raum während der Belegungszeit."),
+                           "[-]"),
                        row("Alter der Personen:",
-                           dropListDef(IDC_ALTER, {"< 1", "1 bis 3", "4 bis 6", "7 bis 9", "10 bis 14", ">= 15",
-                                                "Jahrgangsstufe 1-4", "Jahrgangsstufe 5-13"}),
+                           tip(dropListDef(IDC_ALTER, {"< 1", "1 bis 3", "4 bis 6", "7 bis 9", "10 bis 14", ">= 15",
+                                                       "Jahrgangsstufe 1-4", "Jahrgangsstufe 5-13"}),
+                               "Alter der Personen; bestimmt mit der Aktivität die CO2-Abgabe. Jahrgangsstufen nach "
+                               "VDI 6040-2 gelten mit einer Raumart als Aktivität."),
                            "[Jahre]"),
                        row("Aktivität:",
-                           comboDef(IDC_AKTIVITAET, {"Ruhe", "Leicht", "Mäßig", "Intensiv",
-                                                  "CO2 20 l/(h Pers.) NWG u. WZ", "CO2 13,6 l/(h Pers.) SZ",
-                                                  "Unterrichtsraum", "Aufenthaltsraum", "Bewegungsraum"}),
+                           tip(comboDef(IDC_AKTIVITAET, {"Ruhe", "Leicht", "Mäßig", "Intensiv",
+                                                         "CO2 20 l/(h Pers.) NWG u. WZ", "CO2 13,6 l/(h Pers.) SZ",
+                                                         "Unterrichtsraum", "Aufenthaltsraum", "Bewegungsraum"}),
+                               "Aktivität der Personen; darunter steht die CO2-Abgabe je Person, die sie mit dem Alter "
+                               "ergibt. Alternativ: Eingabe CO2-Abgabe in l/(h Pers.)."),
                            "[-]"),
-                       row("Belegungszeit im Raum:", editDef(IDC_BELEGZEIT, Zahl), "[min]"),
+                       controlRow(textDef(IDC_CO2ABGABE, Zahl)),
+                       row("Belegungszeit im Raum:",
+                           tip(editDef(IDC_BELEGZEIT, Zahl),
+                               "Dauer der Belegung in Minuten, über die gerechnet wird; ganze Zahl von 0 bis 1440 "
+                               "(24 h)."),
+                           "[min]"),
                    },
                    {},
                    0};
@@ -75,20 +86,32 @@ DialogTemplate simu::Vorlage() {
     Group co2{"CO2-Daten",
               {
                   row("CO2-Konzentration Zuluft:",
-                      comboDef(IDC_CO2ZU, {"450 normale Außenluft", "600 verkehrsreich"}, Sorted), "[ppm]"),
-                  row("CO2-Anfangskonzentr. Raumluft:", comboDef(IDC_CO2ANF, {"450 durchlüftet"}, Sorted),
+                      tip(comboDef(IDC_CO2ZU, {"450 normale Außenluft", "600 verkehrsreich"}, Sorted),
+                          "CO2-Konzentration der Zuluft in ppm: Eintrag wählen oder Zahl eingeben."),
+                      "[ppm]"),
+                  row("CO2-Anfangskonzentr. Raumluft:",
+                      tip(comboDef(IDC_CO2ANF, {"450 durchlüftet"}, Sorted),
+                          "CO2-Konzentration der Raumluft zu Beginn der Belegungszeit in ppm: Eintrag wählen oder "
+                          "Zahl eingeben."),
                       "[ppm]"),
               },
               {},
               0};
 
     // The installed flow stands below the CO2 box, outside any group box.
-    Group zuluft{"", {row("Zuluftvolumenstrom installiert:", editDef(IDC_VOLZU, Zahl), "[m³/h]")}, {}, 0};
+    Group zuluft{"",
+                 {row("Zuluftvolumenstrom installiert:",
+                      tip(editDef(IDC_VOLZU, Zahl),
+                          "Zuluftvolumenstrom, den die Anlage in den Raum bringt, in m³/h; unter 0 gilt 0."),
+                      "[m³/h]")},
+                 {},
+                 0};
 
-    Group qualitaet{"Ergebniss Raumluftqualität",
+    Group qualitaet{"Ergebnis Raumluftqualität",
                     {
                         row("CO2-Endkonzentration Raumluft:", resultDef(IDC_CO2END, Zahl), "[ppm]"),
-                        row("CO2-Mittelkonzentration Raumluft:", resultDef(IDC_CO2MITTEL, Zahl), "[ppm]"),
+                        row("CO2-Mittelkonzentration Raumluft:",
+                            tip(resultDef(IDC_CO2MITTEL, Zahl), "innerhalb der Belegungszeit"), "[ppm]"),
                         row("Luftwechselrate:", resultDef(IDC_LW, Zahl), "[1/h]"),
                         row("Personenluftrate:", resultDef(IDC_PERSLUFTRATE, Zahl), "[m³/(h Pers.)]"),
                         row("Prozentsatz der Unzufriedenen:", resultDef(IDC_PROZUNZUF, Zahl), "[%]"),
@@ -98,9 +121,14 @@ DialogTemplate simu::Vorlage() {
 
     Group zustand{"Zuluftzustand",
                   {
-                      row("Luftdruck:", editDef(IDC_LUFTDRUCK, Zahl), "[hPa]"),
-                      row("Zulufttemperatur in den Raum:", editDef(IDC_TEMPZU, Zahl), "[°C]"),
-                      row("Zuluftfeuchtegehalt in den Raum:", editDef(IDC_FEUCHTEZU, Zahl), "[g/kg]"),
+                      row("Luftdruck:",
+                          tip(editDef(IDC_LUFTDRUCK, Zahl), "Luftdruck in hPa, auf Meereshöhe etwa 1013; unter 0 gilt 0."),
+                          "[hPa]"),
+                      row("Zulufttemperatur in den Raum:",
+                          tip(editDef(IDC_TEMPZU, Zahl), "Aussenlufttemp. oder aus Wärmerückgewinnung"), "[°C]"),
+                      row("Zuluftfeuchtegehalt in den Raum:",
+                          tip(editDef(IDC_FEUCHTEZU, Zahl), "Aussenluftfeuchtegehalt oder aus Feuchterückgewinnung"),
+                          "[g/kg]"),
                       row("relative Zuluftfeuchte:", resultDef(IDC_PHIZU, Zahl), "[%]"),
                   },
                   {},
@@ -108,10 +136,21 @@ DialogTemplate simu::Vorlage() {
 
     Group parameter{"Raumparameter",
                     {
-                        row("Fakktor Feuchtespeicherung:", editDef(IDC_FAKTSPEICH, Zahl), "[-]"),
-                        row("Raumlufttemperatur:", editDef(IDC_TEMPRAUM, Zahl), "[°C]"),
-                        row("Feuchtelast in Belegungszeit:", editDef(IDC_FEUCHTELAST, Zahl), "[g/h]"),
-                        row("relative Anfangsluftfeuchte:", editDef(IDC_PHIANF, Zahl), "[%]"),
+                        row("Faktor Feuchtespeicherung:",
+                            tip(editDef(IDC_FAKTSPEICH, Zahl),
+                                "= 0: Keine, = 1: Nur Raumluft, = 10: Raumluft und alle Bauteile, "
+                                "= 9*(1-A0/ARU)+1 A0 [m² ohne Speicherung] ARU [m² Raumumschl.]"),
+                            "[-]"),
+                        row("Raumlufttemperatur:",
+                            tip(editDef(IDC_TEMPRAUM, Zahl), "Temperatur der Raumluft in °C, -30 bis 60."), "[°C]"),
+                        row("Feuchtelast in Belegungszeit:",
+                            tip(editDef(IDC_FEUCHTELAST, Zahl),
+                                "tägl. Feuchtelast auf BelegZeit = tägl. mittl. Feuchtelast * 1440/BelegZeit"),
+                            "[g/h]"),
+                        row("relative Anfangsluftfeuchte:",
+                            tip(editDef(IDC_PHIANF, Zahl),
+                                "Relative Feuchte der Raumluft zu Beginn der Belegungszeit in %, 0 bis 100."),
+                            "[%]"),
                         row("absoluter Anfangsfeuchtegehalt:", resultDef(IDC_FEUCHTEANF, Zahl), "[g/kg]"),
                     },
                     {},
@@ -119,7 +158,8 @@ DialogTemplate simu::Vorlage() {
 
     Group feuchte{"Ergebnis Raumluftfeuchte/Lüftungsheizlast",
                   {
-                      row("relative Endluftfeuchte:", resultDef(IDC_PHIEND, Zahl), "[%]"),
+                      row("relative Endluftfeuchte:",
+                          tip(resultDef(IDC_PHIEND, Zahl), "sollte zwischen 40 und 60 % liegen"), "[%]"),
                       row("absoluter Endfeuchtegehalt:", resultDef(IDC_FEUCHTEEND, Zahl), "[g/kg]"),
                       row("Lüftungsheizlast trocken:", resultDef(IDC_HEIZLASTTROCKEN, Zahl), "[W]"),
                       row("Lüftungsheizlast feucht:", resultDef(IDC_HEIZLASTFEUCHT, Zahl), "[W]"),
@@ -146,18 +186,10 @@ CTabSimu::CTabSimu()
     : Seite(cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE}) {
     RaumAnbinden(Daten.Raum, RaumAb::Berechnung,
                  {{IDC_RAUMNR, RaumWert::Nr}, {IDC_RAUMBEZ, RaumWert::Bez}, {IDC_VOLRAUMLUFT, RaumWert::VolRaumluft}});
+    AbgabeVerfolgen(IDC_AKTIVITAET, IDC_ALTER, IDC_CO2ABGABE);
 }
 
 void CTabSimu::OnInitDialog() {
-    control(IDC_CO2MITTEL).setTooltip("innerhalb der Belegungszeit");
-    control(IDC_PHIEND).setTooltip("sollte zwischen 40 und 60 % liegen");
-    control(IDC_TEMPZU).setTooltip("Aussenlufttemp. oder aus Wärmerückgewinnung");
-    control(IDC_FEUCHTEZU).setTooltip("Aussenluftfeuchtegehalt oder aus Feuchterückgewinnung");
-    control(IDC_FAKTSPEICH)
-        .setTooltip("= 0: Keine, = 1: Nur Raumluft, = 10: Raumluft und alle Bauteile, "
-                    "= 9*(1-A0/ARU)+1 A0 [m² ohne Speicherung] ARU [m² Raumumschl.]");
-    control(IDC_FEUCHTELAST)
-        .setTooltip("tägl. Feuchtelast auf BelegZeit = tägl. mittl. Feuchtelast * 1440/BelegZeit");
     UpdateDisplay();
 }
 

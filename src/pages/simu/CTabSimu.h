@@ -23,6 +23,7 @@ inline constexpr int IDC_VOLRAUMLUFT = 1019;
 inline constexpr int IDC_ANZPERS = 1021;
 inline constexpr int IDC_ALTER = 1023;
 inline constexpr int IDC_AKTIVITAET = 1024;
+inline constexpr int IDC_CO2ABGABE = 1190;  // emission per person that age and activity mean
 inline constexpr int IDC_BELEGZEIT = 1025;
 
 // CO2-Daten
@@ -30,7 +31,7 @@ inline constexpr int IDC_CO2ZU = 1026;
 inline constexpr int IDC_CO2ANF = 1027;
 inline constexpr int IDC_VOLZU = 1032;
 
-// Ergebniss Raumluftqualität
+// Ergebnis Raumluftqualität
 inline constexpr int IDC_CO2END = 1055;
 inline constexpr int IDC_CO2MITTEL = 1056;
 inline constexpr int IDC_LW = 1058;

@@ -1,6 +1,6 @@
 #include "platform/qt/Cp1252Validator.h"
 
-#include "common/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace platform::qt {
 

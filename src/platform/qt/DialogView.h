@@ -67,7 +67,12 @@ protected:
 
 private:
     struct Binding;
+    struct Shape;
+    struct Kind;
+    struct Kinds;  // the functions of each kind (ControlKinds.cpp)
+    static const Kind& kindOf(ControlKind kind);
 
+    // building (DialogViewBuild.cpp)
     void build();
     void alignColumns();
     QWidget* buildGroup(const Group& g, QWidget* parent, std::vector<QGridLayout*>* grids);
@@ -80,18 +85,13 @@ private:
     QLayoutItem* textItem(const std::string& text, QWidget* owner);
     void applyTabOrder();
 
+    // dialog -> widgets (DialogViewSync.cpp)
     void sync(Binding& b);
-    void syncTab(Binding& b);
-    void fitComboWidth(Binding& b);
-    void ensurePage(Binding& b, int index);
-    // Builds the pages not shown yet, once the window has been painted, so
-    // that the window takes the size of its largest page right away instead
-    // of growing when such a page is first chosen.
-    void buildRemainingPages(int tabId);
     void refreshColours(Binding& b);
     void refreshAllColours();
     DialogView* outermost();
 
+    // widgets -> dialog (DialogViewInput.cpp)
     void typed(int id, const QString& text);
     void selected(int id, int index);
     void clicked(int id);

@@ -1,6 +1,7 @@
 #pragma once
-// Recording platform for tests and the command-line tool: remembers every
-// message box and clipboard text, answers boxes and dialogs from a script.
+// Recording platform for tests (never part of the program or the command-line
+// tool): remembers every message box and clipboard text, answers boxes and
+// dialogs from a script.
 
 #include <deque>
 #include <functional>

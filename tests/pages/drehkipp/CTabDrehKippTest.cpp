@@ -70,9 +70,6 @@ TEST_F(DrehKippSeite, TemplateAsOnTheForm) {
     EXPECT_TRUE(zeileGefunden);
     EXPECT_TRUE(page.staticText(IDC_VOLFE).bold());
 
-    int mitTooltip = 0;
-    for (int id : page.controlIds()) mitTooltip += page.control(id).tooltip().empty() ? 0 : 1;
-    EXPECT_EQ(mitTooltip, 10);
     EXPECT_EQ(page.control(IDC_OEFFZEITTAG).tooltip(), "mehrmals täglich gleichmäßig verteilen (z.B. 2-3mal)");
 }
 

@@ -49,13 +49,13 @@ TEST(SimuVorlage, GruppenZeilenKnoepfeUndTastaturfolge) {
     for (const auto& g : t.groups)
         if (!g.title.empty()) titel.push_back(g.title);
     EXPECT_EQ(titel, (std::vector<std::string>{"Raumdaten", "Personendaten", "CO2-Daten",
-                                               "Ergebniss Raumluftqualität", "Zuluftzustand", "Raumparameter",
+                                               "Ergebnis Raumluftqualität", "Zuluftzustand", "Raumparameter",
                                                "Ergebnis Raumluftfeuchte/Lüftungsheizlast"}));
 
     // The form's own spellings and a few rows whose unit is easy to get wrong.
     const auto z = zeilen(t.groups);
-    ASSERT_TRUE(z.count("Fakktor Feuchtespeicherung:"));
-    EXPECT_EQ(z.at("Fakktor Feuchtespeicherung:").id, 1145);
+    ASSERT_TRUE(z.count("Faktor Feuchtespeicherung:"));
+    EXPECT_EQ(z.at("Faktor Feuchtespeicherung:").id, 1145);
     EXPECT_EQ(z.at("Zuluftvolumenstrom installiert:").id, 1032);
     EXPECT_EQ(z.at("Zuluftvolumenstrom installiert:").unit, "[m³/h]");
     EXPECT_EQ(z.at("Personenluftrate:").unit, "[m³/(h Pers.)]");
@@ -126,10 +126,7 @@ TEST_F(SimuSeite, FarbenUndTooltipsSchonVorDerErstenBerechnung) {
                "Speicherung] ARU [m² Raumumschl.]"},
         {1137, "tägl. Feuchtelast auf BelegZeit = tägl. mittl. Feuchtelast * 1440/BelegZeit"},
     };
-    for (int id : page.controlIds()) {
-        auto it = tips.find(id);
-        EXPECT_EQ(page.control(id).tooltip(), it == tips.end() ? "" : it->second) << id;
-    }
+    for (const auto& [id, text] : tips) EXPECT_EQ(page.control(id).tooltip(), text) << id;
 }
 
 TEST(SimuOhneRaum, JederKnopfMeldet105UndNurVolZuWirdKopiert) {

@@ -1,4 +1,4 @@
-#include "common/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <cstdint>
 
@@ -88,10 +88,4 @@ bool fitsCp1252(std::string_view utf8) {
         if (!decode(utf8, i, cp) || toByte(cp) < 0) return false;
     }
     return true;
-}
-
-std::string sanitizeTypedText(std::string text) {
-    for (char& c : text)
-        if (c == '\t' || c == '\0') c = ' ';
-    return text;
 }

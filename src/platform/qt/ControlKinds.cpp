@@ -1,0 +1,381 @@
+// Each control kind in one place: the widget that stands for it, what the
+// user's actions on it send to the dialog, and how it shows its control.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "platform/qt/Cp1252Validator.h"
+#include "platform/qt/DialogViewParts.h"
+#include "platform/qt/ViewWidgets.h"
+
+namespace platform::qt {
+
+struct DialogView::Kinds {
+    // ---- Edit ----
+
+    static void createEdit(DialogView& view, Binding& b, const ControlSpec&, const Shape& s, QWidget* parent) {
+        auto* e = new QLineEdit(parent);
+        e->setValidator(new Cp1252Validator(e));
+        if (s.right) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->setMinimumWidth(s.width);
+        // A number inside a line of text is as wide as a short number.
+        if (s.right && !s.inFieldColumn && s.fieldLook) e->setFixedWidth(view.fieldWidth_ * 2 / 3);
+        const int id = b.id;
+        connect(e, &QLineEdit::textEdited, &view, [&view, id](const QString& t) { view.typed(id, t); });
+        b.edit = e;
+        b.widget = e;
+    }
+
+    static void showEdit(DialogView& view, Binding& b) {
+        const QString t = q(view.dlg_.edit(b.id).text());
+        if (b.edit->text() != t) {
+            const int pos = b.edit->cursorPosition();
+            const bool focus = b.edit->hasFocus();
+            b.edit->setText(t);
+            // A field the user is not in shows the start of a long text.
+            b.edit->setCursorPosition(focus ? std::min(pos, static_cast<int>(t.size())) : 0);
+        }
+    }
+
+    // ---- Combo and DropList ----
+
+    static void createCombo(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s, QWidget* parent) {
+        auto* c = new FieldCombo(parent);
+        c->setMaxVisibleItems(30);
+        // The width follows the entries (see fitComboWidth), not Qt's own rule.
+        c->setWidths(s.width, s.width);
+        const int id = b.id;
+        if (def.kind == ControlKind::Combo) {
+            // The edit part straight away: setEditable would also build the
+            // open list now, which only a click needs.
+            c->setLineEdit(new QLineEdit(c));
+            // Typed texts stay typed: no new entries, no completion, and no
+            // quiet switch to an entry of the same text when the field is left.
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->setCompleter(nullptr);
+            QObject::disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, SLOT(_q_editingFinished()));
+            c->setValidator(new Cp1252Validator(c));
+            if (s.right) c->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            connect(c->lineEdit(), &QLineEdit::textEdited, &view,
+                    [&view, id](const QString& t) { view.typed(id, t); });
+        }
+        connect(c, &QComboBox::activated, &view, [&view, id](int i) { view.selected(id, i); });
+        b.combo = c;
+        b.widget = c;
+    }
+
+    static void showCombo(DialogView& view, Binding& b) {
+        const Combo& c = view.dlg_.combo(b.id);
+        QLineEdit* le = b.combo->lineEdit();
+        const int pos = le ? le->cursorPosition() : 0;
+        const bool focus = le && le->hasFocus();
+        bool touched = false;
+        const auto& entries = c.entries();
+        if (entries != b.entries) {
+            // Lists are rebuilt entry by entry (reset, then add): follow by
+            // appending when the old entries are still the first ones.
+            const bool grown = entries.size() > b.entries.size() &&
+                               std::equal(b.entries.begin(), b.entries.end(), entries.begin());
+            if (!grown) {
+                b.combo->clear();
+                b.entries.clear();
+            }
+            QStringList items;
+            for (std::size_t i = b.entries.size(); i < entries.size(); ++i) items << q(entries[i]);
+            b.combo->addItems(items);
+            b.entries = entries;
+            fitComboWidth(view, b);
+            touched = true;
+        }
+        if (b.combo->currentIndex() != c.curSel()) {
+            b.combo->setCurrentIndex(c.curSel());
+            touched = true;
+        }
+        if (le) {
+            const QString t = q(c.text());
+            if (le->text() != t) {
+                le->setText(t);
+                touched = true;
+            }
+            if (touched) le->setCursorPosition(focus ? std::min(pos, static_cast<int>(t.size())) : 0);
+        }
+    }
+
+    // A list is as wide as its longest entry, up to a limit, so that one long
+    // entry does not widen the whole page; the open list shows every entry whole.
+    static void fitComboWidth(DialogView& view, Binding& b) {
+        QComboBox* c = b.combo;
+        const QFontMetrics fm(c->font());
+        int text = 0;
+        for (int i = 0; i < c->count(); ++i) text = std::max(text, fm.horizontalAdvance(c->itemText(i)));
+        const bool wide = view.dlg_.control(b.id).hasFlag(Wide);
+        const int limit = fm.averageCharWidth() * (wide ? 44 : 36);
+
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        const int frame = c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(0, fm.height()), c).width();
+        static_cast<FieldCombo*>(c)->setWidths(std::max(b.fieldWidth, std::min(text, limit) + frame), text + frame);
+    }
+
+    // ---- ListBox ----
+
+    static void createListBox(DialogView& view, Binding& b, const ControlSpec&, const Shape& s, QWidget* parent) {
+        auto* l = new QListWidget(parent);
+        l->setSelectionMode(QAbstractItemView::MultiSelection);
+        l->setMinimumWidth(s.width);
+        // A list in a row of its own is the dialog's main part.
+        const int lines = (!s.fieldLook && !s.inFieldColumn) ? 16 : 6;
+        l->setFixedHeight(l->fontMetrics().lineSpacing() * lines + 2 * l->frameWidth() + 4);
+        l->setUniformItemSizes(true);
+        const int id = b.id;
+        connect(l, &QListWidget::itemSelectionChanged, &view, [&view, id] { view.listSelectionChanged(id); });
+        b.list = l;
+        b.widget = l;
+    }
+
+    static void showListBox(DialogView& view, Binding& b) {
+        const ListBox& l = view.dlg_.listBox(b.id);
+        if (l.entries() != b.entries) {
+            b.list->clear();
+            // An entry shows on one line; the entries themselves stay as they are.
+            int widest = 0;
+            const QFontMetrics fm(b.list->font());
+            for (const auto& e : l.entries()) {
+                const QString shown = q(e).trimmed().replace(QLatin1Char('\n'), QLatin1Char(' '));
+                b.list->addItem(shown);
+                // A tab stands for up to 80 pixels.
+                widest = std::max(widest, fm.horizontalAdvance(shown) + 80);
+            }
+            const int limit = fm.averageCharWidth() * 70;
+            b.list->setMinimumWidth(std::max(b.fieldWidth, std::min(widest, limit) +
+                                                               b.list->verticalScrollBar()->sizeHint().width() +
+                                                               2 * b.list->frameWidth() + 8));
+            b.entries = l.entries();
+        }
+        for (int i = 0; i < b.list->count(); ++i) {
+            QListWidgetItem* item = b.list->item(i);
+            if (item->isSelected() != l.selected(i)) item->setSelected(l.selected(i));
+        }
+    }
+
+    // ---- Static ----
+
+    static void createStatic(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s, QWidget* parent) {
+        auto* l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment((s.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        if (s.fieldLook) {
+            // A result looks like a read-only field.
+            l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            l->setMinimumHeight(view.fieldHeight_);
+            l->setMinimumWidth(s.width);
+            l->setIndent(4);
+        }
+        if (def.flags & Bold) {
+            QFont f = l->font();
+            const int px = QFontInfo(f).pixelSize();
+            f.setWeight(QFont::ExtraBold);
+            f.setPixelSize(px * 4 / 3 + 1);
+            l->setFont(f);
+        }
+        b.label = l;
+        b.widget = l;
+    }
+
+    static void showStatic(DialogView& view, Binding& b) {
+        const QString t = q(view.dlg_.staticText(b.id).text());
+        if (b.label->text() != t) {
+            b.label->setText(t);
+            // A long text of its own line wraps at the width of a short paragraph.
+            if (b.alone) {
+                const bool paragraph = t.size() > 40;
+                b.label->setWordWrap(paragraph);
+                b.label->setMinimumWidth(paragraph ? view.fieldWidth_ * 4 : 0);
+            }
+        }
+    }
+
+    // ---- CheckBox ----
+
+    static void createCheckBox(DialogView& view, Binding& b, const ControlSpec& def, const Shape&, QWidget* parent) {
+        auto* c = new QCheckBox(q(def.caption), parent);
+        const int id = b.id;
+        connect(c, &QCheckBox::clicked, &view, [&view, id] { view.clicked(id); });
+        b.check = c;
+        b.widget = c;
+    }
+
+    static void showCheckBox(DialogView& view, Binding& b) { b.check->setChecked(view.dlg_.checkBox(b.id).checked()); }
+
+    // ---- Radio: the group's buttons side by side in one box ----
+
+    static void createRadio(DialogView& view, Binding& b, const ControlSpec& def, const Shape&, QWidget* parent) {
+        auto* box = new QWidget(parent);
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(12);
+        b.radios = new QButtonGroup(&view);
+        b.radios->setExclusive(true);
+        int index = 0;
+        for (const RadioOption& o : def.radios) {
+            auto* rb = new QRadioButton(q(o.caption), box);
+            b.radios->addButton(rb, index++);
+            h->addWidget(rb);
+            b.radioButtons.push_back(rb);
+            view.optionWidgets_[o.id] = rb;
+            const int optionId = o.id;
+            connect(rb, &QRadioButton::clicked, &view, [&view, optionId] { view.clicked(optionId); });
+        }
+        h->addStretch(1);
+        b.widget = box;
+    }
+
+    static void showRadio(DialogView& view, Binding& b) {
+        const int v = view.dlg_.radio(b.id).value();
+        if (v >= 0 && v < static_cast<int>(b.radioButtons.size())) {
+            b.radioButtons[static_cast<std::size_t>(v)]->setChecked(true);
+        } else {
+            // An exclusive group keeps one button checked unless told otherwise.
+            b.radios->setExclusive(false);
+            for (auto* rb : b.radioButtons) rb->setChecked(false);
+            b.radios->setExclusive(true);
+        }
+    }
+
+    // ---- Button ----
+
+    static void createButton(DialogView& view, Binding& b, const ControlSpec& def, const Shape&, QWidget* parent) {
+        auto* p = new QPushButton(q(def.caption), parent);
+        p->setMinimumWidth(std::max(p->sizeHint().width(), view.fieldWidth_ * 3 / 4));
+        if (view.role_ == Role::Window) {
+            // Enter on a window's own controls is the dialog's OK (userKey),
+            // not the focused button.
+            p->setAutoDefault(false);
+            p->setDefault((def.flags & DefaultButton) != 0);
+        }
+        const int id = b.id;
+        connect(p, &QPushButton::clicked, &view, [&view, id] { view.clicked(id); });
+        b.button = p;
+        b.widget = p;
+    }
+
+    static void showButton(DialogView&, Binding&) {}  // its caption comes from the template
+
+    // ---- Tab: child dialogs as pages, each with a view of its own ----
+
+    static void createTab(DialogView& view, Binding& b, const ControlSpec&, const Shape&, QWidget* parent) {
+        auto* t = new QTabWidget(parent);
+        const int id = b.id;
+        t->tabBar()->installEventFilter(
+            new TabClickFilter(t->tabBar(), [&view, id](int index) { view.tabChosen(id, index); }));
+        // Keys and the wheel switch the strip directly; the dialog decides there too.
+        connect(t, &QTabWidget::currentChanged, &view, [&view, id](int index) { view.tabChosen(id, index); });
+        new AfterFirstPaint(t, [&view, id] { buildRemainingPages(view, id); });
+        b.tabs = t;
+        b.widget = t;
+    }
+
+    static void showTab(DialogView& view, Binding& b) {
+        const TabControl& t = view.dlg_.tabControl(b.id);
+        if (t.tabs() != b.tabTexts) {
+            while (b.tabs->count() > 0) {
+                QWidget* place = b.tabs->widget(0);
+                b.tabs->removeTab(0);
+                delete place;
+            }
+            b.pagePlaces.clear();
+            b.tabTexts = t.tabs();
+            for (const auto& text : b.tabTexts) {
+                auto* place = new QWidget;
+                auto* l = new QVBoxLayout(place);
+                l->setContentsMargins(0, 0, 0, 0);
+                b.tabs->addTab(place, q(text));
+                b.pagePlaces.push_back(place);
+            }
+            b.pageViews.assign(b.tabTexts.size(), nullptr);
+            b.pageDialogs.assign(b.tabTexts.size(), nullptr);
+            b.shownTab = -1;
+        }
+        for (std::size_t i = 0; i < b.pageDialogs.size(); ++i) {
+            Dialog* page = t.page(static_cast<int>(i));
+            if (page != b.pageDialogs[i]) {
+                delete b.pageViews[i];
+                b.pageViews[i] = nullptr;
+                b.pageDialogs[i] = page;
+            }
+        }
+        const int v = t.visibleTab();
+        if (v < 0 || v >= b.tabs->count()) return;
+        ensurePage(b, v);
+        if (b.tabs->currentIndex() != v) b.tabs->setCurrentIndex(v);
+        if (v != b.shownTab) {
+            b.shownTab = v;
+            if (DialogView* page = b.pageViews[static_cast<std::size_t>(v)]; page && view.window()->isVisible())
+                page->focusFirst();
+        }
+    }
+
+    // Builds the pages not shown yet, once the window has been painted, so
+    // that the window takes the size of its largest page right away instead
+    // of growing when such a page is first chosen.
+    static void buildRemainingPages(DialogView& view, int tabId) {
+        auto it = view.bindings_.find(tabId);
+        if (it == view.bindings_.end()) return;
+        Binding& b = *it->second;
+        for (std::size_t i = 0; i < b.pageViews.size(); ++i) ensurePage(b, static_cast<int>(i));
+    }
+
+    // A page's widgets are built when its tab is first shown.
+    static void ensurePage(Binding& b, int index) {
+        const auto i = static_cast<std::size_t>(index);
+        if (b.pageViews[i] || !b.pageDialogs[i]) return;
+        auto* view = new DialogView(*b.pageDialogs[i], Role::Page, b.pagePlaces[i]);
+        b.pagePlaces[i]->layout()->addWidget(view);
+        b.pagePlaces[i]->layout()->setAlignment(view, Qt::AlignLeft | Qt::AlignTop);
+        view->show();
+        b.pageViews[i] = view;
+    }
+};
+
+// The one table of the kinds: a new kind gets its entry here.
+const DialogView::Kind& DialogView::kindOf(ControlKind kind) {
+    static constexpr Kind edit{.create = Kinds::createEdit, .show = Kinds::showEdit};
+    static constexpr Kind combo{.create = Kinds::createCombo, .show = Kinds::showCombo};
+    static constexpr Kind listBox{.create = Kinds::createListBox, .show = Kinds::showListBox};
+    static constexpr Kind staticText{.create = Kinds::createStatic, .show = Kinds::showStatic, .takesFocus = false};
+    static constexpr Kind checkBox{.create = Kinds::createCheckBox, .show = Kinds::showCheckBox};
+    static constexpr Kind radio{.create = Kinds::createRadio, .show = Kinds::showRadio};
+    static constexpr Kind button{.create = Kinds::createButton, .show = Kinds::showButton};
+    static constexpr Kind tab{.create = Kinds::createTab, .show = Kinds::showTab, .coloured = false};
+    switch (kind) {
+        case ControlKind::Edit: return edit;
+        case ControlKind::Combo:
+        case ControlKind::DropList: return combo;
+        case ControlKind::ListBox: return listBox;
+        case ControlKind::Static: return staticText;
+        case ControlKind::CheckBox: return checkBox;
+        case ControlKind::Radio: return radio;
+        case ControlKind::Button: return button;
+        case ControlKind::Tab: return tab;
+    }
+    return staticText;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,375 @@
+// Building: the template laid out as widgets, groups in columns, rows of
+// label / control / unit.
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/qt/DialogViewParts.h"
+#include "platform/qt/ViewWidgets.h"
+
+namespace platform::qt {
+
+namespace {
+
+// A static text shows "&" as the mnemonic of the control it labels; without
+// such a control the mark goes and "&&" stays a plain "&".
+QString withoutMnemonic(const QString& s) {
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('&')) {
+            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) {
+                out += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+// Where a control of a label row stands decides how it looks.
+enum class Place {
+    Field,   // the field column
+    Inline,  // before the field, inside the label column
+};
+
+}  // namespace
+
+void DialogView::build() {
+    const QFontMetrics fm(font());
+    fieldWidth_ = fm.horizontalAdvance(QLatin1Char('0')) * 12 + 16;
+    // Result fields are as tall as edit fields.
+    static const int editHeight = [] {
+        QLineEdit probe;
+        return probe.sizeHint().height();
+    }();
+    fieldHeight_ = editHeight;
+
+    const DialogTemplate& t = dlg_.dialogTemplate();
+    auto* outer = new QVBoxLayout(this);
+    if (role_ == Role::Window) outer->setContentsMargins(0, 0, 0, 0);
+
+    int columns = 1;
+    for (const Group& g : t.groups) columns = std::max(columns, g.column + 1);
+    auto* cols = new QHBoxLayout;
+    cols->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    outer->addLayout(cols);
+    std::vector<QVBoxLayout*> colLayouts;
+    std::vector<std::vector<QGridLayout*>> colGrids(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        auto* v = new QVBoxLayout;
+        cols->addLayout(v);
+        colLayouts.push_back(v);
+    }
+    for (const Group& g : t.groups) {
+        const auto c = static_cast<std::size_t>(std::clamp(g.column, 0, columns - 1));
+        colLayouts[c]->addWidget(buildGroup(g, this, &colGrids[c]));
+    }
+    for (auto* v : colLayouts) v->addStretch(1);
+
+    columnGrids_ = std::move(colGrids);
+
+    if (!t.buttons.empty()) buildButtonRow(this, outer);
+    outer->addStretch(1);
+    applyTabOrder();
+}
+
+// Groups standing in one column share their label, field and unit columns;
+// measured once the lists have their entries.
+void DialogView::alignColumns() {
+    for (auto& grids : columnGrids_) {
+        int width[3] = {0, 0, 0};
+        for (QGridLayout* grid : grids) {
+            for (int i = 0; i < grid->count(); ++i) {
+                int r, c, rs, cs;
+                grid->getItemPosition(i, &r, &c, &rs, &cs);
+                if (cs == 1 && c >= 0 && c < 3) width[c] = std::max(width[c], grid->itemAt(i)->sizeHint().width());
+            }
+        }
+        for (QGridLayout* grid : grids) {
+            for (int c = 0; c < 3; ++c) {
+                grid->setColumnMinimumWidth(c, width[c]);
+                // An empty column would lose its spacing and shift the fields.
+                bool used = false;
+                for (int i = 0; i < grid->count() && !used; ++i) {
+                    int r, col, rs, cs;
+                    grid->getItemPosition(i, &r, &col, &rs, &cs);
+                    used = col <= c && c < col + cs && cs == 1;
+                }
+                if (!used && width[c] > 0) grid->addItem(new QSpacerItem(0, 0), 0, c);
+            }
+        }
+    }
+}
+
+QWidget* DialogView::buildGroup(const Group& g, QWidget* parent, std::vector<QGridLayout*>* grids) {
+    QWidget* box;
+    if (g.title.empty()) {
+        box = new QWidget(parent);
+    } else {
+        box = new QGroupBox(q(g.title), parent);
+    }
+    auto* v = new QVBoxLayout(box);
+    // On a page an untitled group keeps a group box's margins, so that its
+    // fields line up with those of the boxes around it.
+    if (g.title.empty()) {
+        if (role_ == Role::Page) {
+            const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            v->setContentsMargins(v->contentsMargins() + QMargins(frame, 0, frame, 0));
+        } else {
+            v->setContentsMargins(0, 0, 0, 0);
+        }
+    }
+    if (!g.rows.empty()) {
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(4);
+        grid->setColumnStretch(1, 1);
+        v->addLayout(grid);
+        if (grids) grids->push_back(grid);
+        int r = 0;
+        for (const Row& row : g.rows) r += buildRow(grid, r, row, box);
+    }
+    for (const Group& sub : g.groups) v->addWidget(buildGroup(sub, box, nullptr));
+    return box;
+}
+
+// A row is label / control / unit. The last control of a row stands in the
+// field column, so that fields line up; what comes before it shares the label
+// column, what comes behind it the unit column. A row with one control and
+// nothing else spans the whole width.
+int DialogView::buildRow(QGridLayout* grid, int r, const Row& row, QWidget* parent) {
+    const auto& cells = row.cells;
+    if (cells.empty()) return 0;
+    if (int used = buildRadioRows(grid, r, row, parent)) return used;
+    int last = -1;
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i)
+        if (cells[static_cast<std::size_t>(i)].isControl) last = i;
+
+    std::vector<QLabel*> texts;  // those with a mnemonic
+    QWidget* firstControl = nullptr;
+    auto textCell = [&](const Cell& c) -> QLayoutItem* {
+        if (c.text.find('&') != std::string::npos) {
+            QLabel* l = createText(c.text, parent);
+            texts.push_back(l);
+            return new QWidgetItem(l);
+        }
+        return textItem(c.text, parent);
+    };
+    auto controlCell = [&](const Cell& c, Place place) {
+        QWidget* w = createControl(c.control, parent, place == Place::Field || place == Place::Inline,
+                                   place == Place::Field);
+        if (!firstControl) firstControl = widgetFor(c.control.id);
+        return w;
+    };
+
+    if (last < 0) {
+        QLabel* l = createText(cells[0].text, parent);
+        l->setWordWrap(true);
+        if (cells[0].text.find('&') != std::string::npos) texts.push_back(l);
+        grid->addWidget(l, r, 0, 1, 3);
+    } else if (cells.size() == 1) {
+        const ControlSpec& def = cells[0].control;
+        QWidget* w = createControl(def, parent, false, false);
+        if (def.kind == ControlKind::Static) {
+            bindings_.at(def.id)->alone = true;
+            grid->addWidget(w, r, 0, 1, 3);
+        } else {
+            grid->addWidget(w, r, 0, 1, 3, Qt::AlignLeft);
+        }
+        return 1;
+    } else {
+        // Label column: the texts before the first control, then whatever stands
+        // between them and the field, next to the field.
+        const auto lastIdx = static_cast<std::size_t>(last);
+        // A field without label text takes the label's room as well.
+        const bool noLabel = lastIdx == 1 && !cells[0].isControl && cells[0].text.empty();
+        if (noLabel) {
+            grid->addWidget(controlCell(cells[1], Place::Field), r, 0, 1, 2);
+        } else if (lastIdx > 0) {
+            if (lastIdx == 1 && !cells[0].isControl) {
+                grid->addItem(textCell(cells[0]), r, 0);
+            } else {
+                auto* h = new QHBoxLayout;
+                h->setSpacing(6);
+                bool stretched = false;
+                for (std::size_t i = 0; i < lastIdx; ++i) {
+                    const Cell& c = cells[i];
+                    if (c.isControl && !stretched) {
+                        h->addStretch(1);
+                        stretched = true;
+                    }
+                    if (c.isControl) h->addWidget(controlCell(c, Place::Inline));
+                    else h->addItem(textCell(c));
+                }
+                if (!stretched) h->addStretch(1);
+                grid->addLayout(h, r, 0);
+            }
+        }
+        if (!noLabel) addField(grid, r, cells[lastIdx].control, controlCell(cells[lastIdx], Place::Field));
+        if (lastIdx + 1 < cells.size()) {
+            if (lastIdx + 2 == cells.size()) {
+                grid->addItem(textCell(cells[lastIdx + 1]), r, 2);
+            } else {
+                auto* h = new QHBoxLayout;
+                for (std::size_t i = lastIdx + 1; i < cells.size(); ++i) {
+                    if (cells[i].isControl) h->addWidget(controlCell(cells[i], Place::Inline));
+                    else h->addItem(textCell(cells[i]));
+                }
+                h->addStretch(1);
+                grid->addLayout(h, r, 2);
+            }
+        }
+    }
+
+    // A label's "&" leads to the row's control.
+    for (QLabel* l : texts) {
+        if (!l->text().contains(QLatin1Char('&'))) continue;
+        if (firstControl) l->setBuddy(firstControl);
+        else l->setText(withoutMnemonic(l->text()));
+    }
+    return 1;
+}
+
+// A row of a radio group followed by one control (with its unit texts) per
+// radio button: each button labels its control, one grid row each, as radio
+// buttons that choose between fields stand on a form. Returns the rows used,
+// 0 when the row is not of that kind.
+int DialogView::buildRadioRows(QGridLayout* grid, int r, const Row& row, QWidget* parent) {
+    const auto& cells = row.cells;
+    if (cells.size() < 3 || !cells[0].isControl || cells[0].control.kind != ControlKind::Radio) return 0;
+    std::vector<std::pair<std::size_t, std::size_t>> parts;  // [first, end) per button
+    for (std::size_t i = 1; i < cells.size();) {
+        if (!cells[i].isControl) return 0;
+        std::size_t j = i + 1;
+        while (j < cells.size() && !cells[j].isControl) ++j;
+        parts.emplace_back(i, j);
+        i = j;
+    }
+    const ControlSpec& radio = cells[0].control;
+    if (parts.size() != radio.radios.size()) return 0;
+
+    QWidget* box = createControl(radio, parent, false, false);
+    Binding& b = *bindings_.at(radio.id);
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const int gr = r + static_cast<int>(k);
+        QRadioButton* rb = b.radioButtons[k];
+        rb->setParent(parent);
+        grid->addWidget(rb, gr, 0);
+        const auto [first, end] = parts[k];
+        addField(grid, gr, cells[first].control, createControl(cells[first].control, parent, true, true));
+        if (end - first == 2) {
+            grid->addItem(textItem(cells[first + 1].text, parent), gr, 2);
+        } else if (end - first > 2) {
+            auto* h = new QHBoxLayout;
+            for (std::size_t i = first + 1; i < end; ++i) h->addItem(textItem(cells[i].text, parent));
+            h->addStretch(1);
+            grid->addLayout(h, gr, 2);
+        }
+    }
+    box->hide();
+    return static_cast<int>(parts.size());
+}
+
+// Numbers (right-aligned fields) keep the width of a number and stand next
+// to their unit; texts and lists fill the field column.
+void DialogView::addField(QGridLayout* grid, int r, const ControlSpec& def, QWidget* w) {
+    const bool number = (def.flags & RightAlign) && !(def.flags & Wide) &&
+                        (def.kind == ControlKind::Edit || def.kind == ControlKind::Static);
+    if (number) {
+        w->setFixedWidth(fieldWidth_);
+        grid->addWidget(w, r, 1, Qt::AlignRight);
+    } else {
+        grid->addWidget(w, r, 1);
+    }
+}
+
+void DialogView::buildButtonRow(QWidget* parent, QBoxLayout* into) {
+    const auto& buttons = dlg_.dialogTemplate().buttons;
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    const bool anyText =
+        std::any_of(buttons.begin(), buttons.end(), [](const ControlSpec& s) { return s.kind == ControlKind::Static; });
+    // A window's buttons stand on the right, a page's on the left; texts in
+    // the row stay on the left.
+    if (!anyText && role_ == Role::Window) row->addStretch(1);
+    bool stretched = !anyText;
+    for (const ControlSpec& def : buttons) {
+        if (!stretched && def.kind != ControlKind::Static) {
+            row->addStretch(1);
+            stretched = true;
+        }
+        row->addWidget(createControl(def, parent, false, false));
+    }
+    if (role_ == Role::Page) row->addStretch(1);
+    into->addLayout(row);
+}
+
+QLayoutItem* DialogView::textItem(const std::string& text, QWidget* owner) {
+    auto& layer = textLayers_[owner];
+    if (!layer) layer = new TextLayer(owner);
+    auto* item = new TextItem(owner, q(text));
+    static_cast<TextLayer*>(layer)->add(item);
+    return item;
+}
+
+QLabel* DialogView::createText(const std::string& text, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(q(text));
+    return l;
+}
+
+// What every control has; the rest is its kind's (ControlKinds.cpp).
+QWidget* DialogView::createControl(const ControlSpec& def, QWidget* parent, bool fieldLook, bool inFieldColumn) {
+    auto b = std::make_unique<Binding>();
+    b->id = def.id;
+    b->kind = def.kind;
+    Shape shape;
+    shape.right = (def.flags & RightAlign) != 0;
+    shape.fieldLook = fieldLook;
+    shape.inFieldColumn = inFieldColumn;
+    shape.width = inFieldColumn ? fieldWidth_ : fieldWidth_ / 2;
+    if (def.flags & Wide) shape.width *= 2;
+    kindOf(def.kind).create(*this, *b, def, shape, parent);
+    b->fieldWidth = shape.width;
+    b->basePalette = b->widget->palette();
+    QWidget* w = b->widget;
+    bindings_[def.id] = std::move(b);
+    return w;
+}
+
+void DialogView::applyTabOrder() {
+    const DialogTemplate& t = dlg_.dialogTemplate();
+    const std::vector<int>& order = t.tabOrder.empty() ? dlg_.controlIds() : t.tabOrder;
+    std::vector<QWidget*> chain;
+    for (int id : order) {
+        if (auto o = optionWidgets_.find(id); o != optionWidgets_.end()) {
+            chain.push_back(o->second);
+            continue;
+        }
+        auto it = bindings_.find(id);
+        if (it == bindings_.end()) continue;
+        const Binding& b = *it->second;
+        if (!kindOf(b.kind).takesFocus) continue;
+        if (b.kind == ControlKind::Radio) {
+            for (auto* rb : b.radioButtons) chain.push_back(rb);
+        } else {
+            chain.push_back(b.widget);
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,75 @@
+#pragma once
+// The inside of DialogView, shared by the files it is made of:
+//   DialogView.cpp        construction and lookups
+//   DialogViewBuild.cpp   the template laid out as widgets
+//   ControlKinds.cpp      each control kind: its widget, and how it shows its control
+//   DialogViewSync.cpp    dialog -> widgets: changes, colours
+//   DialogViewInput.cpp   widgets -> dialog: what the user did
+//   ViewWidgets.h         the helper widgets
+
+#include <QPalette>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/DialogView.h"
+
+namespace platform::qt {
+
+struct DialogView::Binding {
+    int id = 0;
+    ControlKind kind = ControlKind::Static;
+    QWidget* widget = nullptr;  // the widget that stands for the control (a container for radios)
+    QLineEdit* edit = nullptr;
+    QComboBox* combo = nullptr;
+    QListWidget* list = nullptr;
+    QLabel* label = nullptr;
+    QCheckBox* check = nullptr;
+    QButtonGroup* radios = nullptr;
+    std::vector<QRadioButton*> radioButtons;
+    QPushButton* button = nullptr;
+    QTabWidget* tabs = nullptr;
+
+    std::vector<std::string> entries;  // list contents the widget shows
+    std::vector<std::string> tabTexts;
+    std::vector<Dialog*> pageDialogs;
+    std::vector<QWidget*> pagePlaces;
+    std::vector<DialogView*> pageViews;
+    int shownTab = -1;
+
+    int fieldWidth = 0;  // the width the control has at least
+    bool alone = false;  // the only cell of its row
+    std::string tooltip;
+    QPalette basePalette;
+    bool coloured = false;
+    std::optional<Rgb> fg, bg;
+};
+
+// Where a new control stands and how large it is.
+struct DialogView::Shape {
+    int width = 0;               // the width it has at least
+    bool right = false;          // right-aligned text
+    bool fieldLook = false;      // stands in a label row, looks like a field
+    bool inFieldColumn = false;  // stands in the field column
+};
+
+// What the view does for one control kind (see kindOf in ControlKinds.cpp).
+struct DialogView::Kind {
+    // Creates the widget (at least b.widget) and connects the user's actions
+    // to typed / selected / clicked / listSelectionChanged / tabChosen.
+    void (*create)(DialogView& view, Binding& b, const ControlSpec& def, const Shape& shape, QWidget* parent);
+    // Makes the widget show the control object's state (text, entries, value).
+    void (*show)(DialogView& view, Binding& b);
+    bool takesFocus = true;  // stands in the keyboard order
+    bool coloured = true;    // follows the dialog's colour answers
+};
+
+// While it lives, the view follows the dialog and ignores the widgets' signals.
+struct Syncing {
+    explicit Syncing(int& n) : n_(n) { ++n_; }
+    ~Syncing() { --n_; }
+    int& n_;
+};
+
+}  // namespace platform::qt

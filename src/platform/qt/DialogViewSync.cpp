@@ -1,0 +1,94 @@
+// Dialog -> widgets: the view follows every change of a control object and
+// asks the dialog's colours again whenever it repaints.
+
+#include <QLabel>
+#include <QPalette>
+#include <QRadioButton>
+#include <QTextDocument>
+
+#include "platform/qt/DialogViewParts.h"
+#include "platform/qt/ViewWidgets.h"
+
+namespace platform::qt {
+
+namespace {
+
+QColor toQColor(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
+
+void DialogView::controlChanged(Dialog& dlg, int id) {
+    if (&dlg != &dlg_) return;
+    auto it = bindings_.find(id);
+    if (it == bindings_.end()) return;
+    sync(*it->second);
+    refreshColours(*it->second);
+}
+
+void DialogView::repaint(Dialog&) {
+    // A calculation on one page also writes into the others; every view of
+    // the window asks its colours again.
+    outermost()->refreshAllColours();
+}
+
+void DialogView::dialogEnded(Dialog& dlg, int result) {
+    if (&dlg == &dlg_ && onEnded) onEnded(result);
+}
+
+void DialogView::sync(Binding& b) {
+    Syncing guard(syncing_);
+    const Control& ctrl = dlg_.control(b.id);
+    b.widget->setEnabled(ctrl.enabled());
+    // Radio buttons may stand apart from their group's box.
+    for (auto* rb : b.radioButtons) rb->setEnabled(ctrl.enabled());
+    if (ctrl.tooltip() != b.tooltip) {
+        b.tooltip = ctrl.tooltip();
+        const QString tip = b.tooltip.empty() ? QString() : Qt::convertFromPlainText(q(b.tooltip));
+        b.widget->setToolTip(tip);
+        for (auto* rb : b.radioButtons) rb->setToolTip(tip);
+    }
+
+    kindOf(b.kind).show(*this, b);
+}
+
+void DialogView::refreshColours(Binding& b) {
+    if (!kindOf(b.kind).coloured) return;
+    const std::optional<Rgb> fg = dlg_.textColor(b.id);
+    const std::optional<Rgb> bg = dlg_.backColor(b.id);
+    if (b.coloured && fg == b.fg && bg == b.bg) return;
+    b.coloured = true;
+    b.fg = fg;
+    b.bg = bg;
+    QPalette p = b.basePalette;
+    // Only enabled controls take the colours; a disabled one stays grey.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        if (fg) {
+            for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                p.setColor(g, r, toQColor(*fg));
+        }
+        if (bg) {
+            for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
+                p.setColor(g, r, toQColor(*bg));
+        }
+    }
+    b.widget->setPalette(p);
+    for (auto* rb : b.radioButtons) rb->setPalette(p);
+    if (b.label) b.label->setAutoFillBackground(bg.has_value());
+}
+
+void DialogView::refreshAllColours() {
+    for (auto& [id, b] : bindings_) {
+        refreshColours(*b);
+        for (DialogView* page : b->pageViews)
+            if (page) page->refreshAllColours();
+    }
+}
+
+DialogView* DialogView::outermost() {
+    DialogView* top = this;
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+        if (auto* v = dynamic_cast<DialogView*>(p)) top = v;
+    return top;
+}
+
+}  // namespace platform::qt

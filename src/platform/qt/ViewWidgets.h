@@ -1,0 +1,150 @@
+#pragma once
+// The small widgets and helpers the dialog view is built from. Inside the
+// view only: nothing here knows a dialog.
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLayoutItem>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QString>
+#include <QTabBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform::qt {
+
+inline QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Mouse clicks on the tab strip go to the dialog, which decides; the strip
+// does not switch on its own.
+class TabClickFilter : public QObject {
+public:
+    TabClickFilter(QTabBar* bar, std::function<void(int)> chosen)
+        : QObject(bar), bar_(bar), chosen_(std::move(chosen)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == bar_ &&
+            (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() == Qt::LeftButton) {
+                const int index = bar_->tabAt(me->position().toPoint());
+                if (index >= 0) {
+                    chosen_(index);
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QTabBar* bar_;
+    std::function<void(int)> chosen_;
+};
+
+// Runs `then` once, after the first paint of the watched widget.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* w, std::function<void()> then) : QObject(w), then_(std::move(then)) {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            // Behind everything the first frame has queued: the window is on
+            // the screen before this work starts.
+            QTimer::singleShot(0, parent(), [this, then = std::exchange(then_, nullptr)] {
+                QTimer::singleShot(0, parent(), then);
+            });
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+// Labels and units are drawn by the widget they stand in: a page has dozens
+// of them, and as widgets of their own they would make it slow to build and
+// to paint. (A label with a mnemonic stays a QLabel, for its buddy.)
+class TextItem : public QLayoutItem {
+public:
+    TextItem(const QWidget* owner, QString text) : text_(std::move(text)) {
+        const QFontMetrics fm(owner->font());
+        size_ = QSize(fm.horizontalAdvance(text_) + 1, fm.height());
+    }
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSize() const override { return size_; }
+    QSize maximumSize() const override { return {QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX}; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return false; }
+    void setGeometry(const QRect& r) override { rect_ = r; }
+    QRect geometry() const override { return rect_; }
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+    QSize size_;
+    QRect rect_;
+};
+
+class TextLayer : public QObject {
+public:
+    explicit TextLayer(QWidget* owner) : QObject(owner), owner_(owner) { owner->installEventFilter(this); }
+    void add(const TextItem* item) { items_.push_back(item); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == owner_ && e->type() == QEvent::Paint) {
+            const QRect dirty = static_cast<QPaintEvent*>(e)->rect();
+            QPainter p(owner_);
+            p.setPen(owner_->palette().color(owner_->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                             QPalette::WindowText));
+            for (const TextItem* item : items_)
+                if (item->geometry().intersects(dirty))
+                    p.drawText(item->geometry(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item->text());
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QWidget* owner_;
+    std::vector<const TextItem*> items_;
+};
+
+// A combo box as wide as the view decides, whose open list is as wide as its
+// longest entry; neither needs the list built before it first opens.
+class FieldCombo : public QComboBox {
+public:
+    explicit FieldCombo(QWidget* parent) : QComboBox(parent) {}
+    void setWidths(int field, int list) {
+        field_ = field;
+        list_ = list;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {field_, QComboBox::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {field_, QComboBox::minimumSizeHint().height()}; }
+    void showPopup() override {
+        view()->setMinimumWidth(list_);
+        if (isEditable()) view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QComboBox::showPopup();
+    }
+
+private:
+    int field_ = 0;
+    int list_ = 0;
+};
+
+}  // namespace platform::qt

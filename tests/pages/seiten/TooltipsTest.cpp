@@ -1,0 +1,147 @@
+// Tooltips of all five pages: every input explains itself, the texts the
+// pages have always had stay as they were, and the person inputs say that
+// they add up.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pages/ablausl/CTabWetRoom.h"
+#include "pages/drehkipp/CTabDrehKipp.h"
+#include "pages/feuausl/CFeuAusl.h"
+#include "pages/hygausl/CTabRaum.h"
+#include "pages/simu/CTabSimu.h"
+#include "platform/testing/FakePlatform.h"
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlSpec;
+using platform::Group;
+
+struct Seitenart {
+    const char* name;
+    std::function<std::unique_ptr<Seite>()> neu;
+};
+
+const std::vector<Seitenart>& seiten() {
+    static const std::vector<Seitenart> alle = {
+        {"HygAusl", [] { return std::make_unique<CTabRaum>(); }},
+        {"FeuAusl", [] { return std::make_unique<CFeuAusl>(); }},
+        {"DrehKipp", [] { return std::make_unique<CTabDrehKipp>(); }},
+        {"Simu", [] { return std::make_unique<CTabSimu>(); }},
+        {"AblAusl", [] { return std::make_unique<CTabWetRoom>(); }},
+    };
+    return alle;
+}
+
+bool istEingabe(ControlKind k) {
+    return k == ControlKind::Edit || k == ControlKind::Combo || k == ControlKind::DropList ||
+           k == ControlKind::CheckBox || k == ControlKind::Radio;
+}
+
+void sammle(const std::vector<Group>& groups, std::vector<const ControlSpec*>& out) {
+    for (const Group& g : groups) {
+        for (const auto& r : g.rows)
+            for (const auto& c : r.cells)
+                if (c.isControl) out.push_back(&c.control);
+        sammle(g.groups, out);
+    }
+}
+
+TEST(Tooltips, JedeEingabeJederSeiteHatEinenUndDasFensterZeigtIhn) {
+    platform::FakePlatform fake;
+    for (const Seitenart& art : seiten()) {
+        SCOPED_TRACE(art.name);
+        auto page = art.neu();
+        page->initDialog();
+        std::vector<const ControlSpec*> controls;
+        sammle(page->dialogTemplate().groups, controls);
+        int eingaben = 0;
+        for (const ControlSpec* c : controls) {
+            if (istEingabe(c->kind)) {
+                ++eingaben;
+                EXPECT_FALSE(c->tooltip.empty()) << "control " << c->id << " has no tooltip";
+            }
+            EXPECT_EQ(page->control(c->id).tooltip(), c->tooltip) << c->id;
+        }
+        EXPECT_GT(eingaben, 0);
+    }
+}
+
+// The texts as the pages have always shown them.
+TEST(Tooltips, DieAltenTexteBleibenWortGleich) {
+    platform::FakePlatform fake;
+    struct Alt {
+        const char* seite;
+        int id;
+        const char* text;
+    };
+    const Alt alte[] = {
+        {"HygAusl", hygausl::IDC_UMSCHLFLAECHE,
+         "Nur für Fensterlüftung benötigt. Für kubische Räume: FBUmfang*Höhe+2*FBFläche. quad = für quadr. "
+         "FB-Fläche"},
+        {"HygAusl", hygausl::IDC_HOEHE, "Für schräge Deckenfläche mittl. Höhe = VolRaum_tats./FBFläche"},
+        {"HygAusl", hygausl::IDC_ERRECHNET, "Haken für errechnete Personenluftrate setzen"},
+        {"HygAusl", hygausl::IDC_VOLGESAMT,
+         "Rot bedeutet Unterschreitung nach EN 16798-1 der Mindestluftrate für Personen oder Baustoffemissionen"},
+        {"HygAusl", hygausl::IDC_VOLMIN,
+         "Nach EN 16798-1 Maximum aus Mindestluftrate für Personen oder Baustoffemissionen"},
+        {"HygAusl", hygausl::IDC_ALTER, "Jahrgangsstufe für VDI 6040-2"},
+        {"HygAusl", hygausl::IDC_AKTIVITAET, "Alternativ: Eingabe CO2-Produktion in l/(h Pers.)"},
+        {"FeuAusl", feuausl::IDC_FRSI,
+         "0,70 Mindestwert nach DIN 4108-2, Wärmeschutz nach DIN 1946-6: 0,59 gering, 0,72 hoch"},
+        {"FeuAusl", feuausl::IDC_PHIKRITBAUTEIL, "80% Schimmelpilzvermeidung, 100% Tauwasserbildung"},
+        {"FeuAusl", feuausl::IDC_INDIVLAST, "4,2 Geschirrspülen, 14,6 Kochen mit Erdgas"},
+        {"FeuAusl", feuausl::IDC_TEMPABLUFT, "die an Wärme-/Feuchterückgewinnung ankommt"},
+        {"FeuAusl", feuausl::IDC_PHIABLUFT, "die an Wärme-/Feuchterückgewinnung ankommt"},
+        {"DrehKipp", drehkipp::IDC_TEMPRAUM,
+         "Für Berechnung der Raumlufttemperaturänderung wird dieser Wert gleich der mittleren raumseitigen "
+         "Oberflächentemperatur gesetzt."},
+        {"DrehKipp", drehkipp::IDC_WINDGESCHW, "Beachte Zusammenhang mit Infiltration."},
+        {"DrehKipp", drehkipp::IDC_OEFFBREITE, "Maueröffnungsmaß abzüglich Rahmen."},
+        {"DrehKipp", drehkipp::IDC_OEFFHOEHE, "Maueröffnungsmaß abzüglich Rollladenkasten und Rahmen."},
+        {"DrehKipp", drehkipp::IDC_OEFFWEITE, "Tiefe der lichten Öffnung am oberen Ende des Fensterflügels."},
+        {"DrehKipp", drehkipp::IDC_FENSTERANZ, "Nur in eine Fassadenrichtung."},
+        {"DrehKipp", drehkipp::IDC_LUEFTDAUER, "Nur für Raumlufttemperaturänderung benötigt."},
+        {"DrehKipp", drehkipp::IDC_KONVWQ, "Z.B. konvektive Restwärme des ausgeschalteten Heizkörpers"},
+        {"DrehKipp", drehkipp::IDC_VOLSOLL, "Nur für Öffnungszeiten benötigt. Z.B. Maximum (HygAusl, FeuAusl)."},
+        {"DrehKipp", drehkipp::IDC_OEFFZEITTAG, "mehrmals täglich gleichmäßig verteilen (z.B. 2-3mal)"},
+        {"Simu", simu::IDC_CO2MITTEL, "innerhalb der Belegungszeit"},
+        {"Simu", simu::IDC_PHIEND, "sollte zwischen 40 und 60 % liegen"},
+        {"Simu", simu::IDC_TEMPZU, "Aussenlufttemp. oder aus Wärmerückgewinnung"},
+        {"Simu", simu::IDC_FEUCHTEZU, "Aussenluftfeuchtegehalt oder aus Feuchterückgewinnung"},
+        {"Simu", simu::IDC_FAKTSPEICH,
+         "= 0: Keine, = 1: Nur Raumluft, = 10: Raumluft und alle Bauteile, = 9*(1-A0/ARU)+1 A0 [m² ohne "
+         "Speicherung] ARU [m² Raumumschl.]"},
+        {"Simu", simu::IDC_FEUCHTELAST,
+         "tägl. Feuchtelast auf BelegZeit = tägl. mittl. Feuchtelast * 1440/BelegZeit"},
+        {"AblAusl", ablausl::IDC_FENSTERLOS,
+         "Für fensterlose Nassräume gilt die Bauaufsichtliche Richtlinie über die Lüftung fensterloser Küchen, "
+         "Bäder und Toilettenräume"},
+        {"AblAusl", ablausl::IDC_HAUPTRAEUME, "Haupträume sind z.B. Wohn-, Schlaf-, Gäste-, Arbeits-, Kinderzimmer"},
+        {"AblAusl", ablausl::IDC_DUNSTABZUG, "ermöglicht Kategorie IV"},
+    };
+    for (const Seitenart& art : seiten()) {
+        auto page = art.neu();
+        page->initDialog();
+        for (const Alt& a : alte) {
+            if (std::string(a.seite) == art.name)
+                EXPECT_EQ(page->control(a.id).tooltip(), a.text) << art.name << " " << a.id;
+        }
+    }
+}
+
+TEST(Tooltips, BeidePersonenangabenSagenDassSieZusammenzaehlen) {
+    platform::FakePlatform fake;
+    CTabRaum page;
+    page.initDialog();
+    const std::string summe = "Anzahl Personen = Anzahl der Personen + FB-Fläche / Belegungsfläche";
+    for (int id : {hygausl::IDC_ANZPERS, hygausl::IDC_BELEGFLAECHE})
+        EXPECT_NE(page.control(id).tooltip().find(summe), std::string::npos) << id;
+}
+
+}  // namespace

@@ -1,14 +1,15 @@
 # make run   builds Kavero and starts it
 # make test  builds everything and runs every test through ctest
 # make bench builds and runs the benchmarks
+# make test-windows  cross-builds for Windows (MinGW-w64) and runs the tests under Wine
 # make package builds the Debian package $(BUILD)/kavero_<version>_amd64.deb
-# make fuzz  builds the fuzz target with clang and runs it for $(FUZZ_SECONDS) s
+# make fuzz  builds the fuzz targets with clang and runs each for $(FUZZ_SECONDS) s
 
 BUILD := build/release
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 600
 
-.PHONY: all setup configure build run test bench package fuzz clean
+.PHONY: all setup configure build run test test-windows bench package fuzz clean
 
 all: build
 
@@ -26,6 +27,9 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-windows: build
+	@JOBS=$(JOBS) bash scripts/test-windows.sh
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b" || exit 1; done

@@ -2,6 +2,9 @@
 # pages, software-centre entry, copyright and changelog) and CPack's settings.
 # `cmake --build build/release --target package` writes
 # kavero_<version>_amd64.deb into the build folder.
+if(WIN32)
+  return()  # a Debian package only
+endif()
 
 # The release of this version; the software-centre entry, the manual pages and
 # the changelog show it.

@@ -9,6 +9,21 @@ target_link_libraries(kavero_qt PUBLIC kavero_core Qt6::Widgets)
 target_include_directories(kavero_qt PUBLIC ${CMAKE_SOURCE_DIR}/src)
 set_target_properties(kavero_qt PROPERTIES AUTOMOC ON)
 
+# ---- the report: page layout, PDF and printing in a module of their own ----
+# Loaded by the program on the first report, from beside the executable, so
+# that the start-up does not pay for Qt Print Support. It shares only the
+# report's plain data and plain virtual calls with the program.
+find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
+target_sources(kavero_qt PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/qt/report/ReportLoader.cpp
+                                 ${CMAKE_SOURCE_DIR}/src/platform/qt/report/QtBerichtAusgabe.cpp)
+add_library(kavero-report MODULE ${CMAKE_SOURCE_DIR}/src/platform/qt/report/ReportRenderer.cpp)
+target_include_directories(kavero-report PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(kavero-report PRIVATE Qt6::Widgets Qt6::PrintSupport)
+set_target_properties(kavero-report PROPERTIES
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+  CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+target_compile_definitions(kavero_qt PRIVATE KAVERO_REPORT_MODULE="$<TARGET_FILE_NAME:kavero-report>")
+
 # ---- build tools: the icon and the help document are drawn by Qt itself ----
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 add_executable(kavero-icon ${CMAKE_SOURCE_DIR}/src/tools/KaveroIcon.cpp)
@@ -77,6 +92,22 @@ foreach(name HygAusl FeuAusl DrehKipp Simu AblAusl Beispiele)
 endforeach()
 set(KAVERO_HELP_FRAGMENTS "")
 
+# The tables of the chapter on the calculation basics: the program's numbers
+# beside the independent references of the reference tests, and the effect of
+# the model's conventions on the default project.
+add_executable(kavero-helptables ${CMAKE_SOURCE_DIR}/src/tools/HelpTables.cpp)
+target_include_directories(kavero-helptables PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(kavero-helptables PRIVATE kavero_core)
+set_target_properties(kavero-helptables PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set(KAVERO_HELP_TABLES ${KAVERO_HELP_DIR}/Referenzvergleich.html ${KAVERO_HELP_DIR}/Konventionen.html)
+add_custom_command(OUTPUT ${KAVERO_HELP_TABLES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${KAVERO_HELP_DIR}
+  COMMAND kavero-helptables ${KAVERO_DEFAULT_INI} ${KAVERO_HELP_DIR}
+  DEPENDS kavero-helptables ${KAVERO_DEFAULT_INI}
+  COMMENT "Writing the tables of the calculation basics"
+  VERBATIM)
+list(APPEND KAVERO_HELP_FRAGMENTS ${KAVERO_HELP_TABLES})
+
 add_custom_command(OUTPUT ${KAVERO_HELP_PICTURES}
   COMMAND kavero-helppictures ${KAVERO_DEFAULT_INI} ${KAVERO_HELP_DIR}
   DEPENDS kavero-helppictures ${KAVERO_DEFAULT_INI}
@@ -101,6 +132,7 @@ endfunction()
 # ---- the program ----
 add_executable(Kavero ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(Kavero PRIVATE kavero_qt)
+add_dependencies(Kavero kavero-report)
 set_target_properties(Kavero PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 qt_add_resources(Kavero kavero_icon
   PREFIX "/kavero"
@@ -116,6 +148,13 @@ if(KAVERO_TESTS)
     add_executable(test_qt ${KAVERO_QT_TEST_SOURCES})
     target_include_directories(test_qt PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(test_qt PRIVATE kavero_qt kavero_testing Qt6::Test GTest::gtest)
+    target_compile_definitions(test_qt PRIVATE KAVERO_REPORT_MODULE_FILE="$<TARGET_FILE:kavero-report>"
+                                               KAVERO_EXE="$<TARGET_FILE:Kavero>")
+    add_dependencies(test_qt kavero-report Kavero)
+    # Qt Print Support is the report module's alone: the program starts without it.
+    add_test(NAME kavero_starts_without_qt_printsupport
+      COMMAND sh -c "libs=$(ldd \"$1\") || exit 2; case \"$libs\" in *Qt6PrintSupport*) exit 1;; esac" sh
+              $<TARGET_FILE:Kavero>)
     kavero_add_guide(test_qt)
     # The help document's own test reads the files the build wrote.
     target_compile_definitions(test_qt PRIVATE KAVERO_HELP_PDF="${KAVERO_HELP_PDF}"
@@ -128,9 +167,14 @@ if(KAVERO_TESTS)
 endif()
 
 # ---- installation: the program and its files together, launchers, desktop files ----
+if(WIN32)
+  include(${CMAKE_SOURCE_DIR}/cmake/windows-install.cmake)
+  return()
+endif()
 # The program finds its project file and help document beside itself.
 set(KAVERO_INSTALL_DIR lib/kavero)
 install(TARGETS Kavero RUNTIME DESTINATION ${KAVERO_INSTALL_DIR})
+install(TARGETS kavero-report LIBRARY DESTINATION ${KAVERO_INSTALL_DIR})
 install(FILES ${KAVERO_HELP_PDF} DESTINATION ${KAVERO_INSTALL_DIR})
 if(TARGET kavero-cli)
   install(FILES ${KAVERO_DEFAULT_INI} DESTINATION ${KAVERO_INSTALL_DIR})

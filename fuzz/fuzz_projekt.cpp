@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "common/Cp1252.h"
+#include "text/Cp1252.h"
 #include "common/Zahlen.h"
 #include "project/ProjektDatei.h"
 #include "project/Token.h"

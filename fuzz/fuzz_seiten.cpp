@@ -1,17 +1,20 @@
 // Fuzz target: arbitrary text as the content of a project file, loaded into a
 // fresh program; every page then copies its line and its zone row. Nothing
-// may crash, and no "nan" or "inf" may reach a field or the clipboard.
+// may crash, no "nan" or "inf" may reach a field or the clipboard, and every
+// copy line is one line with as many fields as its page's line holds with
+// the defaults, every zone row one line of 16 columns.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 #include <unistd.h>
 
 #include "app/CKavero.h"
-#include "common/Cp1252.h"
+#include "text/Cp1252.h"
 #include "platform/testing/FakePlatform.h"
 #include "project/ProjektDatei.h"
 
@@ -37,10 +40,50 @@ std::vector<std::string> split(const std::string& s, const char* seps) {
     }
 }
 
+// Copies show a control character of a text as a blank, so a text of the
+// input splits at every one of them.
+const char* const kSeparators =
+    "\x01\x02\x03\x04\x05\x06\x07\x08\t\n\x0b\x0c\r\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a"
+    "\x1b\x1c\x1d\x1e\x1f /";
+
 void checkText(const std::string& text) {
-    for (const auto& f : split(text, "\t/ "))
+    for (const auto& f : split(text, kSeparators))
         if (undefinedNumber(f)) __builtin_trap();
 }
+
+std::size_t fieldCount(const std::string& line) { return split(line, "\t").size(); }
+
+// One line of `fields` fields, or nothing copied at all.
+void checkShape(const std::optional<std::string>& copied, std::size_t fields) {
+    if (!copied) return;
+    if (copied->find_first_of("\r\n") != std::string::npos) __builtin_trap();
+    if (fieldCount(*copied) != fields) __builtin_trap();
+}
+
+std::optional<std::string> copy(platform::FakePlatform& fake, Seite& page, int button) {
+    fake.clipboard.reset();
+    page.userClick(button);
+    return fake.clipboard;
+}
+
+// The number of fields of each page's copy line with the defaults.
+const std::vector<std::size_t>& lineFields() {
+    static const std::vector<std::size_t> fields = [] {
+        platform::FakePlatform fake;
+        CKavero kavero;
+        kavero.SeitenErstellen(nullptr);
+        std::vector<std::size_t> out;
+        for (auto* page : kavero.Seiten()) {
+            auto line = copy(fake, *page, page->AllesKopierenButton());
+            if (!line) __builtin_trap();  // the defaults always copy
+            out.push_back(fieldCount(*line));
+        }
+        return out;
+    }();
+    return fields;
+}
+
+constexpr std::size_t kZoneColumns = 16;
 
 void check(const platform::Dialog& page) {
     for (int id : page.controlIds()) {
@@ -58,19 +101,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          ("kavero-fuzz-seiten-" + std::to_string(static_cast<long>(getpid())) + ".INI"))
             .string();
     const std::string text = cp1252ToUtf8(std::string(reinterpret_cast<const char*>(data), size));
-    if (text.empty() || !RahmenSchreiben(path, text)) return 0;
+    if (text.empty() || !RahmenSchreiben(path, text).empty()) return 0;
     // The reader stops at a zero byte; so do the texts it hands to the pages.
     g_inputTokens.clear();
-    for (const auto& t : split(text.substr(0, text.find('\0')), "\t/ ")) g_inputTokens.insert(t);
+    for (const auto& t : split(text.substr(0, text.find('\0')), kSeparators)) g_inputTokens.insert(t);
 
+    const auto& fields = lineFields();
     platform::FakePlatform fake;
     CKavero kavero;
     kavero.SeitenErstellen(nullptr);
     kavero.ProjektLaden(path);
-    for (auto* page : kavero.Seiten()) {
-        page->userClick(page->AllesKopierenButton());
-        page->userClick(page->ZonenButton());
-        check(*page);
+    for (std::size_t i = 0; i < kavero.Seiten().size(); ++i) {
+        Seite& page = *kavero.Seiten()[i];
+        checkShape(copy(fake, page, page.AllesKopierenButton()), fields[i]);
+        checkShape(copy(fake, page, page.ZonenButton()), kZoneColumns);
+        check(page);
     }
     for (const auto& t : fake.clipboardTexts)
         checkText(t);

@@ -10,6 +10,10 @@ packages=(
   qt6-svg-dev dpkg-dev file
   poppler-utils
 )
+# "setup.sh windows": the cross build for Windows and Wine to run its tests.
+if [ "${1:-}" = windows ]; then
+  packages=(cmake ninja-build make googletest g++-mingw-w64-x86-64-posix wine wine64)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,8 @@
 #include "app/CKavero.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/Dialog.h"
 #include "project/Projekt.h"
 
@@ -38,7 +41,10 @@ std::vector<ProjektSeite*> CKavero::ProjektSeiten() const {
 }
 
 bool CKavero::ProjektLaden(const std::string& path) {
-    return ::ProjektLaden(path, ProjektSeiten(), &HygAusl.Daten.Merker);
+    const bool gelesen = ::ProjektLaden(path, ProjektSeiten(), &HygAusl.Daten.Merker);
+    std::error_code ec;
+    if (gelesen && std::filesystem::is_regular_file(path, ec)) projektdatei_ = path;
+    return gelesen;
 }
 
 void CKavero::ProjektSpeichern(const std::string& appTitle) { ::ProjektSpeichern(ProjektSeiten(), appTitle); }

@@ -48,11 +48,14 @@ public:
     // A mouse click on tab `index`: hide the visible page, show the other one.
     void TabGeklickt(platform::TabControl& tab, int index);
 
+    // Loads the project file; once it has been read, it is the project the report names.
     bool ProjektLaden(const std::string& path);
+    const std::string& Projektdatei() const { return projektdatei_; }
     void ProjektSpeichern(const std::string& appTitle);
     std::vector<ProjektSeite*> ProjektSeiten() const;
 
 private:
     std::array<Seite*, kAnzahl> seiten_;
     int sichtbar_ = 0;
+    std::string projektdatei_;
 };

@@ -1,10 +1,12 @@
 #pragma once
 // The main window: the tab control with the five pages, the publisher's
-// name and the buttons OK, Abbrechen, Öffnen, Speichern unter, Info, Hilfe.
+// name, the choice of the decimal mark for copies and the buttons OK,
+// Abbrechen, Öffnen, Speichern unter, Info, Hilfe.
 
 #include <string>
 
 #include "app/CKavero.h"
+#include "app/RaumBericht.h"
 #include "platform/Dialog.h"
 
 enum : int {
@@ -15,12 +17,16 @@ enum : int {
     IDC_SPEICHERN = 1067,
     IDC_INFO = 1021,
     IDC_HILFE = 9,
+    IDC_BERICHT = 1068,
+    IDC_DEZIMALKOMMA = 1148,
     IDM_ABOUTBOX = 0x10,
     IDS_ABOUTBOX = 101,
 };
 
 inline constexpr char kHauptTitel[] = "Kavero  8 - Mindestluftwechsel für die Lüftung berechnen";
 inline constexpr char kHerausgeber[] = "Kavero Lüftungstechnik";
+// The user's setting behind "Dezimalkomma beim Kopieren": "1" on, else off.
+inline constexpr char kDezimalkommaSetting[] = "Kopieren/Dezimalkomma";
 
 class CKaveroDlg : public platform::Dialog {
 public:
@@ -30,6 +36,9 @@ public:
     // A project file named at start: loaded after the default one, as
     // "Öffnen" loads it. Empty: none.
     std::string StartDatei;
+    // Where "Bericht…" prints, previews and writes PDFs; without one the
+    // button does nothing.
+    BerichtAusgabe* Ausgabe = nullptr;
 
     // Caption of the application's own message boxes: the executable's base name.
     static std::string AppTitle();
@@ -52,6 +61,8 @@ private:
     void OnSpeichern();
     void OnInfo();
     void OnHilfe();
+    void OnBericht();
     void OnAbbrechen();
     void OnTabClick();
+    void OnDezimalkomma();
 };

@@ -10,9 +10,17 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
 
+#include "app/BerichtKommando.h"
 #include "app/CKaveroDlg.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/report/QtBerichtAusgabe.h"
+#include "platform/qt/report/ReportLoader.h"
+#include "platform/qt/report/ReportModule.h"
 
 namespace {
 
@@ -38,10 +46,41 @@ private:
 
 constexpr char kUsage[] =
     "Aufruf: Kavero [DATEI.INI]\n"
+    "        Kavero --bericht DATEI.INI [-o AUSGABE.pdf] [DATEI.INI [-o AUSGABE.pdf]]...\n"
     "Startet mit der Projektdatei neben dem Programm und lädt dann DATEI.INI wie \"Öffnen\".\n"
+    "  --bericht        ohne Fenster den Raumbericht jeder DATEI.INI als PDF schreiben,\n"
+    "                   neben die Datei mit der Endung .pdf oder nach -o AUSGABE.pdf;\n"
+    "                   Meldungen auf der Fehlerausgabe\n"
     "  --help           diese Hilfe\n"
     "Dazu die Optionen von Qt, etwa -platform offscreen.\n"
-    "Rückgabe: 0 Fenster geschlossen, 2 falscher Aufruf.\n";
+    "Rückgabe: 0 Fenster geschlossen bzw. alle Berichte geschrieben,\n"
+    "          1 eine Datei nicht lesbar oder ein Bericht nicht geschrieben, 2 falscher Aufruf.\n";
+
+// Kavero --bericht ...: no window; the reports are written offscreen.
+int berichte(int argc, char** argv, int at) {
+    std::vector<std::string> args(argv + at + 1, argv + argc);
+    const auto auftraege = BerichtAuftraege(args);
+    if (!auftraege) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    platform::HeadlessPlatform headless(QCoreApplication::applicationFilePath().toStdString());
+    QString error;
+    platform::qt::ReportRendererApi* renderer = platform::qt::reportRenderer(&error);
+    if (!renderer) {
+        std::fprintf(stderr, "Kavero: das Berichtsmodul kann nicht geladen werden: %s\n", error.toStdString().c_str());
+        return 1;
+    }
+    return BerichteSchreiben(
+        *auftraege,
+        [renderer](const report::Bericht& b, const std::string& pdf) {
+            return renderer->writePdf(b, QString::fromStdString(pdf));
+        },
+        std::time(nullptr));
+}
 
 }  // namespace
 
@@ -52,6 +91,7 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
+        if (std::strcmp(argv[i], "--bericht") == 0) return berichte(argc, argv, i);
     }
     QApplication app(argc, argv);
     // Qt has taken its own options out; what is left is at most one project file.
@@ -66,7 +106,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     platform::qt::QtPlatform qtPlatform;
+    platform::qt::QtBerichtAusgabe berichtAusgabe(qtPlatform);
     CKaveroDlg dlg;
+    dlg.Ausgabe = &berichtAusgabe;
     if (!rest.isEmpty()) dlg.StartDatei = rest.front().toStdString();
 
     EndAfterFirstPaint measuring(dlg);

@@ -1,12 +1,13 @@
 // kavero-cli: loads project files and prints the copy texts of every page.
 //
-//   kavero-cli [--zone | --lueftungsplan] FILE.INI...
+//   kavero-cli [--zone | --lueftungsplan] [--komma] FILE.INI...
 //
 // For each file, starting from a fresh program, the file is loaded as
 // "Öffnen" loads it; then each page's "Alles kopieren" (or, with --zone, its
 // "Zur Lüftungszone") is pressed and its clipboard text printed as
-// "<tab caption>\t<text>". With --lueftungsplan the DrehKipp page's airing
-// plan is printed instead. Message boxes go to standard error.
+// "<tab caption>\t<text>", with --komma as "Dezimalkomma beim Kopieren"
+// gives it. With --lueftungsplan the DrehKipp page's airing plan is printed
+// instead. Message boxes go to standard error.
 
 #include <cstdio>
 #include <memory>
@@ -16,21 +17,23 @@
 
 #include "KaveroVersion.h"
 #include "app/CKavero.h"
-#include "common/Zahlen.h"
+#include "common/Kopie.h"
 #include "pages/RaumDaten.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "project/ProjektDatei.h"
+#include "project/Datei.h"
+#include "project/Projekt.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Aufruf: kavero-cli [--zone | --lueftungsplan] DATEI.INI...\n"
+    "Aufruf: kavero-cli [--zone | --lueftungsplan] [--komma] DATEI.INI...\n"
     "Lädt jede Projektdatei wie \"Öffnen\" und gibt je Seite eine Zeile aus:\n"
     "Reitertitel, Tabulator, Text von \"Alles kopieren\" (mit --zone: \"Zur Lüftungszone\").\n"
     "Meldungen erscheinen auf der Fehlerausgabe.\n"
     "  --zone           Zeilen für die Lüftungszonentabelle ausgeben\n"
     "  --lueftungsplan  den Lüftungsplan der Seite DrehKipp ausgeben: Lüftungen, Ergebnis,\n"
     "                   CO2 Mittel und Max\n"
+    "  --komma          Zahlen mit Dezimalkomma, wie \"Dezimalkomma beim Kopieren\"\n"
     "  --write-defaults DATEI  Projektdatei mit den Vorgaben schreiben\n"
     "  --help           diese Hilfe\n"
     "  --version        Programmversion\n"
@@ -43,12 +46,12 @@ enum class Modus { Kopierzeilen, Zonenzeilen, Lueftungsplan };
 void printPlan(CKavero& kavero, std::string& out) {
     const std::optional<drehkipp::Lueftungsplan> plan = kavero.DrehKipp.PlanBerechnen();
     const RaumDaten& raum = kavero.HygAusl.Daten;
-    out += "Lüftungsplan\t" + raum.RaumNr + '\t' + raum.RaumBez + '\n';
+    out += "Lüftungsplan\t" + copyText(raum.RaumNr) + '\t' + copyText(raum.RaumBez) + '\n';
     if (!plan) return;
     out += plan->Tabelle();
     out += "Ergebnis\t" + plan->Urteilstext() + '\n';
-    out += "CO2 Mittel [ppm]\t" + formatFixed(plan->CO2Mittel, 0) + '\n';
-    out += "CO2 Max [ppm]\t" + formatFixed(plan->CO2Max, 0) + '\n';
+    out += "CO2 Mittel [ppm]\t" + copyNumber(plan->CO2Mittel, 0) + '\n';
+    out += "CO2 Max [ppm]\t" + copyNumber(plan->CO2Max, 0) + '\n';
 }
 
 // Loads one file into a fresh program and prints its lines; false when the
@@ -57,9 +60,7 @@ bool processFile(platform::HeadlessPlatform& headless, const std::string& path, 
     auto kavero = std::make_unique<CKavero>();
     kavero->SeitenErstellen(nullptr);
     // A missing file counts as read for the program (message 109); not for this tool.
-    std::FILE* probe = std::fopen(path.c_str(), "rb");
-    const bool missing = probe == nullptr;
-    if (probe) std::fclose(probe);
+    const bool missing = LeseDatei(path).fehler() == DateiFehler::Fehlt;
     bool read = kavero->ProjektLaden(path);
     if (modus == Modus::Lueftungsplan) {
         printPlan(*kavero, out);
@@ -80,6 +81,7 @@ bool processFile(platform::HeadlessPlatform& headless, const std::string& path, 
 }  // namespace
 
 int main(int argc, char** argv) {
+    AusgabeAlsBytes();
     Modus modus = Modus::Kopierzeilen;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -96,21 +98,18 @@ int main(int argc, char** argv) {
             modus = Modus::Zonenzeilen;
         } else if (a == "--lueftungsplan") {
             modus = Modus::Lueftungsplan;
+        } else if (a == "--komma") {
+            setDecimalCommaInCopies(true);
         } else if (a == "--write-defaults") {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::fputs(kUsage, stderr);
                 return 2;
             }
             platform::HeadlessPlatform headless("kavero-cli");
             CKavero kavero;
             kavero.SeitenErstellen(nullptr);
-            std::string text;
-            for (auto* p : kavero.ProjektSeiten()) p->Serialize(text, 1);
-            if (!RahmenSchreiben(argv[i + 1], text)) {
-                std::fprintf(stderr, "kavero-cli: %s kann nicht geschrieben werden\n", argv[i + 1]);
-                return 1;
-            }
-            return 0;
+            // The save of "Speichern unter", with its messages on standard error.
+            return ProjektAblegen(kavero.ProjektSeiten(), argv[i + 1], "kavero-cli") ? 0 : 1;
         } else if (a == "--") {
             for (++i; i < argc; ++i) files.emplace_back(argv[i]);
         } else if (!a.empty() && a[0] == '-') {
@@ -119,6 +118,14 @@ int main(int argc, char** argv) {
             return 2;
         } else {
             files.push_back(a);
+        }
+    }
+    // An empty name is no file name: a usage error, not a missing file.
+    for (const auto& f : files) {
+        if (f.empty()) {
+            std::fputs("kavero-cli: leerer Dateiname\n", stderr);
+            std::fputs(kUsage, stderr);
+            return 2;
         }
     }
     if (files.empty()) {

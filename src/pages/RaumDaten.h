@@ -78,8 +78,8 @@ struct RaumDaten {
     // tokens leave numbers as they are and empty texts; nothing is checked.
     std::size_t parseBlock(const std::string& text, std::size_t pos);
 
-    // Full line of values for "Alles kopieren": 31 fields, 30 when
-    // AdditionArt names no addition; no line break.
+    // Full line of values for "Alles kopieren": 31 fields (field 26 empty
+    // when AdditionArt names no addition); no line break.
     std::string copyLine() const;
     // Row for a ventilation-zone table (16 columns).
     std::string zoneRow() const;

@@ -1,12 +1,15 @@
 #include "pages/Seite.h"
 
+#include <string>
 #include <utility>
 
 #include "common/Eingabe.h"
+#include "common/Kopie.h"
 #include "common/Meldung.h"
 #include "common/Zahlen.h"
 #include "common/Zwischenablage.h"
 #include "pages/RaumDaten.h"
+#include "platform/Platform.h"
 
 Seite::Seite(std::shared_ptr<const platform::DialogTemplate> vorlage, Knoepfe knoepfe)
     : Dialog(std::move(vorlage)), knoepfe_(knoepfe) {
@@ -70,6 +73,7 @@ void Seite::RaumVerbinden(const RaumDaten& raum) {
 
 // A page linked from the start shows the room it is linked to.
 void Seite::RaumUebernehmen(const RaumDaten& raum) {
+    berechnet_ = &raum;
     if (!link_) return;
     if (ab_ == RaumAb::Berechnung) *link_ = &raum;
     const RaumDaten* r = *link_;
@@ -101,21 +105,57 @@ void Seite::HinweiseZeigen(const PersonenHinweise& hinweise) {
     }
 }
 
+const RaumDaten* Seite::BerechneterRaum(const char* seite) const {
+    if (!berechnet_) Meldung(105, false, seite);
+    return berechnet_;
+}
+
 void Seite::OnBerechnen() { Berechnen(); }
+
+namespace {
+
+std::string spalten(const std::string& zeile) {
+    return "(" + formatUnsigned(static_cast<unsigned>(copyColumns(zeile))) + " Spalten)";
+}
+
+// What the value button copies, as its caption names it: "&VolZu kopieren" -> "VolZu".
+std::string wertName(std::string caption) {
+    std::erase(caption, '&');
+    for (const char* wort : {" kopieren", " Kopieren"})
+        if (caption.ends_with(wort)) caption.resize(caption.size() - std::char_traits<char>::length(wort));
+    return caption;
+}
+
+}  // namespace
+
+void Seite::Kopieren(const std::string& text, const std::string& was) {
+    const bool kopiert = InZwischenablage(*this, text);
+    platform::current().showStatus(kopiert ? was : "Nichts kopiert: Die Zwischenablage ist belegt");
+}
+
+// A page without the room copies nothing; the status line says why.
+bool Seite::OhneRaumMelden() const {
+    if (!OhneRaum()) return false;
+    platform::current().showStatus(std::string("Nichts kopiert: ") + StringTableText(105));
+    return true;
+}
 
 // The copies take the record as it is, also when the calculation stopped with a message.
 void Seite::OnAllesKopieren() {
     std::string text;
     Serialize(text, Ausgabe::Kopierzeile);
-    if (!OhneRaum()) InZwischenablage(*this, text);
+    if (!OhneRaumMelden()) Kopieren(text, "Alle Werte kopiert " + spalten(text));
 }
 
 void Seite::OnWertKopieren() {
     Berechnen();
-    InZwischenablage(*this, Kopierwert());
+    const std::string wert = Kopierwert();
+    Kopieren(wert, wertName(button(knoepfe_.WertKopieren).caption()) + " kopiert: " + wert);
 }
 
 void Seite::OnZurLueftungszone() {
     Berechnen();
-    if (!OhneRaum()) InZwischenablage(*this, Zonenzeile());
+    if (OhneRaumMelden()) return;
+    const std::string zeile = Zonenzeile();
+    Kopieren(zeile, "Zeile für die Lüftungszone kopiert " + spalten(zeile));
 }

@@ -50,6 +50,7 @@ public:
     // The buttons the command-line tool presses.
     int AllesKopierenButton() const { return knoepfe_.AllesKopieren; }
     int ZonenButton() const { return knoepfe_.ZurZone; }
+    int WertButton() const { return knoepfe_.WertKopieren; }
 
     // Result cells are blue.
     std::optional<platform::Rgb> textColor(int id) const override;
@@ -74,6 +75,9 @@ protected:
     // nothing with "Alles kopieren" and "Zur Lüftungszone".
     void RaumAnbinden(const RaumDaten*& link, RaumAb ab, std::vector<RaumFeld> felder);
     bool OhneRaum() const { return link_ && !*link_; }
+    // The room as the last HygAusl calculation left it; before the first one
+    // message 105 (with the page's name `seite`) and nullptr.
+    const RaumDaten* BerechneterRaum(const char* seite) const;
 
     // Shows the hints of an occupant calculation as messages, in order.
     static void HinweiseZeigen(const PersonenHinweise& hinweise);
@@ -93,6 +97,9 @@ private:
     void OnAllesKopieren();
     void OnWertKopieren();
     void OnZurLueftungszone();
+    // Puts `text` on the clipboard and says in the status line what went there.
+    void Kopieren(const std::string& text, const std::string& was);
+    bool OhneRaumMelden() const;
 
     class Abgabe;
 
@@ -101,4 +108,5 @@ private:
     const RaumDaten** link_ = nullptr;
     RaumAb ab_ = RaumAb::Berechnung;
     std::vector<RaumFeld> raumFelder_;
+    const RaumDaten* berechnet_ = nullptr;  // the room of the last HygAusl calculation
 };

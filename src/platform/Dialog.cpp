@@ -331,7 +331,7 @@ void Dialog::dispatch(Event event, int id) {
 
 std::string sanitizeTypedText(std::string text) {
     for (char& c : text)
-        if (c == '\t' || c == '\0') c = ' ';
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     return text;
 }
 

@@ -34,8 +34,9 @@ inline constexpr int IDCANCEL = 2;
 
 class Dialog;
 
-// Typed texts never carry a tab or a zero byte into a record: both become a
-// blank, so that no token of the project file can shift.
+// Typed and pasted texts never carry a tab, a line break or another control
+// character (below 0x20) into a record: each becomes a blank, so that no
+// token of the project file can shift and no copy splits into two lines.
 std::string sanitizeTypedText(std::string text);
 
 // The template that `build` returns, built once and then shared: a page

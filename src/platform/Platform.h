@@ -38,6 +38,21 @@ public:
     // Shows `dlg` as a modal dialog (initialising it first) and returns the
     // result it was ended with (IDCANCEL when it was closed otherwise).
     virtual int runModal(Dialog& dlg) = 0;
+
+    // A quiet text in the main window's bottom row that goes again after a
+    // few seconds (what a copy command copied). Default: nowhere.
+    virtual void showStatus(const std::string& text) { (void)text; }
+
+    // The user's settings, kept between runs: the value stored under `key`,
+    // empty when there is none. Default: nothing is kept.
+    virtual std::string setting(const std::string& key) {
+        (void)key;
+        return {};
+    }
+    virtual void setSetting(const std::string& key, const std::string& value) {
+        (void)key;
+        (void)value;
+    }
 };
 
 // The installed instance. Installing nullptr uninstalls.

@@ -52,6 +52,13 @@ struct RadioOption {
     std::string caption;
 };
 
+// A column of a list box: its entries are split at their tabs, one cell per
+// column.
+struct ListColumn {
+    std::string title;
+    bool rightAlign = false;  // numbers
+};
+
 struct ControlSpec {
     ControlKind kind = ControlKind::Static;
     int id = 0;
@@ -60,6 +67,8 @@ struct ControlSpec {
     std::vector<std::string> entries;  // list contents as the resource builds them
     std::vector<RadioOption> radios;   // radio group: one option per button id
     std::string tooltip{};             // shown while the pointer rests on the control
+    std::vector<ListColumn> columns{};  // list box with column headers; empty: one column, no header
+    std::string name{};                 // what a screen reader calls it where no label beside it says so
 };
 
 // A cell is either a text (label, unit) or a control.
@@ -104,8 +113,10 @@ inline ControlSpec comboDef(int id, std::vector<std::string> entries, unsigned f
 inline ControlSpec dropListDef(int id, std::vector<std::string> entries, unsigned flags = 0) {
     return ControlSpec{ControlKind::DropList, id, {}, flags, std::move(entries), {}};
 }
-inline ControlSpec listBoxDef(int id, unsigned flags = 0) {
-    return ControlSpec{ControlKind::ListBox, id, {}, flags, {}, {}};
+inline ControlSpec listBoxDef(int id, unsigned flags = 0, std::vector<ListColumn> columns = {}) {
+    ControlSpec c{ControlKind::ListBox, id, {}, flags, {}, {}};
+    c.columns = std::move(columns);
+    return c;
 }
 // A calculated result.
 inline ControlSpec resultDef(int id, unsigned flags = 0) {
@@ -131,6 +142,13 @@ inline ControlSpec tabControlDef(int id, std::vector<std::string> tabs) {
 // The control with a tooltip.
 inline ControlSpec tip(ControlSpec c, std::string text) {
     c.tooltip = std::move(text);
+    return c;
+}
+
+// The control with the name a screen reader says for it, for a control
+// that has no label of its own beside it.
+inline ControlSpec named(ControlSpec c, std::string name) {
+    c.name = std::move(name);
     return c;
 }
 

@@ -29,20 +29,28 @@ std::string ProjektText(const std::vector<ProjektSeite*>& pages) {
 }
 
 std::string ProjektPfad(const std::string& path) {
-    if (path.find(".INI") == std::string::npos) return path + ".INI";
+    // Only the file name counts: a folder "x.INI.d" gives no extension.
+    const auto slash = path.find_last_of("/\\");
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    if (path.find(".INI", name) == std::string::npos) return path + ".INI";
     return path;
+}
+
+bool ProjektAblegen(const std::vector<ProjektSeite*>& pages, const std::string& chosen, const std::string& appTitle) {
+    const std::string path = ProjektPfad(chosen);
+    const std::string text = ProjektText(pages);
+    const std::string grund = RahmenSchreiben(path, text);
+    if (grund.empty()) {
+        platform::current().messageBox("Vorlage abgelegt in: " + path, appTitle,
+                                       platform::Icon::Information, platform::Buttons::Ok);
+        return true;
+    }
+    platform::current().messageBox("Vorlage nicht abgelegt\n" + grund, appTitle, platform::Icon::Warning,
+                                   platform::Buttons::Ok);
+    return false;
 }
 
 void ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle) {
     auto chosen = platform::current().saveFileDialog(kProjektFilter);
-    if (!chosen) return;
-    const std::string path = ProjektPfad(*chosen);
-    const std::string text = ProjektText(pages);
-    if (RahmenSchreiben(path, text)) {
-        platform::current().messageBox("Vorlage abgelegt in: " + path, appTitle,
-                                       platform::Icon::Information, platform::Buttons::Ok);
-    } else {
-        platform::current().messageBox("Vorlage nicht abgelegt", appTitle, platform::Icon::Warning,
-                                       platform::Buttons::Ok);
-    }
+    if (chosen) ProjektAblegen(pages, *chosen, appTitle);
 }

@@ -38,12 +38,18 @@ inline constexpr char kProjektFilter[] = "Kavero(*.INI)|*.INI||";
 // damaged one shows 106, sets bit 2 of `*merker` (when given) and returns false.
 bool ProjektLaden(const std::string& path, const std::vector<ProjektSeite*>& pages, int* merker);
 
-// Asks for a path, appends ".INI" when the path holds no ".INI", writes all
-// blocks and confirms with the application's message box (caption `appTitle`).
+// Asks for a path and saves to it with ProjektAblegen.
 void ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle);
+
+// Appends ".INI" when the file name of `chosen` holds no ".INI", writes all
+// blocks and confirms with the application's message box (caption `appTitle`):
+// "Vorlage abgelegt in: <path>", or "Vorlage nicht abgelegt", a line break and
+// the reason. False when the save failed.
+bool ProjektAblegen(const std::vector<ProjektSeite*>& pages, const std::string& chosen, const std::string& appTitle);
 
 // The text of all blocks, as saving writes it.
 std::string ProjektText(const std::vector<ProjektSeite*>& pages);
 
-// The path that saving writes for a chosen `path`.
+// The path that saving writes for a chosen `path`: ".INI" appended when the
+// file name (not the folder) holds no ".INI".
 std::string ProjektPfad(const std::string& path);

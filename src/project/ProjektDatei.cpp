@@ -1,23 +1,11 @@
 #include "project/ProjektDatei.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <random>
-#include <system_error>
 
-#include "common/Cp1252.h"
-#include "common/Zahlen.h"
+#include "text/Cp1252.h"
+#include "project/Datei.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const {
-        if (f) std::fclose(f);
-    }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::int32_t fromLittleEndian(const unsigned char* b) {
     std::uint32_t u = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
@@ -34,24 +22,23 @@ void appendLittleEndian(std::string& out, std::int32_t v) {
 
 Rahmen RahmenLesen(const std::string& path) {
     Rahmen r;
-    File f(std::fopen(path.c_str(), "rb"));
-    if (!f) {
+    LeseDatei f(path);
+    if (f.fehler() == DateiFehler::Fehlt) {
         r.status = RahmenStatus::NichtGeoeffnet;
         return r;
     }
-    // A folder opens on some systems but cannot be read: that is a read error.
-    if (std::fseek(f.get(), 0, SEEK_END) != 0) return r;
-    long size = std::ftell(f.get());
-    if (size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) return r;
+    // A folder, FIFO or device, or a file that may not be read: a read error.
+    if (f.fehler() != DateiFehler::Keiner) return r;
+    const std::int64_t size = f.groesse();
 
-    unsigned char head[8];
-    if (std::fread(head, 1, 8, f.get()) != 8) return r;
-    r.version = fromLittleEndian(head);
-    std::int32_t n = fromLittleEndian(head + 4);
-    if (n <= 0 || static_cast<long long>(n) > static_cast<long long>(size) - 8) return r;
+    char head[8];
+    if (!f.lesen(head, 8)) return r;
+    r.version = fromLittleEndian(reinterpret_cast<const unsigned char*>(head));
+    std::int32_t n = fromLittleEndian(reinterpret_cast<const unsigned char*>(head + 4));
+    if (n <= 0 || static_cast<std::int64_t>(n) > size - 8) return r;
 
     std::string bytes(static_cast<std::size_t>(n), '\0');
-    if (std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return r;
+    if (!f.lesen(bytes.data(), bytes.size())) return r;
     // The stored text ends at a zero byte, as the token rules see it.
     if (auto z = bytes.find('\0'); z != std::string::npos) bytes.resize(z);
     r.text = cp1252ToUtf8(bytes);
@@ -69,27 +56,6 @@ std::string RahmenBytes(const std::string& utf8Text, int version) {
     return out;
 }
 
-bool RahmenSchreiben(const std::string& path, const std::string& utf8Text) {
-    namespace fs = std::filesystem;
-    const std::string bytes = RahmenBytes(utf8Text);
-
-    std::random_device rd;
-    std::string tmp;
-    File f;
-    for (int attempt = 0; attempt < 8 && !f; ++attempt) {
-        tmp = path + ".tmp" + formatUnsigned(rd() % 1000000u);
-        // "x": never take over a file that exists.
-        f.reset(std::fopen(tmp.c_str(), "wbx"));
-    }
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
-    ok = std::fflush(f.get()) == 0 && ok;
-    ok = std::fclose(f.release()) == 0 && ok;
-    std::error_code ec;
-    if (ok) {
-        fs::rename(tmp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(tmp, ec);
-    return ok;
+std::string RahmenSchreiben(const std::string& path, const std::string& utf8Text) {
+    return DateiErsetzen(path, RahmenBytes(utf8Text));
 }

@@ -8,6 +8,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CKaveroDlg.h"
 #include "app/Pfad.h"
+#include "common/Kopie.h"
 #include "platform/testing/FakePlatform.h"
 
 using namespace platform;
@@ -41,6 +42,32 @@ TEST_F(Hauptfenster, StartWithoutProjectFileShows109AndKeepsDefaults) {
     EXPECT_EQ(tab.visibleTab(), 0);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(tab.page(i)->initialised());
     EXPECT_EQ(dlg.staticText(IDC_HERAUSGEBER).text(), kHerausgeber);
+}
+
+// "Dezimalkomma beim Kopieren" is off by default, remembered between runs and
+// decides the decimal mark of every copy.
+TEST_F(Hauptfenster, DecimalCommaIsRememberedAndUsedByTheCopies) {
+    {
+        CKaveroDlg dlg;
+        dlg.initDialog();
+        EXPECT_FALSE(dlg.checkBox(IDC_DEZIMALKOMMA).checked());
+        dlg.Tabs.HygAusl.userClick(hygausl::IDC_N_KOPIEREN);
+        EXPECT_EQ(fake.clipboard, "3.70");
+        dlg.userClick(IDC_DEZIMALKOMMA);
+        EXPECT_EQ(fake.settings[kDezimalkommaSetting], "1");
+        dlg.Tabs.HygAusl.userClick(hygausl::IDC_N_KOPIEREN);
+        EXPECT_EQ(fake.clipboard, "3,70");
+    }
+    setDecimalCommaInCopies(false);  // a new run starts from the setting alone
+    {
+        CKaveroDlg dlg;
+        dlg.initDialog();
+        EXPECT_TRUE(dlg.checkBox(IDC_DEZIMALKOMMA).checked());
+        EXPECT_TRUE(decimalCommaInCopies());
+        dlg.userClick(IDC_DEZIMALKOMMA);
+        EXPECT_EQ(fake.settings[kDezimalkommaSetting], "0");
+        EXPECT_FALSE(decimalCommaInCopies());
+    }
 }
 
 TEST_F(Hauptfenster, OkAsksWhetherToSave) {

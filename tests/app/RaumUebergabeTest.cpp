@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CKavero.h"
+#include "common/Zahlen.h"
 #include "platform/testing/FakePlatform.h"
 
 namespace {
@@ -80,6 +81,72 @@ TEST_F(RaumUebergabe, PageWithoutItsStartLinkShowsNoRoom) {
     EXPECT_EQ(shown(kavero.FeuAusl, feuausl::IDC_RAUMNR), "");
     EXPECT_EQ(shown(kavero.DrehKipp, drehkipp::IDC_RAUMNR), "01-12");
     EXPECT_EQ(shown(kavero.Simu, simu::IDC_RAUMNR), "01-12");
+}
+
+// "Von HygAusl übernehmen" fills the fields of Simu and DrehKipp from the
+// last HygAusl calculation; it calculates nothing.
+TEST_F(RaumUebergabe, HandOverFillsSimuAndDrehKippFromTheLastCalculation) {
+    kavero.SeitenErstellen(nullptr);
+    CTabRaum& hyg = kavero.HygAusl;
+    // A classroom: 60 m², 25 pupils aged 10 to 14 plus the area rule's persons.
+    hyg.userType(hygausl::IDC_FBFLAECHE, "60");
+    hyg.userType(hygausl::IDC_ANZPERS, "25");
+    hyg.userSelect(hygausl::IDC_BELEGFLAECHE, 6);  // 2.00 Klassenraum
+    hyg.userSelect(hygausl::IDC_ALTER, 4);         // 10 bis 14
+    hyg.userSelect(hygausl::IDC_AKTIVITAET, 2);    // Mäßig
+    hyg.userSelect(hygausl::IDC_CO2ZU, 1);         // 600 verkehrsreich
+    hyg.userType(hygausl::IDC_CO2ANF, "500 gelüftet");
+    hyg.userType(hygausl::IDC_BELEGZEIT, "45");
+    hyg.userClick(hygausl::IDC_BERECHNEN);
+    ASSERT_EQ(shown(hyg, hygausl::IDC_PERSGESAMT), "55.0");
+    const std::string gesamt = shown(hyg, hygausl::IDC_VOLGESAMT);
+    fake.clear();
+
+    CTabSimu& simu = kavero.Simu;
+    simu.userClick(simu::IDC_VON_HYGAUSL);
+    EXPECT_EQ(simu.edit(simu::IDC_ANZPERS).text(), "55.0");
+    EXPECT_EQ(simu.combo(simu::IDC_ALTER).curSel(), 4);
+    EXPECT_EQ(simu.combo(simu::IDC_AKTIVITAET).text(), "Mäßig");
+    EXPECT_EQ(simu.edit(simu::IDC_BELEGZEIT).text(), "45");
+    EXPECT_EQ(simu.combo(simu::IDC_CO2ZU).text(), "600 verkehrsreich");
+    EXPECT_EQ(simu.combo(simu::IDC_CO2ANF).curSel(), -1);
+    EXPECT_EQ(simu.combo(simu::IDC_CO2ANF).text(), "500 gelüftet");
+    EXPECT_EQ(simu.edit(simu::IDC_VOLZU).text(), gesamt);
+    EXPECT_EQ(shown(simu, simu::IDC_CO2END), "") << "the user calculates";
+    simu.userClick(simu::IDC_BERECHNEN);
+    EXPECT_EQ(simu.Daten.AnzPers, 55.0);
+    EXPECT_EQ(simu.Daten.CO2Zu, 600.0);
+    EXPECT_EQ(simu.Daten.CO2Anf, 500.0);
+    EXPECT_EQ(simu.Daten.BelegZeit, 45);
+
+    CTabDrehKipp& dk = kavero.DrehKipp;
+    dk.userClick(drehkipp::IDC_VON_HYGAUSL);
+    EXPECT_EQ(dk.edit(drehkipp::IDC_ANZPERS).text(), "55");
+    EXPECT_EQ(dk.combo(drehkipp::IDC_AKTIVITAET).text(), "Akt. III Stehend (Einkaufen, Leichtindustrie)");
+    EXPECT_EQ(dk.edit(drehkipp::IDC_VOLSOLL).text(), formatFixed(hyg.Daten.VolGesamt, 0));
+    EXPECT_TRUE(fake.boxes.empty());
+
+    // Persons in part (the default office: 3.9) are whole persons for the window airing.
+    hyg.userSelect(hygausl::IDC_BELEGFLAECHE, 0);
+    hyg.userType(hygausl::IDC_ANZPERS, "3.6");
+    hyg.userSelect(hygausl::IDC_AKTIVITAET, 6);  // Unterrichtsraum: no level of its own
+    hyg.userClick(hygausl::IDC_BERECHNEN);
+    dk.userClick(drehkipp::IDC_VON_HYGAUSL);
+    EXPECT_EQ(dk.edit(drehkipp::IDC_ANZPERS).text(), "4");
+    EXPECT_EQ(dk.combo(drehkipp::IDC_AKTIVITAET).curSel(), 3) << "left as it was";
+}
+
+TEST_F(RaumUebergabe, HandOverBeforeTheFirstCalculationAsksForItAndChangesNothing) {
+    kavero.SeitenErstellen(nullptr);
+    fake.clear();
+    for (Seite* seite : {static_cast<Seite*>(&kavero.Simu), static_cast<Seite*>(&kavero.DrehKipp)}) {
+        const int anzPers = seite == &kavero.Simu ? simu::IDC_ANZPERS : drehkipp::IDC_ANZPERS;
+        seite->userType(anzPers, "7");
+        seite->userClick(seite == &kavero.Simu ? simu::IDC_VON_HYGAUSL : drehkipp::IDC_VON_HYGAUSL);
+        EXPECT_EQ(seite->edit(anzPers).text(), "7");
+    }
+    ASSERT_EQ(fake.boxes.size(), 2u);
+    for (const auto& b : fake.boxes) EXPECT_EQ(b.text, "Erst Berechnung in HygAusl durchführen");
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +21,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifdef _WIN32
+std::string q(const std::string& s) { return "\"" + s + "\""; }
+int exitCode(int rc) { return rc; }
+#else
+std::string q(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+int exitCode(int rc) { return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1; }
+#endif
+
 struct Result {
     int status;
     std::string out;
@@ -29,6 +45,7 @@ protected:
         const char* exe = std::getenv("KAVERO_CLI");
         cli = exe ? exe : "./kavero-cli";
         if (!fs::exists(cli)) GTEST_SKIP() << "kavero-cli not built at " << cli;
+        cli = fs::absolute(cli).string();
         dir = fs::temp_directory_path() /
               ("kavero-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir);
@@ -40,11 +57,15 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    Result run(const std::string& args) {
+    // kavero-cli with `args` (quoted by the caller), behind `prefix` when given.
+    Result run(const std::string& args, const std::string& prefix = "") {
         const fs::path out = dir / "out.txt", err = dir / "err.txt";
-        const std::string cmd = "'" + cli + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        std::string cmd = prefix + q(cli) + " " + args + " >" + q(out.string()) + " 2>" + q(err.string());
+#ifdef _WIN32
+        cmd = "\"" + cmd + "\"";  // cmd.exe takes off the outer quotes
+#endif
         int rc = std::system(cmd.c_str());
-        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(out), slurp(err)};
+        return {exitCode(rc), slurp(out), slurp(err)};
     }
 
     std::string path(const char* name) const { return (dir / name).string(); }
@@ -61,8 +82,8 @@ std::vector<std::string> lines(const std::string& s) {
 }
 
 TEST_F(Cli, DefaultsGiveOneLinePerPageInTabOrder) {
-    ASSERT_EQ(run("--write-defaults '" + path("d.INI") + "'").status, 0);
-    Result r = run("'" + path("d.INI") + "' '" + path("d.INI") + "'");
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    Result r = run(q(path("d.INI")) + " " + q(path("d.INI")));
     EXPECT_EQ(r.status, 0) << r.err;
     auto l = lines(r.out);
     ASSERT_EQ(l.size(), 10u);
@@ -71,22 +92,94 @@ TEST_F(Cli, DefaultsGiveOneLinePerPageInTabOrder) {
     EXPECT_EQ(l[0].rfind("HygAusl\t01-12\tSekreteriat\t86.000\t17.500\t3.000\t20.000\t2.000\t", 0), 0u);
     EXPECT_EQ(l[0], l[5]) << "every file starts from a fresh program";
 
-    Result z = run("--zone '" + path("d.INI") + "'");
+    Result z = run("--zone " + q(path("d.INI")));
     EXPECT_EQ(lines(z.out)[0], "HygAusl\t01-12\tSekreteriat\t42.000\t17.500\t155.411\t\tx\t\t\t\t\t\t\t\t\t");
 }
 
 TEST_F(Cli, UnreadableAndMissingFilesReportAndExitOne) {
     std::ofstream(path("kurz.INI"), std::ios::binary) << std::string("\x08\x00\x00\x00\x40\x00\x00\x00" "01", 10);
-    Result r = run("'" + path("kurz.INI") + "' '" + path("fehlt.INI") + "'");
+    Result r = run(q(path("kurz.INI")) + " " + q(path("fehlt.INI")));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Fehler: Einlesefehler bei " + path("kurz.INI") + "\n"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Fehler: Datei " + path("fehlt.INI") + " nicht gefunden\n"), std::string::npos) << r.err;
     EXPECT_EQ(lines(r.out).size(), 10u) << "the pages still print their lines";
 }
 
+#ifndef _WIN32
+TEST_F(Cli, FifoAndFolderAreReadErrorsWithoutWaitingAndTheNextFileFollows) {
+    ASSERT_EQ(::mkfifo(path("fifo.INI").c_str(), 0644), 0);
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    // A reader that waited on the FIFO would be ended by timeout with 124.
+    Result r = run(q(path("fifo.INI")) + " " + q(dir.string()) + " " + q(path("d.INI")), "timeout 10 ");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Fehler: Einlesefehler bei " + path("fifo.INI") + "\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Fehler: Einlesefehler bei " + dir.string() + "\n"), std::string::npos) << r.err;
+    auto l = lines(r.out);
+    ASSERT_EQ(l.size(), 15u);
+    EXPECT_EQ(l[10].rfind("HygAusl\t01-12\tSekreteriat\t", 0), 0u) << "the file after them is read";
+}
+
+TEST_F(Cli, AFileThatMayNotBeReadIsNotCalledMissing) {
+    ASSERT_EQ(run("--write-defaults " + q(path("geheim.INI"))).status, 0);
+    fs::permissions(path("geheim.INI"), fs::perms::none);
+    // Root reads anything: the tool then runs as nobody.
+    const std::string prefix = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    Result r = run(q(path("geheim.INI")), prefix);
+    if (r.status == 127 || (::geteuid() == 0 && r.out.empty()))
+        GTEST_SKIP() << "running as root without a way to become another user: " << r.err;
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Fehler: Einlesefehler bei " + path("geheim.INI")), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("nicht gefunden"), std::string::npos) << r.err;
+}
+#endif
+
+TEST_F(Cli, WriteDefaultsSavesAsTheMainWindowDoes) {
+    Result ok = run("--write-defaults " + q(path("neu")));
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    EXPECT_TRUE(fs::is_regular_file(path("neu.INI"))) << "\".INI\" is added";
+    EXPECT_EQ(ok.err, "kavero-cli: Vorlage abgelegt in: " + path("neu.INI") + "\n");
+
+    const std::string missing = (dir / "fehlt" / "neu.INI").string();
+    Result bad = run("--write-defaults " + q(missing));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "kavero-cli: Vorlage nicht abgelegt Der Ordner existiert nicht.\n");
+    EXPECT_EQ(run("--write-defaults \"\"").status, 2);
+}
+
+TEST_F(Cli, KommaGivesDecimalCommasInTheNumbersOnly) {
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    Result r = run("--komma " + q(path("d.INI")));
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto l = lines(r.out);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0].rfind("HygAusl\t01-12\tSekreteriat\t86,000\t17,500\t3,000\t20,000\t2,000\t", 0), 0u) << l[0];
+    EXPECT_EQ(l[0].find('.'), std::string::npos) << l[0];
+    Result z = run("--zone --komma " + q(path("d.INI")));
+    EXPECT_EQ(lines(z.out)[0], "HygAusl\t01-12\tSekreteriat\t42,000\t17,500\t155,411\t\tx\t\t\t\t\t\t\t\t\t");
+    // Without the option the lines keep their points.
+    EXPECT_EQ(lines(run("--zone " + q(path("d.INI"))).out)[0].find(','), std::string::npos);
+}
+
+// A text in a file may hold a line break; every page still gives one line.
+TEST_F(Cli, LineBreakInALoadedRoomNumberKeepsOneLinePerPage) {
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    std::string bytes = slurp(path("d.INI"));
+    const auto at = bytes.find("01-12\t");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 2] = '\n';  // same length, so the frame stays right
+    std::ofstream(path("lf.INI"), std::ios::binary) << bytes;
+    for (const char* option : {"", "--zone "}) {
+        Result r = run(std::string(option) + q(path("lf.INI")));
+        EXPECT_EQ(r.status, 0) << r.err;
+        auto l = lines(r.out);
+        ASSERT_EQ(l.size(), 5u) << r.out;
+        for (const auto& line : l) EXPECT_NE(line.find("\t01 12\t"), std::string::npos) << line;
+    }
+}
+
 TEST_F(Cli, AiringPlanOfTheDefaultsAndOfARoomWithoutVolume) {
-    ASSERT_EQ(run("--write-defaults '" + path("d.INI") + "'").status, 0);
-    Result r = run("--lueftungsplan '" + path("d.INI") + "'");
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    Result r = run("--lueftungsplan " + q(path("d.INI")));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     auto l = lines(r.out);
@@ -104,6 +197,9 @@ TEST_F(Cli, AiringPlanOfTheDefaultsAndOfARoomWithoutVolume) {
         ASSERT_EQ(f.size(), 4u) << l[i];
         for (const auto& zahl : f) EXPECT_EQ(zahl.size() - zahl.find('.'), 2u) << l[i];
     }
+    const auto komma = lines(run("--lueftungsplan --komma " + q(path("d.INI"))).out);
+    ASSERT_EQ(komma.size(), l.size());
+    EXPECT_EQ(komma[2], "14,0\t19,0\t1400,0\t936,7");
 
     // A furniture share of 100 % leaves no room air: the message of the page, no plan.
     std::string bytes = slurp(path("d.INI"));
@@ -117,7 +213,7 @@ TEST_F(Cli, AiringPlanOfTheDefaultsAndOfARoomWithoutVolume) {
     ++laenge;
     for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(laenge >> (8 * i) & 0xff);
     std::ofstream(path("leer.INI"), std::ios::binary) << bytes;
-    Result leer = run("--lueftungsplan '" + path("leer.INI") + "'");
+    Result leer = run("--lueftungsplan " + q(path("leer.INI")));
     EXPECT_EQ(leer.status, 0);
     EXPECT_EQ(leer.out, "Lüftungsplan\t01-12\tSekreteriat\n");
     // Loading calculates the pages too; the plan's own calculation says it once more.
@@ -127,6 +223,10 @@ TEST_F(Cli, AiringPlanOfTheDefaultsAndOfARoomWithoutVolume) {
 
 TEST_F(Cli, Usage) {
     EXPECT_EQ(run("").status, 2);
+    Result empty = run("\"\"");
+    EXPECT_EQ(empty.status, 2) << "an empty file name is a usage error";
+    EXPECT_EQ(empty.err.find("%s"), std::string::npos) << empty.err;
+    EXPECT_EQ(run("-- \"\"").status, 2);
     EXPECT_EQ(run("--bogus x.INI").status, 2);
     Result h = run("--help");
     EXPECT_EQ(h.status, 0);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Cp1252.h"
+#include "text/Cp1252.h"
 #include "common/Eingabe.h"
 #include "common/Meldung.h"
 #include "common/Zwischenablage.h"

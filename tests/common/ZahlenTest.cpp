@@ -34,6 +34,7 @@ TEST(LeadingInt, ReadsAndSaturates) {
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"1440", 1440},      {" -3 min", -3},   {"5.7", 5},          {"+12", 12},
         {"99999999999", 2147483647},            {"-99999999999", -2147483647 - 1},
+        {"18446744073709551616", 2147483647},   // 2^64: no wrap-around to 0
         {"", std::nullopt}, {"x1", std::nullopt}, {"-", std::nullopt}, {".5", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {

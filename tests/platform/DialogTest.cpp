@@ -63,9 +63,9 @@ TEST(Combo, SelectionAndTextFollowEachOther) {
 
     p.userSelect(2, 2);
     EXPECT_EQ(c.text(), "max  Maximum");
-    p.userType(2, "gemessen\t1");
+    p.userType(2, "gemessen\t1\r\n2\x1f\x7f");
     EXPECT_EQ(c.curSel(), -1) << "typing leaves no selection";
-    EXPECT_EQ(c.text(), "gemessen 1") << "a typed tab becomes a blank";
+    EXPECT_EQ(c.text(), "gemessen 1  2 \x7f") << "a typed tab, line break or other control character becomes a blank";
     EXPECT_EQ(c.count(), 3) << "a typed text is no entry";
 
     auto& d = p.combo(3);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/testing/FakePlatform.h"
 #include "project/Projekt.h"
@@ -122,18 +123,26 @@ TEST_F(ProjektFile, MissingFileShows109AndCountsAsRead) {
 }
 
 TEST_F(ProjektFile, DamagedFramesAreReadErrors) {
-    const std::string damaged[] = {
-        std::string("\x08\x00\x00", 3),                                  // version cut
-        std::string("\x08\x00\x00\x00\x02\x00", 6),                      // length cut
-        std::string("\x08\x00\x00\x00\x00\x00\x00\x00", 8),              // n = 0
-        std::string("\x08\x00\x00\x00\x10\x00\x00\x00" "abc", 11),       // n beyond the file
-        std::string("\x08\x00\x00\x00\xff\xff\xff\xff" "abc", 11),       // negative n
-        std::string("\x08\x00\x00\x00\xff\xff\xff\x7f" "abc", 11),       // huge n: no allocation
+    // Each frame with the text it gives, or nullopt for a read error.
+    const std::pair<std::string, std::optional<std::string>> frames[] = {
+        {std::string("\x08\x00\x00", 3), std::nullopt},                             // version cut
+        {std::string("\x08\x00\x00\x00\x02\x00", 6), std::nullopt},                 // length cut
+        {std::string("\x08\x00\x00\x00\x00\x00\x00\x00", 8), std::nullopt},         // n = 0
+        {std::string("\x08\x00\x00\x00\x10\x00\x00\x00" "abc", 11), std::nullopt},  // n beyond the file
+        {std::string("\x08\x00\x00\x00\xff\xff\xff\xff" "abc", 11), std::nullopt},  // negative n
+        {std::string("\x08\x00\x00\x00\xff\xff\xff\x7f" "abc", 11), std::nullopt},  // huge n: no allocation
+        {std::string("\x08\x00\x00\x00\x06\x00\x00\x00" "x\0junk", 14), "x"},      // a zero byte ends the text
     };
-    for (const auto& bytes : damaged) {
+    for (const auto& [bytes, text] : frames) {
         fake.clear();
         merker = 1;
         writeBytes(path("d.INI"), bytes);
+        const Rahmen r = RahmenLesen(path("d.INI"));
+        EXPECT_EQ(r.status == RahmenStatus::Ok, text.has_value());
+        if (text) {
+            EXPECT_EQ(r.text, *text);
+            continue;
+        }
         EXPECT_FALSE(ProjektLaden(path("d.INI"), pages(), &merker));
         ASSERT_EQ(fake.boxes.size(), 1u);
         EXPECT_EQ(fake.boxes[0].text, "Einlesefehler bei " + path("d.INI"));
@@ -143,11 +152,20 @@ TEST_F(ProjektFile, DamagedFramesAreReadErrors) {
     EXPECT_EQ(a.wert, 1.5);
 }
 
+TEST_F(ProjektFile, AFolderIsAReadErrorNotAMissingFile) {
+    EXPECT_FALSE(ProjektLaden(dir.string(), pages(), &merker));
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "Einlesefehler bei " + dir.string());
+    EXPECT_TRUE(log.empty());
+}
+
 TEST(ProjektPfad, AppendsIniOnlyWithoutExactIni) {
     EXPECT_EQ(ProjektPfad("Projekt"), "Projekt.INI");
     EXPECT_EQ(ProjektPfad("Projekt.INI"), "Projekt.INI");
     EXPECT_EQ(ProjektPfad("projekt.ini"), "projekt.ini.INI");
     EXPECT_EQ(ProjektPfad("Alt.INI.bak"), "Alt.INI.bak");
+    EXPECT_EQ(ProjektPfad("x.INI.d/Projekt"), "x.INI.d/Projekt.INI") << "only the file name counts";
+    EXPECT_EQ(ProjektPfad("x.INI.d\\Projekt"), "x.INI.d\\Projekt.INI");
 }
 
 TEST_F(ProjektFile, SaveWritesAllBlocksAndConfirms) {
@@ -169,21 +187,22 @@ TEST_F(ProjektFile, SaveWritesAllBlocksAndConfirms) {
     EXPECT_EQ(b.text, "Büro");
 }
 
-TEST_F(ProjektFile, FailedSaveLeavesTheOldFileAndSaysSo) {
+TEST_F(ProjektFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
     fake.files = {path("kein-ordner/p.INI")};
     ProjektSpeichern(pages(), "Kavero");
     ASSERT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.boxes[0].text, "Vorlage nicht abgelegt");
+    EXPECT_EQ(fake.boxes[0].text, "Vorlage nicht abgelegt\nDer Ordner existiert nicht.");
+    EXPECT_EQ(fake.boxes[0].caption, "Kavero");
 
     // A target that cannot be replaced (a folder of that name) keeps what it had.
     fs::create_directories(path("ordner.INI"));
     writeBytes(path("ordner.INI/inhalt"), "alt");
     fake.files = {path("ordner.INI")};
     ProjektSpeichern(pages(), "Kavero");
-    EXPECT_EQ(fake.boxes.back().text, "Vorlage nicht abgelegt");
+    EXPECT_EQ(fake.boxes.back().text, "Vorlage nicht abgelegt\nDas Ziel ist ein Ordner.");
     EXPECT_EQ(readBytes(path("ordner.INI/inhalt")), "alt");
-    for (const auto& e : fs::directory_iterator(dir))
-        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << "no temporary file remains";
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        EXPECT_NE(e.path().filename().string().front(), '.') << "no temporary file remains";
 }
 
 TEST_F(ProjektFile, CancelledSaveDoesNothing) {

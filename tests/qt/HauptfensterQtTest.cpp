@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,7 @@
 #include <fstream>
 
 #include "app/CKaveroDlg.h"
+#include "pages/feuausl/DlgWDPNEList.h"
 #include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"
 #include "platform/qt/GuideWindow.h"
@@ -269,6 +273,114 @@ TEST_F(HauptfensterQt, StartUpMessageAppearsOverTheOpenWindowAndInfoOpensTheAbou
     EXPECT_EQ(platform_.boxes[0].text, "Datei " + (dir / "Kavero.INI").string() + " nicht gefunden");
     EXPECT_TRUE(pageShownDuringBox);
     EXPECT_EQ(aboutCaption, "Info über Kavero");
+}
+
+// After a copy the bottom row says, for a few seconds and without a box,
+// what went to the clipboard; "Dezimalkomma beim Kopieren" stands there too.
+TEST_F(HauptfensterQt, CopiesSayInTheBottomRowWhatTheyCopied) {
+    open();
+    QCoreApplication::processEvents();
+    const QSize vorher = window->size();
+    click(hygAusl(), hygausl::IDC_ZUR_ZONE);
+    EXPECT_EQ(main->statusText(), QStringLiteral("Zeile für die Lüftungszone kopiert (16 Spalten)"));
+    auto* herausgeber = on<QLabel>(main, IDC_HERAUSGEBER);
+    QLabel* status = nullptr;
+    for (QLabel* l : main->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->text() == main->statusText()) status = l;
+    ASSERT_NE(status, nullptr);
+    QCoreApplication::processEvents();  // the row takes it in
+    EXPECT_EQ(window->size(), vorher) << "the text takes spare room only";
+    EXPECT_GE(status->contentsRect().width(), status->fontMetrics().horizontalAdvance(status->text()))
+        << "shown whole in a window " << window->width() << " wide";
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->x(), herausgeber->x());
+    EXPECT_GE(status->y(), herausgeber->geometry().bottom()) << "under the publisher's name";
+    EXPECT_GT(status->y(), tabs->geometry().bottom()) << "in the bottom row";
+
+    auto* komma = on<QCheckBox>(main, IDC_DEZIMALKOMMA);
+    EXPECT_FALSE(komma->isChecked());
+    QTest::mouseClick(komma, Qt::LeftButton);
+    EXPECT_EQ(platform_.settings[kDezimalkommaSetting], "1");
+    click(hygAusl(), hygausl::IDC_N_KOPIEREN);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("3,70"));
+    EXPECT_EQ(main->statusText(), QStringLiteral("n kopiert: 3,70"));
+    QTest::mouseClick(komma, Qt::LeftButton);
+    EXPECT_TRUE(platform_.boxes.empty());
+
+    // The text goes again by itself.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->statusText().isEmpty(); }, 6000));
+}
+
+// Every calculated result, on every page, is drawn as a read-only field.
+TEST_F(HauptfensterQt, ResultsLookAlikeOnEveryPage) {
+    open();
+    const QLabel* vorbild = on<QLabel>(hygAusl(), hygausl::IDC_VOLPERS);
+    int ergebnisse = 0;
+    for (int tab = 0; tab < CKavero::kAnzahl; ++tab) {
+        tabs->setCurrentIndex(tab);
+        DialogView* view = main->pageView(IDC_TAB, tab);
+        ASSERT_NE(view, nullptr);
+        const Seite& seite = dlg.Tabs.Seite_(tab);
+        for (int id : seite.controlIds()) {
+            if (!seite.control(id).hasFlag(Result) || seite.control(id).hasFlag(Bold)) continue;
+            const auto* l = qobject_cast<QLabel*>(view->widgetFor(id));
+            ASSERT_NE(l, nullptr) << tab << " " << id;
+            EXPECT_EQ(l->frameStyle(), vorbild->frameStyle()) << tab << " " << id;
+            EXPECT_EQ(l->autoFillBackground(), vorbild->autoFillBackground()) << tab << " " << id;
+            EXPECT_EQ(l->height(), vorbild->height()) << tab << " " << id;
+            const Rgb farbe = seite.textColor(id).value_or(kBlack);
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(farbe.r, farbe.g, farbe.b)) << tab << " " << id;
+            ++ergebnisse;
+        }
+    }
+    EXPECT_GT(ergebnisse, 40);
+}
+
+// The examples list: headers over its two columns, all 29 rows in view and
+// the numbers right-aligned.
+TEST_F(HauptfensterQt, ExamplesListShowsEveryRowUnderItsHeaders) {
+    DlgWDPNEList liste(feuausl::kBeispieleErsteId, feuausl::kBeispieleAnzahl);
+    DialogWindow w(liste);
+    w.show();
+    liste.initDialog();
+    w.fitAndCentre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* tree = qobject_cast<QTreeWidget*>(w.view()->widgetFor(feuausl::IDC_LISTE));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_FALSE(tree->isHeaderHidden());
+    EXPECT_EQ(tree->headerItem()->text(0), QStringLiteral("g/h"));
+    EXPECT_EQ(tree->headerItem()->text(1), QStringLiteral("Quelle"));
+    ASSERT_EQ(tree->topLevelItemCount(), 29);
+    const QRect viewport = tree->viewport()->rect();
+    for (int i = 0; i < 29; ++i) {
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        EXPECT_TRUE(viewport.contains(tree->visualItemRect(item))) << "row " << i << " cut";
+        EXPECT_EQ(item->textAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignRight) << i;
+        EXPECT_FALSE(item->text(1).contains(QLatin1Char('\n')));
+    }
+    EXPECT_EQ(tree->topLevelItem(28)->text(0), QStringLiteral("383.3"));
+    EXPECT_EQ(tree->topLevelItem(28)->text(1), QStringLiteral("4-Personenhaushalt 17 h/d anwesend mit Wäschetrocknen"));
+    // The widest description fits its column.
+    const QFontMetrics fm(tree->font());
+    int widest = 0;
+    for (int i = 0; i < 29; ++i) widest = std::max(widest, fm.horizontalAdvance(tree->topLevelItem(i)->text(1)));
+    EXPECT_GE(tree->columnWidth(1), widest);
+    EXPECT_LE(tree->header()->length(), viewport.width() + 1);
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(28)).center());
+    EXPECT_EQ(liste.listBox(feuausl::IDC_LISTE).selectedIndices(), std::vector<int>{28});
+}
+
+TEST(QtSettings, ValuesSurviveANewPlatform) {
+    const std::string key = "Test/Wert" + std::to_string(QCoreApplication::applicationPid());
+    {
+        platform::qt::QtPlatform p;
+        EXPECT_EQ(p.setting(key), "");
+        p.setSetting(key, "1");
+    }
+    platform::qt::QtPlatform p;
+    EXPECT_EQ(p.setting(key), "1");
+    p.setSetting(key, "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The help document the build wrote, read back with poppler's tools: its
 // contents page points to the right pages, it holds the pictures of the
-// pages, and no word of its tables is broken across two lines of a cell.
+// pages, no word of its tables is broken across two lines of a cell, and its
+// chapter on the calculation basics lists the program's own numbers.
 
 #include <QFile>
 #include <QProcess>
@@ -9,6 +10,9 @@
 #include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
+
+#include "physics/FeuchteLuft.h"
+#include "reference/Faelle.h"
 
 namespace {
 
@@ -99,6 +103,41 @@ TEST(HelpDocument, NoWordOfATableIsBrokenAcrossLines) {
                     broken << end + QStringLiteral(" | ") + start;
     }
     EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(QLatin1Char('\n')));
+}
+
+const QString kGrundlagen = QStringLiteral("Rechengrundlagen und Genauigkeit");
+
+// Every comparison of the reference tests is a row of the chapter's table.
+TEST(HelpDocument, CalculationBasicsListEveryReferenceComparison) {
+    QString text = plain(html());
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    ASSERT_TRUE(text.contains(kGrundlagen));
+    const QString chapter = text.mid(text.lastIndexOf(kGrundlagen));
+    for (const auto& liste : {referenz::saettigungsDruck(), referenz::feuchteGehalte(), referenz::feuchteschutz(),
+                              referenz::luftrateSchulklasse(), referenz::co2Verlauf(), referenz::simuVerlauf(),
+                              referenz::fensterStrom(), referenz::lueftungsEnde()}) {
+        for (const auto& v : liste)
+            EXPECT_TRUE(chapter.contains(QString::fromStdString(v.fall))) << v.fall << " is not in the chapter";
+    }
+}
+
+// In the PDF the chapter holds its two tables, and a row shows the number the
+// program computes beside the reference.
+TEST(HelpDocument, CalculationBasicsShowTheProgramsNumbers) {
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), kPdf, QStringLiteral("-")});
+    const qsizetype start = text.lastIndexOf(kGrundlagen);
+    ASSERT_GE(start, 0);
+    const QString chapter = text.mid(start);
+    for (const char* head : {"Festlegung", "Wirkung", "Referenz", "Abweichung"})
+        EXPECT_TRUE(chapter.contains(QLatin1String(head))) << head;
+
+    const auto komma = [](double v) { return QString::number(v, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    const QRegularExpression row(QStringLiteral("^\\s*S\u00e4ttigungsdampfdruck bei 20\\s+°C\\s+Pa\\s+(\\S+)\\s+(\\S+)"),
+                                 QRegularExpression::MultilineOption);
+    const auto m = row.match(chapter);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(chapter.left(4000));
+    EXPECT_EQ(m.captured(1), komma(SaettDruck(SaettFormelMagnus, 20)));
+    EXPECT_EQ(m.captured(2), komma(referenz::saettigungHylandWexler(20)));
 }
 
 }  // namespace

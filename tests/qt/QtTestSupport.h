@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
         return shellOpenResult;
     }
     std::string modulePath() override { return exePath.empty() ? QtPlatform::modulePath() : exePath; }
+    // Settings stay in the test: tests run side by side.
+    std::map<std::string, std::string> settings;
+    std::string setting(const std::string& key) override { return settings[key]; }
+    void setSetting(const std::string& key, const std::string& value) override { settings[key] = value; }
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> out;

@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -238,15 +238,15 @@ TEST_F(FormularTest, CheckBoxRadiosAndListBoxFollowBothWays) {
     EXPECT_FALSE(b->isChecked());
     EXPECT_FALSE(widget<QRadioButton>(view, ART)->isChecked());
 
-    auto* liste = widget<QListWidget>(view, MEHRFACH);
-    ASSERT_EQ(liste->count(), 3);
-    const QPoint beta = liste->visualItemRect(liste->item(1)).center();
+    auto* liste = widget<QTreeWidget>(view, MEHRFACH);
+    ASSERT_EQ(liste->topLevelItemCount(), 3);
+    const QPoint beta = liste->visualItemRect(liste->topLevelItem(1)).center();
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, beta);
     EXPECT_EQ(form.listBox(MEHRFACH).selectedIndices(), std::vector<int>{1});
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, beta);
     EXPECT_TRUE(form.listBox(MEHRFACH).selectedIndices().empty());
     form.listBox(MEHRFACH).setSelected(2, true);
-    EXPECT_TRUE(liste->item(2)->isSelected());
+    EXPECT_TRUE(liste->topLevelItem(2)->isSelected());
 }
 
 TEST_F(FormularTest, ResultsLookLikeFieldsInTheColoursTheDialogAsks) {

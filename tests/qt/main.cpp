@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    // Settings the real Qt platform writes go to a test folder, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     QFile::remove(config);

@@ -1,11 +1,12 @@
-// Saturation pressure of the program against the Hyland–Wexler equation.
+// Moist air of the program against the Hyland–Wexler equation, and the
+// moisture-protection flow against a steady moisture balance.
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "Referenz.h"
+#include "Faelle.h"
+#include "Pruefung.h"
 #include "physics/FeuchteLuft.h"
+#include "platform/testing/FakePlatform.h"
 
 namespace {
 
@@ -25,27 +26,23 @@ TEST(SaettigungReferenz, HylandWexlerGibtDieTabellenwerte) {
 }
 
 // The formula the program uses everywhere, every half kelvin from -20 to 50 °C;
-// the table's temperatures are kept in the report.
+// every tenth kelvin is kept in the report.
 TEST(SaettigungReferenz, ProgrammHoechstens0Komma6ProzentVonHylandWexler) {
+    pruefe(saettigungsDruck());
     for (int i = -40; i <= 100; ++i) {
         const double t = i / 2.0;
         const double ref = saettigungHylandWexler(t);
-        if (i % 20 == 0) vergleiche("SaettDruck " + zahl(t) + " °C", SaettDruck(SaettFormelMagnus, t), ref, 0.006);
-        else EXPECT_NEAR(SaettDruck(SaettFormelMagnus, t), ref, 0.006 * ref) << t << " °C";
+        EXPECT_NEAR(SaettDruck(SaettFormelMagnus, t), ref, 0.006 * ref) << t << " °C";
     }
 }
 
-// The moisture content follows from the saturation pressure; checked at a few
-// states from winter outdoor air to a warm room.
-TEST(SaettigungReferenz, FeuchteGehaltAusDemSaettigungsdruck) {
-    struct Zustand {
-        double t, phi;
-    };
-    const double p = 101325;
-    for (const Zustand z : {Zustand{-10, 80}, Zustand{0, 100}, Zustand{20, 50}, Zustand{26, 60}, Zustand{35, 40}}) {
-        vergleiche("FeuchteGehalt " + zahl(z.t) + " °C " + zahl(z.phi) + " %",
-                   FeuchteGehalt(SaettFormelMagnus, z.t, z.phi, p), feuchteGehalt(z.t, z.phi, p), 0.006);
-    }
+// The moisture content follows from the saturation pressure.
+TEST(SaettigungReferenz, FeuchteGehaltAusDemSaettigungsdruck) { pruefe(feuchteGehalte()); }
+
+TEST(FeuchteschutzReferenz, VolumenstromUndTrockeneHeizlastAusDerFeuchtebilanz) {
+    platform::FakePlatform fake;
+    pruefe(feuchteschutz());
+    EXPECT_TRUE(fake.boxes.empty());
 }
 
 }  // namespace

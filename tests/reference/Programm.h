@@ -5,6 +5,8 @@
 #include "pages/RaumDaten.h"
 #include "pages/drehkipp/Berechnung.h"
 #include "pages/drehkipp/DrehKippDaten.h"
+#include "pages/feuausl/Berechnung.h"
+#include "pages/feuausl/FeuAuslDaten.h"
 #include "pages/simu/Berechnung.h"
 #include "pages/simu/SimuDaten.h"
 
@@ -12,6 +14,10 @@ namespace referenz {
 
 // Window airing of `d` for its room; fills the results of the record.
 inline void rechneDrehKipp(DrehKippDaten& d) { drehkipp::Rechnen(d); }
+
+// Moisture protection of `d` for a room of floor area `fbFlaeche` [m²] and
+// room-air volume `V` [m³], at the air pressure of the record.
+inline void rechneFeuAusl(FeuAuslDaten& d, double fbFlaeche, double V) { feuausl::Rechnen(d, fbFlaeche, V); }
 
 // CO2 and moisture course of `d` for a room-air volume V [m³].
 inline void rechneSimu(SimuDaten& d, double V) { simu::Rechnen(d, V); }

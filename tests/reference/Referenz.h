@@ -1,12 +1,8 @@
 #pragma once
-// Independent references for the physics tests: published formulas written
-// out here, a fine integrator, and the comparison that records each case.
-//
-// Nothing here is taken from the program's code. Every comparison is kept in
-// the test report (gtest XML/JSON output, one property per case: program
-// value, reference value, deviation), so the figures can be listed as they are.
-
-#include <gtest/gtest.h>
+// Independent references for the physics checks: published formulas written
+// out here, fine integrators, and what one comparison holds. Nothing here is
+// taken from the program's code. The reference tests check the comparisons;
+// the help document lists the same comparisons in its table.
 
 #include <cmath>
 #include <cstdio>
@@ -71,6 +67,44 @@ double simpson(F f, double a, double b, int n) {
     return s * h / 3;
 }
 
+constexpr double kCd = 0.61;  // discharge coefficient of a sharp-edged opening
+
+// Single-sided buoyancy flow [m³/h] through `anzahl` openings of free area A
+// [m²] and height H [m]: Q = Cd A / 3 sqrt(g H dT / T), T in kelvin at
+// `tempBezug` [°C]. The model takes T at the outdoor temperature; textbooks
+// often take the mean of both.
+inline double auftrieb(int anzahl, double A, double H, double tempInnen, double tempAussen, double tempBezug) {
+    return anzahl * 3600 * kCd * A / 3 * std::sqrt(kG * H * std::fabs(tempInnen - tempAussen) / (tempBezug + kKelvin));
+}
+inline double auftrieb(int anzahl, double A, double H, double tempInnen, double tempAussen) {
+    return auftrieb(anzahl, A, H, tempInnen, tempAussen, tempAussen);
+}
+
+// V dc/dt = Q (cZu - c) + 1000 E with c [ppm], V [m³], Q [m³/h], E [l/h], t [h]:
+// c(t) = cInf + (c0 - cInf) e^(-Q t / V), cInf = cZu + 1000 E / Q.
+struct CO2Raum {
+    double V, Q, cZu, c0, E;
+    double c(double stunden) const {
+        if (Q == 0) return c0 + 1000 * E * stunden / V;
+        const double cInf = cZu + 1000 * E / Q;
+        return cInf + (c0 - cInf) * std::exp(-Q * stunden / V);
+    }
+    // Time mean over the first `stunden` hours, integrated numerically.
+    double mittel(double stunden) const {
+        return simpson([this](double t) { return c(t); }, 0, stunden, 2000) / stunden;
+    }
+};
+
+// The flow for which the room reaches `cZiel` at the end of `stunden`, by bisection.
+inline double flowFuer(CO2Raum r, double cZiel, double stunden) {
+    double lo = 1e-3, hi = 1e6;  // the end concentration falls as the flow rises
+    for (int i = 0; i < 200; ++i) {
+        r.Q = std::sqrt(lo * hi);
+        (r.c(stunden) > cZiel ? lo : hi) = r.Q;
+    }
+    return r.Q;
+}
+
 // A number as a case name shows it.
 inline std::string zahl(double v, int nachkomma = 0) {
     char text[40];
@@ -80,17 +114,19 @@ inline std::string zahl(double v, int nachkomma = 0) {
 
 enum class Grenze { Relativ, Absolut };
 
-// Expects the program's value within `grenze` of the reference (a fraction of
-// the reference, or in the value's unit) and records the case.
-inline void vergleiche(const std::string& fall, double programm, double referenzWert, double grenze,
-                       Grenze art = Grenze::Relativ) {
-    const double abweichung =
-        art == Grenze::Relativ ? (programm - referenzWert) / referenzWert : programm - referenzWert;
-    char text[160];
-    std::snprintf(text, sizeof text, "programm=%.6g referenz=%.6g abweichung=%+.3g%s", programm, referenzWert,
-                  art == Grenze::Relativ ? 100 * abweichung : abweichung, art == Grenze::Relativ ? " %" : "");
-    ::testing::Test::RecordProperty(fall, text);
-    EXPECT_LE(std::fabs(abweichung), grenze) << fall << ": " << text;
-}
+// One comparison: the program's value against the reference, and how far
+// apart the two may be (a fraction of the reference, or in the value's unit).
+struct Vergleich {
+    std::string fall;
+    double programm = 0;
+    double referenz = 0;
+    double grenze = 0;
+    Grenze art = Grenze::Relativ;
+    std::string einheit;  // of both values
+
+    double abweichung() const {
+        return art == Grenze::Relativ ? (programm - referenz) / referenz : programm - referenz;
+    }
+};
 
 }  // namespace referenz

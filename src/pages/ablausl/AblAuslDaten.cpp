@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "common/Eingabe.h"
-#include "common/Zahlen.h"
+#include "common/Kopie.h"
 #include "common/Zwischenablage.h"
 #include "pages/RaumDaten.h"
 #include "project/Block.h"
@@ -38,8 +38,8 @@ void raumSpalten(ZonenZeile& z, const RaumDaten* raum) {
     if (!raum) return;
     z[1] = raum->RaumNr;
     z[2] = raum->RaumBez;
-    z[3] = formatFixed(raum->VolRaumluft, 3);
-    z[4] = formatFixed(raum->FBFlaeche, 3);
+    z[3] = copyNumber(raum->VolRaumluft, 3);
+    z[4] = copyNumber(raum->FBFlaeche, 3);
 }
 
 }  // namespace
@@ -76,18 +76,18 @@ std::string AblAuslDaten::copyLine() const {
         }
     } else {
         z[12] = labelAt(kSanRaumLabel, SanRaum);
-        if (SanRaum == 0) z[13] = formatFixed(LWRate, 3);
+        if (SanRaum == 0) z[13] = copyNumber(LWRate, 3);
     }
-    z[14] = formatFixed(VolAusl, 3);
-    z[15] = formatFixed(ZeitLuftwechsel(), 3);
-    z[16] = formatFixed(Luftwechsel(), 3);
+    z[14] = copyNumber(VolAusl, 3);
+    z[15] = copyNumber(ZeitLuftwechsel(), 3);
+    z[16] = copyNumber(Luftwechsel(), 3);
     return z.text();
 }
 
 std::string AblAuslDaten::zoneRow() const {
     ZonenZeile z;
     raumSpalten(z, Raum);
-    z[6] = formatFixed(VolAusl, 3);
+    z[6] = copyNumber(VolAusl, 3);
     int spalte;
     if (GebArt == 0) spalte = fensterlos() ? 13 : 12;
     else spalte = SanRaum != 0 ? 14 : 15;
@@ -95,4 +95,4 @@ std::string AblAuslDaten::zoneRow() const {
     return z.text();
 }
 
-std::string AblAuslDaten::volAuslText() const { return formatFixed(VolAusl, 1); }
+std::string AblAuslDaten::volAuslText() const { return copyNumber(VolAusl, 1); }

@@ -1,5 +1,6 @@
 #include "pages/drehkipp/CTabDrehKipp.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -94,13 +95,14 @@ DialogTemplate Vorlage() {
                 "Personen im Raum als Wärmequelle; ganze Zahl von 0 bis 1000."),
             "[-]"),
         row("",
-            tip(comboDef(IDC_AKTIVITAET,
+            named(tip(comboDef(IDC_AKTIVITAET,
                          {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
                           "Akt. III Stehend (Einkaufen, Leichtindustrie)",
                           "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)"},
                          Wide),
                 "Wärmeabgabe je Person: Aktivität nach VDI 2078 (abhängig von der Raumlufttemperatur) wählen "
                 "oder Zahl in W/Pers eingeben; 0 = keine."),
+                  "Aktivität der Personen"),
             "[-, W/Pers]"),
         row("konv. WQ:",
             tip(editDef(IDC_KONVWQ, RightAlign), "Z.B. konvektive Restwärme des ausgeschalteten Heizkörpers"), "[W]"),
@@ -140,11 +142,12 @@ DialogTemplate Vorlage() {
     }, 1));
     t.groups.push_back(std::move(ergebnisse));
 
-    t.buttons = {buttonDef(IDC_BERECHNEN, "&Berechnen"), buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"),
+    t.buttons = {buttonDef(IDC_VON_HYGAUSL, "Von HygAusl übernehmen"), buttonDef(IDC_BERECHNEN, "&Berechnen"), buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"),
                  buttonDef(IDC_VOLFE_KOPIEREN, "VolFE kopieren"), buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone")};
 
     sammleEingaben(t.groups, t.tabOrder);
-    for (int id : {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN}) t.tabOrder.push_back(id);
+    for (int id : {IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN})
+        t.tabOrder.push_back(id);
     return t;
 }
 
@@ -162,6 +165,22 @@ CTabDrehKipp::CTabDrehKipp()
     onClicked(IDC_GANZOFFEN, &CTabDrehKipp::OnFensterArt);
     onClicked(IDC_DREHFENSTER, &CTabDrehKipp::OnFensterArt);
     onClicked(IDC_KIPPFENSTER, &CTabDrehKipp::OnFensterArt);
+    onClicked(IDC_VON_HYGAUSL, &CTabDrehKipp::OnVonHygAusl);
+}
+
+// What the HygAusl page's last calculation holds for window airing: the
+// persons it counted (whole persons here), their activity where the two
+// lists name the same level (Ruhe .. Intensiv as Akt. I .. IV; the others
+// have no level of their own and leave the field), and its total flow as the
+// required flow. The fields only; "Berechnen" reads them.
+void CTabDrehKipp::OnVonHygAusl() {
+    const RaumDaten* r = BerechneterRaum("DrehKipp");
+    if (!r) return;
+    constexpr int kErsteAktivitaet = 1;  // "Akt. I VDI2078 Entspannt sitzend"
+    constexpr int kStufen = 4;           // Ruhe, Leicht, Mäßig, Intensiv
+    edit(IDC_ANZPERS).setText(formatInt(static_cast<int>(std::lround(clampValue(r->PersGesamt, 0.0, 1000.0)))));
+    if (r->AktIdx >= 0 && r->AktIdx < kStufen) combo(IDC_AKTIVITAET).setCurSel(kErsteAktivitaet + r->AktIdx);
+    edit(IDC_VOLSOLL).setText(formatFixed(r->VolGesamt, 0));
 }
 
 void CTabDrehKipp::OnInitDialog() {

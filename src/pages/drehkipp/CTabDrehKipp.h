@@ -65,6 +65,7 @@ inline constexpr int IDC_BERECHNEN = 1024;
 inline constexpr int IDC_ALLES_KOPIEREN = 1045;
 inline constexpr int IDC_ZUR_ZONE = 1093;
 inline constexpr int IDC_VOLFE_KOPIEREN = 1170;
+inline constexpr int IDC_VON_HYGAUSL = 1172;
 
 // Dialog 137 as data.
 platform::DialogTemplate Vorlage();
@@ -104,4 +105,5 @@ private:
     bool Durchrechnen();
     void ZeigeErgebnisse();
     void OnFensterArt();
+    void OnVonHygAusl();
 };

@@ -4,11 +4,10 @@
 #include <iterator>
 
 #include "common/Eingabe.h"
-#include "common/Zahlen.h"
+#include "common/Kopie.h"
 #include "common/Zwischenablage.h"
 #include "pages/RaumDaten.h"
 #include "project/Block.h"
-#include "project/Token.h"
 
 namespace {
 
@@ -65,39 +64,39 @@ std::size_t DrehKippDaten::parseBlock(const std::string& text, std::size_t pos) 
 std::string DrehKippDaten::copyLine() const {
     const RaumDaten& raum = raumOderLeer(Raum);
     std::string s;
-    writeText(s, raum.RaumNr);
-    writeText(s, raum.RaumBez);
-    writeDouble(s, raum.UmschlFlaeche);
-    writeDouble(s, raum.VolRaumluft);
-    writeDouble(s, TempAussen);
-    writeDouble(s, TempRaum);
-    writeDouble(s, WindGeschw);
-    writeDouble(s, HoeheLZ);
-    writeDouble(s, Rauheit);
-    writeDouble(s, OeffBreite);
-    writeDouble(s, OeffHoehe);
-    writeDouble(s, OeffWeite);
-    writeInt(s, FensterAnz);
-    writeText(s, FensterArtText(FensterArt));
-    writeInt(s, LueftDauer);
-    writeInt(s, AnzPers);
-    writeDouble(s, WaermePers);
-    writeDouble(s, KonvWQ);
-    writeDouble(s, Infiltration);
-    writeDouble(s, VolSoll);
-    writeDouble(s, OeffFlaeche);
-    writeDouble(s, VolFenster);
-    writeDouble(s, ZeitEinLW(LW));
-    writeDouble(s, LW);
-    writeDouble(s, TempEnde);
-    writeInt(s, ZeitNachLueft);
-    writeDouble(s, TempNach);
-    writeDouble(s, VolFE);
-    writeDouble(s, ZeitEinLW(LWMittel));
-    writeDouble(s, LWMittel);
-    writeDouble(s, Minderung());
-    writeDouble(s, OeffZeitTag);
-    s += formatLf(OeffZeitStd);
+    copyCell(s, raum.RaumNr);
+    copyCell(s, raum.RaumBez);
+    copyDouble(s, raum.UmschlFlaeche);
+    copyDouble(s, raum.VolRaumluft);
+    copyDouble(s, TempAussen);
+    copyDouble(s, TempRaum);
+    copyDouble(s, WindGeschw);
+    copyDouble(s, HoeheLZ);
+    copyDouble(s, Rauheit);
+    copyDouble(s, OeffBreite);
+    copyDouble(s, OeffHoehe);
+    copyDouble(s, OeffWeite);
+    copyInt(s, FensterAnz);
+    copyCell(s, FensterArtText(FensterArt));
+    copyInt(s, LueftDauer);
+    copyInt(s, AnzPers);
+    copyDouble(s, WaermePers);
+    copyDouble(s, KonvWQ);
+    copyDouble(s, Infiltration);
+    copyDouble(s, VolSoll);
+    copyDouble(s, OeffFlaeche);
+    copyDouble(s, VolFenster);
+    copyDouble(s, ZeitEinLW(LW));
+    copyDouble(s, LW);
+    copyDouble(s, TempEnde);
+    copyInt(s, ZeitNachLueft);
+    copyDouble(s, TempNach);
+    copyDouble(s, VolFE);
+    copyDouble(s, ZeitEinLW(LWMittel));
+    copyDouble(s, LWMittel);
+    copyDouble(s, Minderung());
+    copyDouble(s, OeffZeitTag);
+    s += copyNumber(OeffZeitStd, 6);
     return s;
 }
 
@@ -106,11 +105,11 @@ std::string DrehKippDaten::zoneRow() const {
     ZonenZeile z;
     z[1] = raum.RaumNr;
     z[2] = raum.RaumBez;
-    z[3] = formatFixed(raum.VolRaumluft, 3);
-    z[4] = formatFixed(raum.FBFlaeche, 3);
-    z[5] = formatFixed(VolFE, 3);
+    z[3] = copyNumber(raum.VolRaumluft, 3);
+    z[4] = copyNumber(raum.FBFlaeche, 3);
+    z[5] = copyNumber(VolFE, 3);
     z[11] = 'x';
     return z.text();
 }
 
-std::string DrehKippDaten::volFEText() const { return formatFixed(VolFE, 1); }
+std::string DrehKippDaten::volFEText() const { return copyNumber(VolFE, 1); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/Kopie.h"
 #include "common/Zahlen.h"
 #include "pages/RaumDaten.h"
 #include "pages/drehkipp/DrehKippDaten.h"
@@ -221,8 +222,8 @@ std::string Lueftungsplan::Urteilstext() const {
 std::string Lueftungsplan::Tabelle() const {
     std::string s = "Beginn [min]\tEnde [min]\tCO2 Beginn [ppm]\tCO2 Ende [ppm]\n";
     for (const Lueftung& l : Lueftungen) {
-        s += formatFixed(l.Beginn, 1) + '\t' + formatFixed(l.Ende, 1) + '\t' + formatFixed(l.CO2Beginn, 1) + '\t' +
-             formatFixed(l.CO2Ende, 1) + '\n';
+        s += copyNumber(l.Beginn, 1) + '\t' + copyNumber(l.Ende, 1) + '\t' + copyNumber(l.CO2Beginn, 1) + '\t' +
+             copyNumber(l.CO2Ende, 1) + '\n';
     }
     return s;
 }

@@ -76,8 +76,8 @@ struct Lueftungsplan {
 
     // The verdict in one sentence; empty for KeinRaum.
     std::string Urteilstext() const;
-    // The airings as tab-separated lines, a header first, numbers "%.1lf";
-    // every line ends with a line break.
+    // The airings as tab-separated lines, a header first, numbers "%.1lf"
+    // with the decimal mark of the copies; every line ends with a line break.
     std::string Tabelle() const;
 };
 

@@ -55,7 +55,7 @@ DialogTemplate listenTemplate(int ersteId) {
     t.caption = kopf ? kopf : "Listfeld";
 
     Group liste{"", {}, {}, 0};
-    liste.rows = {Row{{cell(listBoxDef(IDC_LISTE))}}};
+    liste.rows = {Row{{cell(listBoxDef(IDC_LISTE, 0, {{"g/h", true}, {"Quelle", false}}))}}};
     Group seite{"", {}, {}, 1};
     seite.rows = {
         Row{{cell(buttonDef(IDC_LISTE_OK, "&OK"))}},

@@ -2,11 +2,10 @@
 
 #include <iterator>
 
-#include "common/Zahlen.h"
+#include "common/Kopie.h"
 #include "common/Zwischenablage.h"
 #include "pages/RaumDaten.h"
 #include "project/Block.h"
-#include "project/Token.h"
 
 namespace {
 
@@ -35,38 +34,38 @@ std::size_t FeuAuslDaten::parseBlock(const std::string& text, std::size_t pos) {
 // columns stay empty and its numbers 0, so that the columns keep their places.
 std::string FeuAuslDaten::copyLine() const {
     std::string out;
-    writeText(out, Raum ? Raum->RaumNr : std::string());
-    writeText(out, Raum ? Raum->RaumBez : std::string());
-    writeDouble(out, Raum ? Raum->FBFlaeche : 0.0);
-    writeDouble(out, TempAussen);
-    writeDouble(out, PhiAussen);
-    writeDouble(out, LuftdruckPa / 100);
-    writeDouble(out, fRsi);
-    writeDouble(out, TempRaum);
-    writeDouble(out, PhiKritBauteil);
-    writeInt(out, Andauer);
-    writeDouble(out, AnzPers);
-    writeDouble(out, PersLast);
-    writeDouble(out, FBFlaecheNE);
-    writeDouble(out, FlaechLast);
-    writeDouble(out, IndivLast);
-    writeDouble(out, FeuchteLastTag);
-    writeDouble(out, VolNachbar);
-    writeDouble(out, TempNachbar);
-    writeDouble(out, PhiNachbar);
-    writeDouble(out, Rueckwaermezahl);
-    writeDouble(out, Rueckfeuchtezahl);
-    writeDouble(out, TempAbluft);
-    writeDouble(out, PhiAbluft);
-    writeDouble(out, TempZu);
-    writeDouble(out, FeuchteZu);
-    writeDouble(out, TempOberfl);
-    writeDouble(out, FeuchteKrit);
-    writeDouble(out, PhiKritRaum);
-    writeDouble(out, VolFL);
-    writeDouble(out, HeizlastTrocken);
-    writeDouble(out, HeizlastFeucht);
-    out += formatFixed(HeizlastGesamt, 1);
+    copyCell(out, Raum ? Raum->RaumNr : std::string());
+    copyCell(out, Raum ? Raum->RaumBez : std::string());
+    copyDouble(out, Raum ? Raum->FBFlaeche : 0.0);
+    copyDouble(out, TempAussen);
+    copyDouble(out, PhiAussen);
+    copyDouble(out, LuftdruckPa / 100);
+    copyDouble(out, fRsi);
+    copyDouble(out, TempRaum);
+    copyDouble(out, PhiKritBauteil);
+    copyInt(out, Andauer);
+    copyDouble(out, AnzPers);
+    copyDouble(out, PersLast);
+    copyDouble(out, FBFlaecheNE);
+    copyDouble(out, FlaechLast);
+    copyDouble(out, IndivLast);
+    copyDouble(out, FeuchteLastTag);
+    copyDouble(out, VolNachbar);
+    copyDouble(out, TempNachbar);
+    copyDouble(out, PhiNachbar);
+    copyDouble(out, Rueckwaermezahl);
+    copyDouble(out, Rueckfeuchtezahl);
+    copyDouble(out, TempAbluft);
+    copyDouble(out, PhiAbluft);
+    copyDouble(out, TempZu);
+    copyDouble(out, FeuchteZu);
+    copyDouble(out, TempOberfl);
+    copyDouble(out, FeuchteKrit);
+    copyDouble(out, PhiKritRaum);
+    copyDouble(out, VolFL);
+    copyDouble(out, HeizlastTrocken);
+    copyDouble(out, HeizlastFeucht);
+    out += copyNumber(HeizlastGesamt, 1);
     return out;
 }
 
@@ -76,11 +75,11 @@ std::string FeuAuslDaten::zoneRow() const {
         z[1] = Raum->RaumNr;
         z[2] = Raum->RaumBez;
     }
-    z[3] = formatFixed(Raum ? Raum->VolRaumluft : 0.0, 3);
-    z[4] = formatFixed(Raum ? Raum->FBFlaeche : 0.0, 3);
-    z[5] = formatFixed(VolFL, 3);
+    z[3] = copyNumber(Raum ? Raum->VolRaumluft : 0.0, 3);
+    z[4] = copyNumber(Raum ? Raum->FBFlaeche : 0.0, 3);
+    z[5] = copyNumber(VolFL, 3);
     z[10] = 'x';  // the FeuAusl column
     return z.text();
 }
 
-std::string FeuAuslDaten::volFLText() const { return formatFixed(VolFL, 1); }
+std::string FeuAuslDaten::volFLText() const { return copyNumber(VolFL, 1); }

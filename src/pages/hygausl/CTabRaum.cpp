@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/Eingabe.h"
+#include "common/Kopie.h"
 #include "common/Meldung.h"
 #include "common/Zahlen.h"
 #include "pages/hygausl/Berechnung.h"
@@ -347,7 +348,7 @@ std::optional<Rgb> CTabRaum::textColor(int id) const {
     return Seite::textColor(id);
 }
 
-std::string CTabRaum::Kopierwert() const { return formatFixed(Daten.LW, 2); }
+std::string CTabRaum::Kopierwert() const { return copyNumber(Daten.LW, 2); }
 
 // The room's block starts the file.
 void CTabRaum::BlockSchreiben(std::string& text) const {

@@ -3,10 +3,9 @@
 #include <iterator>
 
 #include "common/Eingabe.h"
-#include "common/Zahlen.h"
+#include "common/Kopie.h"
 #include "common/Zwischenablage.h"
 #include "project/Block.h"
-#include "project/Token.h"
 
 namespace {
 
@@ -36,39 +35,38 @@ std::size_t RaumDaten::parseBlock(const std::string& text, std::size_t pos) {
 
 std::string RaumDaten::copyLine() const {
     std::string out;
-    writeText(out, RaumNr);
-    writeText(out, RaumBez);
-    writeDouble(out, UmschlFlaeche);
-    writeDouble(out, FBFlaeche);
-    writeDouble(out, Hoehe);
-    writeDouble(out, Moeblierung);
-    writeDouble(out, AnzPers);
-    writeDouble(out, BelegFlaeche);
-    writeText(out, AlterLabel(AlterIdx));
-    writeText(out, AktIdx < 0 ? AktText : AktLabel(AktIdx));
-    writeDouble(out, CO2Zu);
-    writeDouble(out, CO2Ausleg);
-    writeDouble(out, CO2Anf);
-    writeInt(out, BelegZeit);
-    writeDouble(out, PersLuftrateErr);
-    writeDouble(out, PersLuftrateGew);
-    writeDouble(out, ProzUnzuf);
-    writeText(out, labelAt(kEmissLabel, EmissKlasse));
-    writeDouble(out, GebLuftrate);
-    writeDouble(out, RauchLuftrate);
-    writeDouble(out, FBFlaeche * Hoehe);
-    writeDouble(out, VolRaumluft);
-    writeDouble(out, PersGesamt);
-    writeDouble(out, VolPers);
-    writeDouble(out, VolGeb);
-    // An addition that names none leaves its field out.
-    if (AdditionArt >= 0 && AdditionArt < static_cast<int>(std::size(kAdditionLabel)))
-        writeText(out, kAdditionLabel[AdditionArt]);
-    writeDouble(out, VolGesamt);
-    writeDouble(out, LW);
-    writeDouble(out, VolMin());
-    writeDouble(out, CO2Mittel);
-    out += formatLf(CO2End);
+    copyCell(out, RaumNr);
+    copyCell(out, RaumBez);
+    copyDouble(out, UmschlFlaeche);
+    copyDouble(out, FBFlaeche);
+    copyDouble(out, Hoehe);
+    copyDouble(out, Moeblierung);
+    copyDouble(out, AnzPers);
+    copyDouble(out, BelegFlaeche);
+    copyCell(out, AlterLabel(AlterIdx));
+    copyCell(out, AktIdx < 0 ? AktText : AktLabel(AktIdx));
+    copyDouble(out, CO2Zu);
+    copyDouble(out, CO2Ausleg);
+    copyDouble(out, CO2Anf);
+    copyInt(out, BelegZeit);
+    copyDouble(out, PersLuftrateErr);
+    copyDouble(out, PersLuftrateGew);
+    copyDouble(out, ProzUnzuf);
+    copyCell(out, labelAt(kEmissLabel, EmissKlasse));
+    copyDouble(out, GebLuftrate);
+    copyDouble(out, RauchLuftrate);
+    copyDouble(out, FBFlaeche * Hoehe);
+    copyDouble(out, VolRaumluft);
+    copyDouble(out, PersGesamt);
+    copyDouble(out, VolPers);
+    copyDouble(out, VolGeb);
+    // An addition that names none keeps its field, empty.
+    copyCell(out, labelAt(kAdditionLabel, AdditionArt));
+    copyDouble(out, VolGesamt);
+    copyDouble(out, LW);
+    copyDouble(out, VolMin());
+    copyDouble(out, CO2Mittel);
+    out += copyNumber(CO2End, 6);
     return out;
 }
 
@@ -76,9 +74,9 @@ std::string RaumDaten::zoneRow() const {
     ZonenZeile z;
     z[1] = RaumNr;
     z[2] = RaumBez;
-    z[3] = formatFixed(VolRaumluft, 3);
-    z[4] = formatFixed(FBFlaeche, 3);
-    z[5] = formatFixed(VolGesamt, 3);
+    z[3] = copyNumber(VolRaumluft, 3);
+    z[4] = copyNumber(FBFlaeche, 3);
+    z[5] = copyNumber(VolGesamt, 3);
     const std::string x(1, 'x');
     if (Merker & 1) z[8] = x;  // person rate from the CO2 balance
     else z[7] = x;             // chosen person rate

@@ -170,6 +170,7 @@ DialogTemplate simu::Vorlage() {
 
     t.groups = {raum, personen, co2, zuluft, qualitaet, zustand, parameter, feuchte};
     t.buttons = {
+        buttonDef(IDC_VON_HYGAUSL, "Von HygAusl übernehmen"),
         buttonDef(IDC_BERECHNEN, "&Berechnen"),
         buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"),
         buttonDef(IDC_VOLZU_KOPIEREN, "&VolZu kopieren"),
@@ -177,7 +178,7 @@ DialogTemplate simu::Vorlage() {
     };
     t.tabOrder = {IDC_ANZPERS,  IDC_ALTER,     IDC_AKTIVITAET, IDC_BELEGZEIT,     IDC_LUFTDRUCK,
                   IDC_TEMPZU,   IDC_FEUCHTEZU, IDC_FAKTSPEICH, IDC_TEMPRAUM,      IDC_FEUCHTELAST,
-                  IDC_PHIANF,   IDC_CO2ZU,     IDC_CO2ANF,     IDC_VOLZU,         IDC_BERECHNEN,
+                  IDC_PHIANF,   IDC_CO2ZU,     IDC_CO2ANF,     IDC_VOLZU,         IDC_VON_HYGAUSL, IDC_BERECHNEN,
                   IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE};
     return t;
 }
@@ -187,6 +188,23 @@ CTabSimu::CTabSimu()
     RaumAnbinden(Daten.Raum, RaumAb::Berechnung,
                  {{IDC_RAUMNR, RaumWert::Nr}, {IDC_RAUMBEZ, RaumWert::Bez}, {IDC_VOLRAUMLUFT, RaumWert::VolRaumluft}});
     AbgabeVerfolgen(IDC_AKTIVITAET, IDC_ALTER, IDC_CO2ABGABE);
+    onClicked(IDC_VON_HYGAUSL, &CTabSimu::OnVonHygAusl);
+}
+
+// The inputs the HygAusl page holds, as its last calculation used them: the
+// persons it counted, age, activity, occupancy time and CO2 levels (the two
+// pages offer the same lists), and its total flow as the supply flow. The
+// fields only; "Berechnen" reads them.
+void CTabSimu::OnVonHygAusl() {
+    const RaumDaten* r = BerechneterRaum("Simu");
+    if (!r) return;
+    edit(IDC_ANZPERS).setText(formatFixed(r->PersGesamt, 1));
+    combo(IDC_ALTER).setCurSel(r->AlterIdx);
+    showPreset(*this, IDC_AKTIVITAET, r->AktIdx, r->AktText);
+    edit(IDC_BELEGZEIT).setText(formatInt(r->BelegZeit));
+    showPreset(*this, IDC_CO2ZU, r->CO2ZuIdx, r->CO2ZuText);
+    showPreset(*this, IDC_CO2ANF, r->CO2AnfIdx, r->CO2AnfText);
+    edit(IDC_VOLZU).setText(formatFixed(r->VolGesamt, 1));
 }
 
 void CTabSimu::OnInitDialog() {

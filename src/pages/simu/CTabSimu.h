@@ -63,6 +63,7 @@ inline constexpr int IDC_BERECHNEN = 1031;
 inline constexpr int IDC_ALLES_KOPIEREN = 1093;
 inline constexpr int IDC_VOLZU_KOPIEREN = 1171;
 inline constexpr int IDC_ZUR_ZONE = 1094;
+inline constexpr int IDC_VON_HYGAUSL = 1172;
 
 
 // Dialog 106 as data.
@@ -92,4 +93,7 @@ protected:
     std::string Kopierzeile() const override { return Daten.Raum ? Daten.copyLine(*Daten.Raum) : std::string(); }
     std::string Zonenzeile() const override { return Daten.zoneRow(*Daten.Raum); }
     std::string Kopierwert() const override { return Daten.volZuText(); }
+
+private:
+    void OnVonHygAusl();
 };

@@ -3,11 +3,10 @@
 #include <iterator>
 
 #include "common/Eingabe.h"
-#include "common/Zahlen.h"
+#include "common/Kopie.h"
 #include "common/Zwischenablage.h"
 #include "pages/RaumDaten.h"
 #include "project/Block.h"
-#include "project/Token.h"
 
 namespace {
 
@@ -34,35 +33,35 @@ std::size_t SimuDaten::parseBlock(const std::string& text, std::size_t pos) {
 
 std::string SimuDaten::copyLine(const RaumDaten& raum) const {
     std::string s;
-    writeText(s, raum.RaumNr);
-    writeText(s, raum.RaumBez);
-    writeDouble(s, raum.VolRaumluft);
-    writeDouble(s, AnzPers);
-    writeText(s, AlterLabel(AlterIdx));
-    writeText(s, AktIdx < 0 ? AktText : AktLabel(AktIdx));
-    writeInt(s, BelegZeit);
-    writeDouble(s, CO2Zu);
-    writeDouble(s, CO2Anf);
-    writeDouble(s, VolZu);
-    writeDouble(s, Luftdruck);
-    writeDouble(s, TempZu);
-    writeDouble(s, FeuchteZu);
-    writeDouble(s, PhiZu);
-    writeDouble(s, FaktSpeich);
-    writeDouble(s, TempRaum);
-    writeDouble(s, FeuchteLast);
-    writeDouble(s, PhiAnf);
-    writeDouble(s, FeuchteAnf);
-    writeDouble(s, CO2End);
-    writeDouble(s, CO2Mittel);
-    writeDouble(s, quotientOrZero(VolZu, raum.VolRaumluft));
-    writeDouble(s, quotientOrZero(VolZu, AnzPers));
-    writeDouble(s, ProzUnzuf);
-    writeDouble(s, PhiEnd);
-    writeDouble(s, FeuchteEnd);
-    writeDouble(s, HeizlastTrocken);
-    writeDouble(s, HeizlastFeucht);
-    s += formatLf(HeizlastGesamt);
+    copyCell(s, raum.RaumNr);
+    copyCell(s, raum.RaumBez);
+    copyDouble(s, raum.VolRaumluft);
+    copyDouble(s, AnzPers);
+    copyCell(s, AlterLabel(AlterIdx));
+    copyCell(s, AktIdx < 0 ? AktText : AktLabel(AktIdx));
+    copyInt(s, BelegZeit);
+    copyDouble(s, CO2Zu);
+    copyDouble(s, CO2Anf);
+    copyDouble(s, VolZu);
+    copyDouble(s, Luftdruck);
+    copyDouble(s, TempZu);
+    copyDouble(s, FeuchteZu);
+    copyDouble(s, PhiZu);
+    copyDouble(s, FaktSpeich);
+    copyDouble(s, TempRaum);
+    copyDouble(s, FeuchteLast);
+    copyDouble(s, PhiAnf);
+    copyDouble(s, FeuchteAnf);
+    copyDouble(s, CO2End);
+    copyDouble(s, CO2Mittel);
+    copyDouble(s, quotientOrZero(VolZu, raum.VolRaumluft));
+    copyDouble(s, quotientOrZero(VolZu, AnzPers));
+    copyDouble(s, ProzUnzuf);
+    copyDouble(s, PhiEnd);
+    copyDouble(s, FeuchteEnd);
+    copyDouble(s, HeizlastTrocken);
+    copyDouble(s, HeizlastFeucht);
+    s += copyNumber(HeizlastGesamt, 6);
     return s;
 }
 
@@ -70,11 +69,11 @@ std::string SimuDaten::zoneRow(const RaumDaten& raum) const {
     ZonenZeile z;
     z[1] = raum.RaumNr;
     z[2] = raum.RaumBez;
-    z[3] = formatFixed(raum.VolRaumluft, 3);
-    z[4] = formatFixed(raum.FBFlaeche, 3);
-    z[5] = formatFixed(VolZu, 3);
+    z[3] = copyNumber(raum.VolRaumluft, 3);
+    z[4] = copyNumber(raum.FBFlaeche, 3);
+    z[5] = copyNumber(VolZu, 3);
     z[16] = std::string(1, 'x');  // the Simu mark
     return z.text();
 }
 
-std::string SimuDaten::volZuText() const { return formatFixed(VolZu, 1); }
+std::string SimuDaten::volZuText() const { return copyNumber(VolZu, 1); }

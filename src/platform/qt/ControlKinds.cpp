@@ -6,9 +6,9 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -16,10 +16,12 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "platform/qt/Accessible.h"
 #include "platform/qt/Cp1252Validator.h"
 #include "platform/qt/DialogViewParts.h"
 #include "platform/qt/ViewWidgets.h"
@@ -136,41 +138,88 @@ struct DialogView::Kinds {
 
     // ---- ListBox ----
 
-    static void createListBox(DialogView& view, Binding& b, const ControlSpec&, const Shape& s, QWidget* parent) {
-        auto* l = new QListWidget(parent);
+    // A list of rows; with columns, each under its header.
+    static void createListBox(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s, QWidget* parent) {
+        auto* l = new QTreeWidget(parent);
+        l->setRootIsDecorated(false);
+        l->setUniformRowHeights(true);
         l->setSelectionMode(QAbstractItemView::MultiSelection);
+        l->setSelectionBehavior(QAbstractItemView::SelectRows);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setMinimumWidth(s.width);
+        const auto& columns = def.columns;
+        l->setColumnCount(std::max<int>(1, static_cast<int>(columns.size())));
+        if (columns.empty()) {
+            l->setHeaderHidden(true);
+        } else {
+            QStringList titles;
+            for (const auto& c : columns) titles << q(c.title);
+            l->setHeaderLabels(titles);
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                if (columns[c].rightAlign)
+                    l->headerItem()->setTextAlignment(static_cast<int>(c), Qt::AlignRight | Qt::AlignVCenter);
+            l->header()->setStretchLastSection(true);
+            l->header()->setSectionsMovable(false);
+        }
         // A list in a row of its own is the dialog's main part.
-        const int lines = (!s.fieldLook && !s.inFieldColumn) ? 16 : 6;
-        l->setFixedHeight(l->fontMetrics().lineSpacing() * lines + 2 * l->frameWidth() + 4);
-        l->setUniformItemSizes(true);
+        b.listRows = (!s.fieldLook && !s.inFieldColumn) ? 16 : 6;
         const int id = b.id;
-        connect(l, &QListWidget::itemSelectionChanged, &view, [&view, id] { view.listSelectionChanged(id); });
+        connect(l, &QTreeWidget::itemSelectionChanged, &view, [&view, id] { view.listSelectionChanged(id); });
         b.list = l;
         b.widget = l;
+    }
+
+    // An entry is a row; its tabs separate the cells of the columns. A cell
+    // shows on one line; the entries themselves stay as they are. The list is
+    // as wide as its columns and as high as its rows, up to a limit, and
+    // scrolls beyond that.
+    static void fillList(DialogView& view, Binding& b, const std::vector<std::string>& entries) {
+        QTreeWidget* t = b.list;
+        t->clear();
+        const auto& columns = view.dlg_.control(b.id).definition().columns;
+        const int n = t->columnCount();
+        QList<QTreeWidgetItem*> items;
+        for (const auto& e : entries) {
+            const QStringList parts = q(e).split(QLatin1Char('\t'));
+            auto* item = new QTreeWidgetItem;
+            for (int c = 0; c < n && c < parts.size(); ++c) {
+                // The last column takes what is left, tabs included.
+                QString cell = c + 1 == n ? parts.mid(c).join(QLatin1Char(' ')) : parts[c];
+                item->setText(c, cell.trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                if (static_cast<std::size_t>(c) < columns.size() && columns[static_cast<std::size_t>(c)].rightAlign)
+                    item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+            }
+            items << item;
+        }
+        t->addTopLevelItems(items);
+
+        const QFontMetrics fm(t->font());
+        int width = 0;
+        for (int c = 0; c < n; ++c) {
+            t->resizeColumnToContents(c);
+            const int w = std::min(t->columnWidth(c) + fm.averageCharWidth() * 2, fm.averageCharWidth() * 70);
+            t->setColumnWidth(c, w);
+            width += w;
+        }
+        const int frame = 2 * t->frameWidth();
+        const int scroll = t->verticalScrollBar()->sizeHint().width();
+        t->setMinimumWidth(std::max(b.fieldWidth, width + scroll + frame));
+
+        constexpr int kMostRows = 40;
+        const int rows = std::clamp(static_cast<int>(entries.size()), b.listRows, kMostRows);
+        const int rowHeight = t->topLevelItemCount() > 0 ? t->sizeHintForRow(0) : fm.height() + 4;
+        const int header = t->isHeaderHidden() ? 0 : t->header()->sizeHint().height();
+        t->setFixedHeight(rows * rowHeight + header + frame);
     }
 
     static void showListBox(DialogView& view, Binding& b) {
         const ListBox& l = view.dlg_.listBox(b.id);
         if (l.entries() != b.entries) {
-            b.list->clear();
-            // An entry shows on one line; the entries themselves stay as they are.
-            int widest = 0;
-            const QFontMetrics fm(b.list->font());
-            for (const auto& e : l.entries()) {
-                const QString shown = q(e).trimmed().replace(QLatin1Char('\n'), QLatin1Char(' '));
-                b.list->addItem(shown);
-                // A tab stands for up to 80 pixels.
-                widest = std::max(widest, fm.horizontalAdvance(shown) + 80);
-            }
-            const int limit = fm.averageCharWidth() * 70;
-            b.list->setMinimumWidth(std::max(b.fieldWidth, std::min(widest, limit) +
-                                                               b.list->verticalScrollBar()->sizeHint().width() +
-                                                               2 * b.list->frameWidth() + 8));
+            fillList(view, b, l.entries());
             b.entries = l.entries();
         }
-        for (int i = 0; i < b.list->count(); ++i) {
-            QListWidgetItem* item = b.list->item(i);
+        for (int i = 0; i < b.list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = b.list->topLevelItem(i);
             if (item->isSelected() != l.selected(i)) item->setSelected(l.selected(i));
         }
     }
@@ -178,7 +227,7 @@ struct DialogView::Kinds {
     // ---- Static ----
 
     static void createStatic(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s, QWidget* parent) {
-        auto* l = new QLabel(parent);
+        auto* l = new ValueLabel(parent);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment((s.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         if (s.fieldLook) {
@@ -307,6 +356,7 @@ struct DialogView::Kinds {
                 auto* l = new QVBoxLayout(place);
                 l->setContentsMargins(0, 0, 0, 0);
                 b.tabs->addTab(place, q(text));
+                place->setAccessibleName(withoutMnemonic(q(text)));
                 b.pagePlaces.push_back(place);
             }
             b.pageViews.assign(b.tabTexts.size(), nullptr);

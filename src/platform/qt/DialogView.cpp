@@ -1,10 +1,12 @@
 #include "platform/qt/DialogView.h"
 
+#include "platform/qt/Accessible.h"
 #include "platform/qt/DialogViewParts.h"
 
 namespace platform::qt {
 
 DialogView::DialogView(Dialog& dlg, Role role, QWidget* parent) : QWidget(parent), dlg_(dlg), role_(role) {
+    keepFocusVisible();
     build();
     for (auto& [id, b] : bindings_) sync(*b);
     alignColumns();

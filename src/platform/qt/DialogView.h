@@ -23,7 +23,8 @@ class QGridLayout;
 class QLabel;
 class QLayoutItem;
 class QLineEdit;
-class QListWidget;
+class QTimer;
+class QTreeWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -53,6 +54,12 @@ public:
 
     // Keyboard focus to the first control that takes it.
     void focusFirst();
+
+    // A quiet text in the button row of a window, under the texts on its
+    // left, that goes again after `ms` milliseconds; a new one replaces it.
+    // A view without texts in its button row shows none.
+    void showStatus(const QString& text, int ms);
+    QString statusText() const;
 
     // Runs when the dialog ends (set by the window that shows it).
     std::function<void(int)> onEnded;
@@ -85,6 +92,12 @@ private:
     QLayoutItem* textItem(const std::string& text, QWidget* owner);
     void applyTabOrder();
 
+    // names for the accessibility interface (DialogViewNames.cpp)
+    void nameRow(const Row& row, const Row* above, const std::string& groupTitle);
+    void nameControl(const ControlSpec& def, const std::string& label, const std::string& unit,
+                     const std::string& fallback);
+    void describe(Binding& b);
+
     // dialog -> widgets (DialogViewSync.cpp)
     void sync(Binding& b);
     void refreshColours(Binding& b);
@@ -104,6 +117,8 @@ private:
     std::map<int, QWidget*> optionWidgets_;  // radio button id -> its button
     std::map<QWidget*, QObject*> textLayers_;  // who draws the labels and units standing in a widget
     std::vector<std::vector<QGridLayout*>> columnGrids_;  // the grids of the groups, by page column
+    QLabel* status_ = nullptr;
+    QTimer* statusTimer_ = nullptr;
     int syncing_ = 0;                        // > 0 while the view follows the dialog
     int fieldHeight_ = 0;
     int fieldWidth_ = 0;

@@ -8,35 +8,19 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/Accessible.h"
 #include "platform/qt/DialogViewParts.h"
 #include "platform/qt/ViewWidgets.h"
 
 namespace platform::qt {
 
 namespace {
-
-// A static text shows "&" as the mnemonic of the control it labels; without
-// such a control the mark goes and "&&" stays a plain "&".
-QString withoutMnemonic(const QString& s) {
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == QLatin1Char('&')) {
-            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) {
-                out += QLatin1Char('&');
-                ++i;
-            }
-            continue;
-        }
-        out += s[i];
-    }
-    return out;
-}
 
 // Where a control of a label row stands decides how it looks.
 enum class Place {
@@ -139,7 +123,12 @@ QWidget* DialogView::buildGroup(const Group& g, QWidget* parent, std::vector<QGr
         v->addLayout(grid);
         if (grids) grids->push_back(grid);
         int r = 0;
-        for (const Row& row : g.rows) r += buildRow(grid, r, row, box);
+        const Row* above = nullptr;
+        for (const Row& row : g.rows) {
+            r += buildRow(grid, r, row, box);
+            nameRow(row, above, g.title);
+            above = &row;
+        }
     }
     for (const Group& sub : g.groups) v->addWidget(buildGroup(sub, box, nullptr));
     return box;
@@ -246,19 +235,26 @@ int DialogView::buildRow(QGridLayout* grid, int r, const Row& row, QWidget* pare
 // radio button: each button labels its control, one grid row each, as radio
 // buttons that choose between fields stand on a form. Returns the rows used,
 // 0 when the row is not of that kind.
-int DialogView::buildRadioRows(QGridLayout* grid, int r, const Row& row, QWidget* parent) {
+std::vector<std::pair<std::size_t, std::size_t>> radioParts(const Row& row) {
     const auto& cells = row.cells;
-    if (cells.size() < 3 || !cells[0].isControl || cells[0].control.kind != ControlKind::Radio) return 0;
+    if (cells.size() < 3 || !cells[0].isControl || cells[0].control.kind != ControlKind::Radio) return {};
     std::vector<std::pair<std::size_t, std::size_t>> parts;  // [first, end) per button
     for (std::size_t i = 1; i < cells.size();) {
-        if (!cells[i].isControl) return 0;
+        if (!cells[i].isControl) return {};
         std::size_t j = i + 1;
         while (j < cells.size() && !cells[j].isControl) ++j;
         parts.emplace_back(i, j);
         i = j;
     }
+    if (parts.size() != cells[0].control.radios.size()) return {};
+    return parts;
+}
+
+int DialogView::buildRadioRows(QGridLayout* grid, int r, const Row& row, QWidget* parent) {
+    const auto& cells = row.cells;
+    const auto parts = radioParts(row);
+    if (parts.empty()) return 0;
     const ControlSpec& radio = cells[0].control;
-    if (parts.size() != radio.radios.size()) return 0;
 
     QWidget* box = createControl(radio, parent, false, false);
     Binding& b = *bindings_.at(radio.id);
@@ -302,19 +298,53 @@ void DialogView::buildButtonRow(QWidget* parent, QBoxLayout* into) {
     const bool anyText =
         std::any_of(buttons.begin(), buttons.end(), [](const ControlSpec& s) { return s.kind == ControlKind::Static; });
     // A window's buttons stand on the right, a page's on the left; texts in
-    // the row stay on the left.
+    // the row stay on the left, and other controls that stand before the
+    // buttons next to them. A window whose row begins with texts (the main
+    // window) shows its status line under that part: empty until a text
+    // comes, as wide as that part, so that it never widens the window.
+    QBoxLayout* line = row;  // where the texts and the controls before the buttons go
+    QVBoxLayout* left = nullptr;
+    if (anyText && role_ == Role::Window) {
+        left = new QVBoxLayout;
+        left->setSpacing(0);
+        line = new QHBoxLayout;
+        line->setSpacing(6);
+        left->addLayout(line);
+        row->addLayout(left, 1);
+    }
     if (!anyText && role_ == Role::Window) row->addStretch(1);
     bool stretched = !anyText;
+    bool buttonsBegun = false;
     for (const ControlSpec& def : buttons) {
         if (!stretched && def.kind != ControlKind::Static) {
-            row->addStretch(1);
+            line->addStretch(1);
             stretched = true;
         }
-        row->addWidget(createControl(def, parent, false, false));
+        buttonsBegun = buttonsBegun || def.kind == ControlKind::Button;
+        QWidget* w = createControl(def, parent, false, false);
+        if (!buttonsBegun) line->addWidget(w);
+        else row->addWidget(w, 0, left ? Qt::AlignTop : Qt::Alignment());  // in line with the texts
+    }
+    if (left) {
+        status_ = new QLabel(parent);
+        status_->setTextFormat(Qt::PlainText);
+        status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        left->addWidget(status_);
+        statusTimer_ = new QTimer(this);
+        statusTimer_->setSingleShot(true);
+        connect(statusTimer_, &QTimer::timeout, status_, &QLabel::clear);
     }
     if (role_ == Role::Page) row->addStretch(1);
     into->addLayout(row);
 }
+
+void DialogView::showStatus(const QString& text, int ms) {
+    if (!status_) return;
+    status_->setText(text);
+    statusTimer_->start(ms);
+}
+
+QString DialogView::statusText() const { return status_ ? status_->text() : QString(); }
 
 QLayoutItem* DialogView::textItem(const std::string& text, QWidget* owner) {
     auto& layer = textLayers_[owner];
@@ -347,6 +377,7 @@ QWidget* DialogView::createControl(const ControlSpec& def, QWidget* parent, bool
     b->basePalette = b->widget->palette();
     QWidget* w = b->widget;
     bindings_[def.id] = std::move(b);
+    nameControl(def, {}, {}, {});  // its own caption; the row it stands in names it further
     return w;
 }
 

@@ -2,7 +2,7 @@
 // calls; the widget then shows what the dialog made of it.
 
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QTreeWidget>
 
 #include "platform/qt/DialogViewParts.h"
 
@@ -33,10 +33,10 @@ void DialogView::listSelectionChanged(int id) {
     if (it == bindings_.end()) return;
     Binding& b = *it->second;
     // The widget toggled an entry; the list box learns which by comparing.
-    for (int i = 0; i < b.list->count(); ++i) {
+    for (int i = 0; i < b.list->topLevelItemCount(); ++i) {
         const ListBox& l = dlg_.listBox(id);
         if (i >= l.count()) break;
-        if (b.list->item(i)->isSelected() != l.selected(i)) dlg_.userToggleItem(id, i);
+        if (b.list->topLevelItem(i)->isSelected() != l.selected(i)) dlg_.userToggleItem(id, i);
     }
     sync(b);
 }

@@ -5,12 +5,15 @@
 //   ControlKinds.cpp      each control kind: its widget, and how it shows its control
 //   DialogViewSync.cpp    dialog -> widgets: changes, colours
 //   DialogViewInput.cpp   widgets -> dialog: what the user did
+//   DialogViewNames.cpp   what the accessibility interface says for each control
 //   ViewWidgets.h         the helper widgets
 
 #include <QPalette>
+#include <QString>
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/DialogView.h"
@@ -23,7 +26,7 @@ struct DialogView::Binding {
     QWidget* widget = nullptr;  // the widget that stands for the control (a container for radios)
     QLineEdit* edit = nullptr;
     QComboBox* combo = nullptr;
-    QListWidget* list = nullptr;
+    QTreeWidget* list = nullptr;
     QLabel* label = nullptr;
     QCheckBox* check = nullptr;
     QButtonGroup* radios = nullptr;
@@ -39,8 +42,12 @@ struct DialogView::Binding {
     int shownTab = -1;
 
     int fieldWidth = 0;  // the width the control has at least
+    int listRows = 0;    // a list shows at least these rows
     bool alone = false;  // the only cell of its row
     std::string tooltip;
+    bool result = false;        // a calculated result
+    QString accessibleUnit;     // its description, unless it falls short of its minimum
+    bool belowMinimum = false;  // shown red on a page
     QPalette basePalette;
     bool coloured = false;
     std::optional<Rgb> fg, bg;
@@ -64,6 +71,11 @@ struct DialogView::Kind {
     bool takesFocus = true;  // stands in the keyboard order
     bool coloured = true;    // follows the dialog's colour answers
 };
+
+// A row of a radio group followed by one control (with its unit texts) per
+// radio button: the cells [first, end) of each button's control; empty for
+// a row of another shape.
+std::vector<std::pair<std::size_t, std::size_t>> radioParts(const Row& row);
 
 // While it lives, the view follows the dialog and ignores the widgets' signals.
 struct Syncing {

@@ -46,6 +46,7 @@ void DialogView::sync(Binding& b) {
         const QString tip = b.tooltip.empty() ? QString() : Qt::convertFromPlainText(q(b.tooltip));
         b.widget->setToolTip(tip);
         for (auto* rb : b.radioButtons) rb->setToolTip(tip);
+        describe(b);
     }
 
     kindOf(b.kind).show(*this, b);
@@ -59,6 +60,10 @@ void DialogView::refreshColours(Binding& b) {
     b.coloured = true;
     b.fg = fg;
     b.bg = bg;
+    if (const bool below = b.result && role_ == Role::Page && fg == kRed; below != b.belowMinimum) {
+        b.belowMinimum = below;
+        describe(b);
+    }
     QPalette p = b.basePalette;
     // Only enabled controls take the colours; a disabled one stays grey.
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {

@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include "platform/qt/Accessible.h"
+
 namespace platform::qt {
 
 namespace {
@@ -96,6 +98,8 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(split);
 
     setWindowTitle(browser_->documentTitle());
+    nameControl(contents_, QStringLiteral("Inhalt"));
+    nameControl(browser_, browser_->documentTitle());
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QSize room = screen ? screen->availableGeometry().size() : QSize(1024, 768);
     resize(QSize(1020, 760).boundedTo(room * 0.9));

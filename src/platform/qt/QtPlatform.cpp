@@ -12,12 +12,14 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
 
 #include "platform/Dialog.h"
+#include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"
 #include "platform/qt/GuideWindow.h"
 
@@ -203,6 +205,31 @@ bool QtPlatform::showGuide() {
     if (!guide_) return false;
     guide_->bringToFront();
     return true;
+}
+
+void QtPlatform::showStatus(const std::string& text) {
+    // The main window: the outermost running one, or the one without a parent.
+    DialogWindow* main = windows_.empty() ? nullptr : windows_.front();
+    if (!main) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = dynamic_cast<DialogWindow*>(w);
+            if (d && !d->parentWidget() && d->isVisible()) main = d;
+        }
+    }
+    constexpr int kStatusMs = 4000;
+    if (main) main->view()->showStatus(q(text), kStatusMs);
+}
+
+namespace {
+QSettings userSettings() { return QSettings(QStringLiteral("Kavero"), QStringLiteral("Kavero")); }
+}  // namespace
+
+std::string QtPlatform::setting(const std::string& key) {
+    return userSettings().value(q(key)).toString().toStdString();
+}
+
+void QtPlatform::setSetting(const std::string& key, const std::string& value) {
+    userSettings().setValue(q(key), q(value));
 }
 
 std::string QtPlatform::modulePath() { return QCoreApplication::applicationFilePath().toStdString(); }

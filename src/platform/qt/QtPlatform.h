@@ -38,6 +38,11 @@ public:
     bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
+    // In the bottom row of the main window, for four seconds.
+    void showStatus(const std::string& text) override;
+    // QSettings of the user ("Kavero", "Kavero").
+    std::string setting(const std::string& key) override;
+    void setSetting(const std::string& key, const std::string& value) override;
 
     // The window a box or dialog opens over: the innermost running modal window.
     QWidget* activeWindow() const;

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/Accessible.h"
+
 namespace platform::qt {
 
 inline QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -126,9 +128,9 @@ private:
 
 // A combo box as wide as the view decides, whose open list is as wide as its
 // longest entry; neither needs the list built before it first opens.
-class FieldCombo : public QComboBox {
+class FieldCombo : public NamedComboBox {
 public:
-    explicit FieldCombo(QWidget* parent) : QComboBox(parent) {}
+    explicit FieldCombo(QWidget* parent) : NamedComboBox(parent) {}
     void setWidths(int field, int list) {
         field_ = field;
         list_ = list;

@@ -59,6 +59,11 @@ int FakePlatform::runModal(Dialog& dlg) {
     return dlg.ended() ? dlg.result() : IDCANCEL;
 }
 
+std::string FakePlatform::setting(const std::string& key) {
+    auto it = settings.find(key);
+    return it == settings.end() ? std::string() : it->second;
+}
+
 std::vector<std::string> FakePlatform::boxTexts() const {
     std::vector<std::string> out;
     for (const auto& b : boxes) out.push_back(b.text);
@@ -72,6 +77,7 @@ void FakePlatform::clear() {
     opened.clear();
     guidesShown = 0;
     fileFilters.clear();
+    statusTexts.clear();
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
+    void showStatus(const std::string& text) override { statusTexts.push_back(text); }
+    std::string setting(const std::string& key) override;
+    void setSetting(const std::string& key, const std::string& value) override { settings[key] = value; }
 
     // ---- what happened ----
     std::vector<RecordedBox> boxes;
@@ -42,6 +46,8 @@ public:
     std::vector<std::string> opened;          // shellOpen paths
     int guidesShown = 0;                      // showGuide calls
     std::vector<std::string> fileFilters;     // filters of the file dialogs shown
+    std::vector<std::string> statusTexts;     // every text of the status line
+    std::map<std::string, std::string> settings;  // kept across clear()
 
     // ---- the script ----
     std::deque<Answer> answers;                     // for YesNoCancel boxes; default Cancel

@@ -46,9 +46,11 @@ TEST_F(DrehKippSeite, TemplateAsOnTheForm) {
     EXPECT_EQ(t.id, 137);
     std::vector<std::string> knoepfe;
     for (const auto& b : t.buttons) knoepfe.push_back(b.caption);
-    EXPECT_EQ(knoepfe, (std::vector<std::string>{"&Berechnen", "Alles kopieren", "VolFE kopieren", "Zur Lüftungszone"}));
-    const std::vector<int> schluss(t.tabOrder.end() - 4, t.tabOrder.end());
-    EXPECT_EQ(schluss, (std::vector<int>{IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN}));
+    EXPECT_EQ(knoepfe, (std::vector<std::string>{"Von HygAusl übernehmen", "&Berechnen", "Alles kopieren",
+                                                 "VolFE kopieren", "Zur Lüftungszone"}));
+    const std::vector<int> schluss(t.tabOrder.end() - 5, t.tabOrder.end());
+    EXPECT_EQ(schluss,
+              (std::vector<int>{IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN}));
 
     // The HygAusl calculation writes the room into these statics.
     for (int id : {IDC_RAUMNR, IDC_RAUMBEZ, IDC_UMSCHLFLAECHE, IDC_VOLRAUMLUFT}) page.staticText(id).setText("x");

@@ -355,9 +355,23 @@ TEST_F(HygAusl, NoAdditionChosenGivesNoTotalAndShowsRed) {
     EXPECT_EQ(page.textColor(hygausl::IDC_VOLGESAMT), kRed);
     EXPECT_EQ(page.textColor(hygausl::IDC_LW), kRed);
     auto f = kopierZeile();
-    EXPECT_EQ(f.size(), 1u + 30u);
-    EXPECT_EQ(f[25], "0.000");  // VolGeb, directly followed by the total
-    EXPECT_EQ(f[26], "0.000");
+    EXPECT_EQ(f.size(), 1u + 31u);
+    EXPECT_EQ(f[25], "0.000");  // VolGeb
+    EXPECT_EQ(f[26], "");       // the addition, named by none
+    EXPECT_EQ(f[27], "0.000");  // the total
+}
+
+// Whatever a file holds as the addition, the line keeps all its fields, so
+// that no column of a pasted line shifts.
+TEST(HygAuslZeile, AdditionOutsideTheListKeepsItsEmptyField) {
+    for (int art : {-1, 0, 2, 3, 7}) {
+        RaumDaten r;
+        r.AdditionArt = art;
+        const auto f = felder(r.copyLine());
+        ASSERT_EQ(f.size(), 31u) << art;
+        EXPECT_EQ(f[25], art == 0 ? "lin" : art == 2 ? "max" : "") << art;
+        EXPECT_EQ(f[26], "0.000") << art;
+    }
 }
 
 TEST_F(HygAusl, EmissionClassRebuildsTheRateLists) {

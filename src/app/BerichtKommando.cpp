@@ -1,0 +1,61 @@
+#include "app/BerichtKommando.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/CKavero.h"
+#include "app/RaumBericht.h"
+
+std::optional<std::vector<BerichtAuftrag>> BerichtAuftraege(const std::vector<std::string>& args) {
+    std::vector<BerichtAuftrag> out;
+    bool nurDateien = false;
+    bool ausgabeOffen = false;  // the last file has no -o yet
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!nurDateien && a == "--") {
+            nurDateien = true;
+        } else if (!nurDateien && a == "-o") {
+            if (!ausgabeOffen || i + 1 >= args.size()) return std::nullopt;
+            out.back().pdf = args[++i];
+            ausgabeOffen = false;
+        } else if (!nurDateien && !a.empty() && a[0] == '-') {
+            return std::nullopt;
+        } else {
+            out.push_back({a, BerichtPdfPfad(a)});
+            ausgabeOffen = true;
+        }
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+int BerichteSchreiben(const std::vector<BerichtAuftrag>& auftraege,
+                      const std::function<bool(const report::Bericht&, const std::string&)>& schreiben,
+                      std::time_t zeit) {
+    int status = 0;
+    for (const BerichtAuftrag& a : auftraege) {
+        // The program counts a missing file as read (with its message); a report of it would show the defaults.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(a.projekt, ec)) {
+            std::fprintf(stderr, "Kavero: %s kann nicht gelesen werden\n", a.projekt.c_str());
+            status = 1;
+            continue;
+        }
+        auto kavero = std::make_unique<CKavero>();
+        kavero->SeitenErstellen(nullptr);
+        if (!kavero->ProjektLaden(a.projekt)) {
+            std::fprintf(stderr, "Kavero: %s kann nicht gelesen werden, kein Bericht\n", a.projekt.c_str());
+            status = 1;
+            continue;
+        }
+        const report::Bericht bericht = RaumBericht(*kavero, a.projekt, zeit);
+        if (!schreiben(bericht, a.pdf)) {
+            std::fprintf(stderr, "Kavero: %s kann nicht geschrieben werden\n", a.pdf.c_str());
+            status = 1;
+            continue;
+        }
+        std::printf("%s\n", a.pdf.c_str());
+    }
+    return status;
+}

@@ -1,0 +1,81 @@
+#include "app/RaumBericht.h"
+
+#include <array>
+#include <filesystem>
+
+#include "KaveroVersion.h"
+#include "app/CKavero.h"
+#include "app/Pfad.h"
+#include "common/Zahlen.h"
+
+using namespace platform;
+
+namespace {
+
+std::string zweistellig(int n) { return (n < 10 ? "0" : "") + formatInt(n); }
+
+DialogTemplate berichtTemplate() {
+    DialogTemplate t;
+    t.id = IDD_BERICHT;
+    t.caption = "Bericht";
+    Group g;
+    g.rows.push_back(Row{{cell(textDef(IDC_BERICHT_TEXT))}});
+    t.groups.push_back(std::move(g));
+    t.buttons = {buttonDef(IDC_BERICHT_DRUCKEN, "&Drucken…", DefaultButton), buttonDef(IDC_BERICHT_VORSCHAU, "&Vorschau…"),
+                 buttonDef(IDC_BERICHT_PDF, "Als &PDF speichern…"), buttonDef(IDCANCEL, "Abbrechen")};
+    return t;
+}
+
+}  // namespace
+
+report::Ergaenzungen ProgrammErgaenzungen(CKavero&) { return {}; }
+
+report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std::time_t zeit) {
+    return RaumBericht(kavero, projektPfad, zeit, ProgrammErgaenzungen(kavero));
+}
+
+report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std::time_t zeit,
+                            const report::Ergaenzungen& ergaenzungen) {
+    report::Bericht b;
+    std::vector<report::SeiteImBericht> seiten;
+    for (int tab = 0; tab < CKavero::kAnzahl; ++tab)
+        seiten.push_back({CKavero::kTabTexte[static_cast<std::size_t>(tab)], &kavero.Seite_(tab)});
+    report::SeitenAufnehmen(b, seiten, ergaenzungen);
+
+    // The room as the HygAusl page shows it after its calculation.
+    b.kopf.raumNr = kavero.HygAusl.edit(hygausl::IDC_RAUMNR).text();
+    b.kopf.raumBez = kavero.HygAusl.edit(hygausl::IDC_RAUMBEZ).text();
+    if (!projektPfad.empty()) {
+        const std::filesystem::path p(projektPfad);
+        b.kopf.projektName = p.filename().string();
+        std::error_code ec;
+        const auto absolut = std::filesystem::absolute(p, ec);
+        b.kopf.projektOrdner = (ec ? p : absolut).parent_path().string();
+    }
+    b.kopf.datumZeit = DatumZeit(zeit);
+    b.kopf.programm = "Kavero";
+    b.kopf.version = KAVERO_VERSION;
+    return b;
+}
+
+std::string DatumZeit(std::time_t zeit) {
+    std::tm t{};
+#ifdef _WIN32
+    localtime_s(&t, &zeit);
+#else
+    localtime_r(&zeit, &t);
+#endif
+    return zweistellig(t.tm_mday) + "." + zweistellig(t.tm_mon + 1) + "." + formatInt(t.tm_year + 1900) + " " +
+           zweistellig(t.tm_hour) + ":" + zweistellig(t.tm_min);
+}
+
+std::string BerichtPdfPfad(const std::string& projektPfad) { return PfadMitEndung(projektPfad, ".pdf"); }
+
+CBerichtDlg::CBerichtDlg() : Dialog(cachedTemplate(berichtTemplate)) {
+    for (int id : {int(IDC_BERICHT_DRUCKEN), int(IDC_BERICHT_VORSCHAU), int(IDC_BERICHT_PDF), IDCANCEL})
+        on(Event::Clicked, id, [this, id] { EndDialog(id); });
+}
+
+void CBerichtDlg::OnInitDialog() {
+    staticText(IDC_BERICHT_TEXT).setText("Der Bericht berechnet jede Seite und zeigt Eingaben und Ergebnisse des Raums.");
+}

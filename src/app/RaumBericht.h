@@ -1,0 +1,67 @@
+#pragma once
+// The room report of the main window's pages, and what the window does with
+// it: print, preview or save as PDF. The output itself is the skin's.
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "platform/Dialog.h"
+#include "report/Bericht.h"
+#include "report/BerichtErstellen.h"
+
+class CKavero;
+
+// Calculates every page in tab order and reads the report from them, with
+// what ProgrammErgaenzungen adds. The header names the project file
+// `projektPfad` (empty: none) and the time `zeit`.
+report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std::time_t zeit);
+// The same with other additions.
+report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std::time_t zeit,
+                            const report::Ergaenzungen& ergaenzungen);
+
+// What the program adds to the pages' sections: the one place where parts
+// computed from the pages join the report, in the window and on the command
+// line alike (a page's course chart behind its tables, a plan computed from
+// several pages as a section of its own).
+report::Ergaenzungen ProgrammErgaenzungen(CKavero& kavero);
+
+// "21.03.2025 14:05" in local time.
+std::string DatumZeit(std::time_t zeit);
+
+// The PDF the report of project file `projektPfad` is written to by default:
+// beside it, with ".pdf" for its extension.
+std::string BerichtPdfPfad(const std::string& projektPfad);
+
+// What the skin does with a report.
+class BerichtAusgabe {
+public:
+    virtual ~BerichtAusgabe() = default;
+    // The print dialog, then the printer; false when cancelled or failed.
+    virtual bool drucken(const report::Bericht& bericht) = 0;
+    // The print preview, from which the user may print.
+    virtual void vorschau(const report::Bericht& bericht) = 0;
+    // A save dialog for a PDF that starts with `vorschlag`; nothing when cancelled.
+    virtual std::optional<std::string> pdfPfadWaehlen(const std::string& vorschlag) = 0;
+    // Writes the PDF; false when it could not be written.
+    virtual bool pdfSchreiben(const report::Bericht& bericht, const std::string& pfad) = 0;
+};
+
+// The small choice behind "Bericht…": print, preview or PDF.
+enum : int {
+    IDD_BERICHT = 160,
+    IDC_BERICHT_DRUCKEN = 1161,
+    IDC_BERICHT_VORSCHAU = 1162,
+    IDC_BERICHT_PDF = 1163,
+    IDC_BERICHT_TEXT = 1164,
+};
+
+class CBerichtDlg : public platform::Dialog {
+public:
+    CBerichtDlg();
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override { EndDialog(platform::IDCANCEL); }
+};

@@ -1,0 +1,45 @@
+#include "common/Kopie.h"
+
+#include <algorithm>
+
+#include "common/Zahlen.h"
+
+namespace {
+bool g_decimalComma = false;
+}
+
+void setDecimalCommaInCopies(bool on) { g_decimalComma = on; }
+bool decimalCommaInCopies() { return g_decimalComma; }
+
+std::string copyNumber(double value, int decimals) {
+    std::string s = formatFixed(value, decimals);
+    // formatFixed writes at most one point, that of the decimals.
+    if (g_decimalComma) std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+std::string copyText(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return s;
+}
+
+void copyDouble(std::string& out, double value) {
+    out += copyNumber(value, 3);
+    out += '\t';
+}
+
+void copyInt(std::string& out, int value) {
+    out += formatInt(value);
+    out += '\t';
+}
+
+void copyCell(std::string& out, std::string_view text) {
+    out += copyText(text);
+    out += '\t';
+}
+
+std::size_t copyColumns(std::string_view line) {
+    return static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
+}

@@ -1,0 +1,384 @@
+// The report module: lays the room report out on A4 pages, for a PDF, a
+// printer or the print preview. Loaded by the program on the first report.
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <variant>
+
+#include "platform/qt/report/ReportModule.h"
+#include "report/Bericht.h"
+
+namespace {
+
+using namespace report;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Colours of the printed page.
+const QColor kText(0x20, 0x20, 0x20);
+const QColor kGrau(0x80, 0x80, 0x80);
+const QColor kBlau(0x10, 0x3a, 0x8c);   // results, as on screen, but darker for paper
+const QColor kRot(0xc0, 0x10, 0x10);    // below the minimum
+const QColor kKopf(0xe4, 0xea, 0xf2);   // table headings
+const QColor kStreifen(0xf5, 0xf6, 0xf8);
+const QColor kHaupt(0xfd, 0xf3, 0xd0);  // the main result's row
+const QColor kLinie(0xb0, 0xb8, 0xc4);
+const QColor kWarnung(0xfb, 0xe9, 0xe0);
+
+QString raumText(const Kopf& k) {
+    QString s = q(k.raumNr);
+    if (!k.raumBez.empty()) s += (s.isEmpty() ? "" : "  ") + q(k.raumBez);
+    return s;
+}
+
+// A number (or numbers, "1549/1537", "4 / 15.3") is set flush right, any
+// other text flush left; "01-12" is a name, not a number.
+bool istZahl(const std::string& s) {
+    if (s.empty()) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        const bool ziffer = c >= '0' && c <= '9';
+        const bool vorzeichen = (c == '-' || c == '+') && (i == 0 || s[i - 1] == ' ');
+        if (!(ziffer || vorzeichen || c == '.' || c == '/' || c == ' ')) return false;
+    }
+    return true;
+}
+
+// One pass over the report: measures it (painter null) or draws it.
+class Satz {
+public:
+    Satz(QPagedPaintDevice& device, QPainter* painter, const Bericht& bericht, int seitenGesamt)
+        : dev_(device), p_(painter), b_(bericht), gesamt_(seitenGesamt) {
+        const QRectF seite = QRectF(0, 0, dev_.width(), dev_.height());
+        links_ = seite.left() + mm(20);
+        rechts_ = seite.right() - mm(15);
+        oben_ = seite.top() + mm(15);
+        unten_ = seite.bottom() - mm(22);
+        fussY_ = seite.bottom() - mm(16);
+        y_ = oben_;
+    }
+
+    // Lays the whole report out; returns the number of pages.
+    int setzen() {
+        titelseite();
+        for (const Abschnitt& a : b_.abschnitte) abschnitt(a);
+        fuss();
+        return seite_;
+    }
+
+private:
+    double mm(double v) const { return v * dev_.logicalDpiX() / 25.4; }
+    double breite() const { return rechts_ - links_; }
+
+    QFont schrift(double pt, bool fett = false, bool kursiv = false) const {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(pt);
+        f.setBold(fett);
+        f.setItalic(kursiv);
+        return f;
+    }
+    double hoehe(const QFont& f, double w, const QString& text, int flags = Qt::TextWordWrap) const {
+        QFontMetricsF fm(f, &dev_);
+        if (text.isEmpty()) return fm.height();
+        return fm.boundingRect(QRectF(0, 0, w, 1e7), flags, text).height();
+    }
+    void text(const QRectF& r, const QFont& f, const QColor& c, const QString& t,
+              int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap) {
+        if (!p_) return;
+        p_->setFont(f);
+        p_->setPen(c);
+        p_->drawText(r, flags, t);
+    }
+    void flaeche(const QRectF& r, const QColor& c) {
+        if (p_) p_->fillRect(r, c);
+    }
+    void linie(double x1, double y, double x2, const QColor& c, double staerke = 0.2) {
+        if (!p_) return;
+        p_->setPen(QPen(c, mm(staerke)));
+        p_->drawLine(QPointF(x1, y), QPointF(x2, y));
+    }
+
+    void fuss() {
+        linie(links_, fussY_, rechts_, kLinie);
+        const QFont f = schrift(7.5);
+        const QRectF r(links_, fussY_ + mm(1.5), breite(), mm(6));
+        QString links = QStringLiteral("Raumbericht  ·  Raum ") + raumText(b_.kopf);
+        if (!b_.kopf.projektName.empty()) links += QStringLiteral("  ·  ") + q(b_.kopf.projektName);
+        text(r, f, kGrau, links, Qt::AlignLeft | Qt::AlignTop);
+        text(r, f, kGrau, QStringLiteral("Seite %1 von %2").arg(seite_).arg(std::max(gesamt_, seite_)),
+             Qt::AlignRight | Qt::AlignTop);
+    }
+    void neueSeite() {
+        fuss();
+        if (p_) dev_.newPage();
+        ++seite_;
+        y_ = oben_;
+    }
+    // Room for `h` on this page, else a new one.
+    void platz(double h) {
+        if (y_ + h > unten_ && y_ > oben_) neueSeite();
+    }
+
+    void titelseite() {
+        const QFont titel = schrift(20, true);
+        const double ht = hoehe(titel, breite(), q(b_.titel));
+        text(QRectF(links_, y_, breite(), ht), titel, kText, q(b_.titel));
+        y_ += ht + mm(1);
+        const QFont raum = schrift(14);
+        const QString rt = QStringLiteral("Raum ") + raumText(b_.kopf);
+        const double hr = hoehe(raum, breite(), rt);
+        text(QRectF(links_, y_, breite(), hr), raum, kText, rt);
+        y_ += hr + mm(3);
+        linie(links_, y_, rechts_, kBlau, 0.6);
+        y_ += mm(5);
+
+        Tabelle kopf;
+        const auto zeile = [&](const char* l, const std::string& w) {
+            Zeile z;
+            z.beschriftung = l;
+            z.wert = w.empty() ? "–" : w;
+            kopf.zeilen.push_back(z);
+        };
+        zeile("Raumnummer:", b_.kopf.raumNr);
+        zeile("Raumbezeichnung:", b_.kopf.raumBez);
+        zeile("Projektdatei:", b_.kopf.projektName.empty() ? "keine (Vorgaben des Programms)" : b_.kopf.projektName);
+        zeile("Ordner:", b_.kopf.projektOrdner);
+        zeile("Erstellt am:", b_.kopf.datumZeit);
+        zeile("Programm:", b_.kopf.programm + " " + b_.kopf.version);
+        tabelle(kopf, false);
+
+        if (!b_.hauptergebnisse.empty()) {
+            Tabelle haupt;
+            haupt.titel = "Ergebnisse auf einen Blick";
+            haupt.zeilen = b_.hauptergebnisse;
+            tabelle(haupt, true);
+        }
+
+        Tabelle inhalt;
+        inhalt.titel = "Inhalt";
+        for (const Abschnitt& a : b_.abschnitte) {
+            Zeile z;
+            z.beschriftung = a.titel;
+            z.wert = a.stand == Stand::Berechnet ? "berechnet" : "Berechnung abgebrochen, ohne Ergebnisse";
+            inhalt.zeilen.push_back(z);
+        }
+        tabelle(inhalt, false);
+    }
+
+    // A table that fits in this part of a page is kept whole.
+    double tabellenHoehe(const Tabelle& t) const {
+        double h = t.titel.empty() ? 0 : titelHoehe(t);
+        for (const Zeile& z : t.zeilen) h += zeilenHoehe(z);
+        return h;
+    }
+    double zusammenhalten() const { return (unten_ - oben_) * 0.4; }
+
+    void abschnitt(const Abschnitt& a) {
+        // A section starts on a new page unless its heading and first table
+        // fit well on this one.
+        double anfang = mm(20);
+        for (const Block& b : a.bloecke)
+            if (const auto* t = std::get_if<Tabelle>(&b)) {
+                anfang += std::min(tabellenHoehe(*t), zusammenhalten());
+                break;
+            }
+        if (y_ + anfang > unten_ || y_ > oben_ + (unten_ - oben_) * 0.6) neueSeite();
+        else y_ += mm(4);
+        const QFont h = schrift(15, true);
+        const double hh = hoehe(h, breite(), q(a.titel));
+        text(QRectF(links_, y_, breite(), hh), h, kText, q(a.titel));
+        if (a.stand != Stand::Berechnet)
+            text(QRectF(links_, y_, breite(), hh), schrift(10, true), kRot, QStringLiteral("Berechnung abgebrochen"),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        y_ += hh + mm(1);
+        linie(links_, y_, rechts_, kBlau, 0.6);
+        y_ += mm(2);
+        if (!a.normen.empty()) {
+            QString n = QStringLiteral("Normen und Richtlinien auf dieser Seite: ");
+            for (std::size_t i = 0; i < a.normen.size(); ++i) n += (i ? ", " : "") + q(a.normen[i]);
+            const QFont f = schrift(8, false, true);
+            const double hn = hoehe(f, breite(), n);
+            text(QRectF(links_, y_, breite(), hn), f, kGrau, n);
+            y_ += hn + mm(3);
+        }
+        for (const Block& b : a.bloecke) {
+            if (const auto* t = std::get_if<Tabelle>(&b)) tabelle(*t, true);
+            else if (const auto* n = std::get_if<Notiz>(&b)) notiz(*n);
+        }
+    }
+
+    void notiz(const Notiz& n) {
+        const QFont f = schrift(9, n.art == Notiz::Art::Hinweis);
+        QString t = q(n.text);
+        if (n.art == Notiz::Art::Meldung) t = QStringLiteral("Meldung: ") + t;
+        const double pad = mm(2);
+        const double h = hoehe(f, breite() - 2 * pad, t) + 2 * pad;
+        platz(h);
+        if (n.art != Notiz::Art::Text) flaeche(QRectF(links_, y_, breite(), h), kWarnung);
+        text(QRectF(links_ + pad, y_ + pad, breite() - 2 * pad, h), f, n.art == Notiz::Art::Text ? kText : kRot, t);
+        y_ += h + mm(2);
+    }
+
+    struct Spalten {
+        double beschriftung, wert, einheit, markierung;
+    };
+    Spalten spalten() const {
+        const double w = breite();
+        return {w * 0.43, w * 0.24, w * 0.14, w * 0.19};
+    }
+
+    double zeilenHoehe(const Zeile& z) const {
+        const Spalten s = spalten();
+        const double pad = mm(1.2);
+        if (z.art == Zeile::Art::Zwischentitel) return hoehe(schrift(8.5, false, true), breite(), q(z.beschriftung)) + 2 * pad;
+        const QFont f = schrift(9, z.hauptergebnis);
+        double h = hoehe(f, s.beschriftung - 2 * pad, q(z.beschriftung));
+        h = std::max(h, hoehe(f, s.wert - 2 * pad, q(z.wert)));
+        h = std::max(h, hoehe(schrift(8.5), s.einheit - 2 * pad, q(z.einheit)));
+        h = std::max(h, hoehe(schrift(8, false, true), s.markierung - 2 * pad, q(z.markierung)));
+        return h + 2 * pad;
+    }
+
+    double titelHoehe(const Tabelle& t) const {
+        return hoehe(schrift(9.5, true), breite() - mm(4), q(t.titel)) + mm(2.4);
+    }
+    void tabellenTitel(const Tabelle& t, bool fortsetzung) {
+        const double h = titelHoehe(t);
+        QString titel = q(t.titel);
+        if (fortsetzung) titel += QStringLiteral(" (Fortsetzung)");
+        flaeche(QRectF(links_, y_, breite(), h), kKopf);
+        text(QRectF(links_ + mm(2), y_ + mm(1.2), breite() - mm(4), h), schrift(9.5, true), kText, titel);
+        y_ += h;
+    }
+
+    // A table whose rows are never split; its title stays with its first row
+    // and is repeated on the next page.
+    void tabelle(const Tabelle& t, bool markieren) {
+        if (t.zeilen.empty()) return;
+        const bool mitTitel = !t.titel.empty();
+        const double ganz = tabellenHoehe(t);
+        platz(ganz <= zusammenhalten() ? ganz : (mitTitel ? titelHoehe(t) : 0) + zeilenHoehe(t.zeilen.front()));
+        if (mitTitel) tabellenTitel(t, false);
+        const Spalten s = spalten();
+        const double pad = mm(1.2);
+        int n = 0;
+        for (const Zeile& z : t.zeilen) {
+            const double h = zeilenHoehe(z);
+            if (y_ + h > unten_) {
+                neueSeite();
+                if (mitTitel) tabellenTitel(t, true);
+            }
+            if (z.hauptergebnis && markieren) flaeche(QRectF(links_, y_, breite(), h), kHaupt);
+            else if (n % 2 == 1) flaeche(QRectF(links_, y_, breite(), h), kStreifen);
+            ++n;
+            if (z.art == Zeile::Art::Zwischentitel) {
+                text(QRectF(links_ + pad, y_ + pad, breite() - 2 * pad, h), schrift(8.5, false, true), kGrau,
+                     q(z.beschriftung));
+                y_ += h;
+                continue;
+            }
+            const bool rot = !z.markierung.empty() && markieren && z.ergebnis;
+            QColor farbe = z.gesperrt ? kGrau : kText;
+            QColor wertFarbe = z.gesperrt ? kGrau : (rot ? kRot : (z.ergebnis && markieren ? kBlau : kText));
+            const QFont f = schrift(9, z.hauptergebnis);
+            double x = links_;
+            text(QRectF(x + pad, y_ + pad, s.beschriftung - 2 * pad, h), f, farbe, q(z.beschriftung));
+            x += s.beschriftung;
+            const int ausrichtung = (markieren && istZahl(z.wert) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap;
+            text(QRectF(x + pad, y_ + pad, s.wert - 2 * pad, h), f, wertFarbe, q(z.wert), ausrichtung);
+            x += s.wert;
+            text(QRectF(x + pad, y_ + pad, s.einheit - 2 * pad, h), schrift(8.5), farbe, q(z.einheit));
+            x += s.einheit;
+            if (!z.markierung.empty())
+                text(QRectF(x + pad, y_ + pad, s.markierung - 2 * pad, h), schrift(8, true, true), rot ? kRot : kGrau,
+                     q(z.markierung));
+            y_ += h;
+        }
+        linie(links_, y_, rechts_, kLinie);
+        y_ += mm(4);
+    }
+
+    QPagedPaintDevice& dev_;
+    QPainter* p_;
+    const Bericht& b_;
+    int gesamt_;
+    int seite_ = 1;
+    double links_ = 0, rechts_ = 0, oben_ = 0, unten_ = 0, fussY_ = 0, y_ = 0;
+};
+
+// A4 portrait; the layout keeps its own margins.
+void vorbereiten(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+// Two passes: the first counts the pages for "Seite n von m".
+bool setzen(QPagedPaintDevice& device, const Bericht& b) {
+    const int seiten = Satz(device, nullptr, b, 0).setzen();
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    Satz(device, &painter, b, seiten).setzen();
+    return painter.end();
+}
+
+QString dokumentName(const Bericht& b) { return q(b.titel) + QStringLiteral(" ") + raumText(b.kopf); }
+
+class Renderer final : public platform::qt::ReportRendererApi {
+public:
+    bool writePdf(const Bericht& b, const QString& path) override {
+        // Written beside the target and put in its place at the end, so a
+        // failed write leaves an earlier file as it was.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return false;
+        {
+            QPdfWriter pdf(&file);
+            pdf.setResolution(300);
+            pdf.setTitle(dokumentName(b));
+            pdf.setCreator(q(b.kopf.programm + " " + b.kopf.version));
+            vorbereiten(pdf);
+            if (!setzen(pdf, b)) {
+                file.cancelWriting();
+                return false;
+            }
+        }
+        return file.commit();
+    }
+
+    bool print(const Bericht& b, QWidget* parent) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(dokumentName(b));
+        vorbereiten(printer);
+        QPrintDialog dlg(&printer, parent);
+        dlg.setWindowTitle(QStringLiteral("Bericht drucken"));
+        if (dlg.exec() != QDialog::Accepted) return false;
+        return setzen(printer, b);
+    }
+
+    void preview(const Bericht& b, QWidget* parent) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(dokumentName(b));
+        vorbereiten(printer);
+        QPrintPreviewDialog dlg(&printer, parent);
+        dlg.setWindowTitle(QStringLiteral("Vorschau: ") + dokumentName(b));
+        QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [&b](QPrinter* p) { setzen(*p, b); });
+        dlg.resize(900, 1000);
+        dlg.exec();
+    }
+};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT platform::qt::ReportRendererApi* kaveroReportRenderer() {
+    static Renderer renderer;
+    return &renderer;
+}

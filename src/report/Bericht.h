@@ -1,0 +1,79 @@
+#pragma once
+// The room report as plain data: what is printed, not how it looks. Built from
+// the pages' forms after calculating them (BerichtErstellen.h); the Qt skin
+// lays it out on paper or into a PDF.
+//
+// Header data only, so that the report module of the Qt skin (loaded on first
+// use) can share it without linking the core.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace report {
+
+// One line of a table: what a row of the form shows.
+struct Zeile {
+    enum class Art {
+        Wert,          // label / value / unit
+        Zwischentitel  // a text row of the form without a field (a heading inside a group)
+    };
+    Art art = Art::Wert;
+    std::string beschriftung;  // "Volumenstrom gesamt:"
+    std::string wert;          // the field's text as on screen
+    std::string einheit;       // "[m³/h]"
+    bool ergebnis = false;     // a calculated result (blue on screen)
+    bool hauptergebnis = false;  // the page's main result (bold on screen)
+    bool gesperrt = false;     // the field is disabled on screen
+    // A mark beside the value, e.g. "unter Mindestwert" for a result shown red.
+    std::string markierung;
+};
+
+// A group of the form.
+struct Tabelle {
+    std::string titel;  // the group's title; empty for an untitled group
+    std::vector<Zeile> zeilen;
+};
+
+// A paragraph of text.
+struct Notiz {
+    enum class Art { Hinweis, Meldung, Text };
+    Art art = Art::Text;
+    std::string text;
+};
+
+using Block = std::variant<Tabelle, Notiz>;
+
+// How far a page's calculation came when the report calculated it.
+enum class Stand {
+    Berechnet,    // the results are those of this calculation
+    Abgebrochen,  // the calculation stopped with a message: no results
+};
+
+// One page of the program, or a further part (e.g. a plan).
+struct Abschnitt {
+    std::string titel;  // the page's tab caption
+    Stand stand = Stand::Berechnet;
+    std::vector<std::string> normen;  // the standards the page names
+    std::vector<Block> bloecke;
+};
+
+struct Kopf {
+    std::string raumNr;
+    std::string raumBez;
+    std::string projektName;    // file name of the project file
+    std::string projektOrdner;  // its folder
+    std::string datumZeit;      // "21.03.2025 14:05"
+    std::string programm;       // "Kavero"
+    std::string version;        // "8.1"
+};
+
+struct Bericht {
+    std::string titel = "Raumbericht";
+    Kopf kopf;
+    // The main result of each calculated page, labelled with the page's caption.
+    std::vector<Zeile> hauptergebnisse;
+    std::vector<Abschnitt> abschnitte;
+};
+
+}  // namespace report

@@ -1,0 +1,314 @@
+#include "report/BerichtErstellen.h"
+
+#include <optional>
+#include <regex>
+#include <utility>
+
+#include "pages/Seite.h"
+#include "platform/Dialog.h"
+#include "platform/Platform.h"
+
+namespace report {
+
+namespace {
+
+using platform::Control;
+using platform::ControlKind;
+
+// While the report calculates, message boxes become lines of the report;
+// every other service goes to the platform that was installed before.
+class MeldungenErfassen : public platform::Platform {
+public:
+    MeldungenErfassen() : vorher_(platform::current()) { platform::install(this); }
+    ~MeldungenErfassen() override { platform::install(&vorher_); }
+
+    std::vector<std::string> meldungen;
+
+    platform::Answer messageBox(const std::string& text, const std::string&, platform::Icon,
+                                platform::Buttons buttons) override {
+        std::string zeile = text;
+        for (char& c : zeile)
+            if (c == '\n' || c == '\r') c = ' ';
+        while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
+        meldungen.push_back(std::move(zeile));
+        return buttons == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Cancel;
+    }
+    bool setClipboardText(const std::string& text) override { return vorher_.setClipboardText(text); }
+    std::optional<std::string> openFileDialog(const std::string& f) override { return vorher_.openFileDialog(f); }
+    std::optional<std::string> saveFileDialog(const std::string& f) override { return vorher_.saveFileDialog(f); }
+    bool shellOpen(const std::string& path) override { return vorher_.shellOpen(path); }
+    bool showGuide() override { return vorher_.showGuide(); }
+    std::string modulePath() override { return vorher_.modulePath(); }
+    int runModal(platform::Dialog& dlg) override { return vorher_.runModal(dlg); }
+
+private:
+    platform::Platform& vorher_;
+};
+
+// A caption without its mnemonic marks ("&Wohngebäude" -> "Wohngebäude").
+std::string ohneKuerzel(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+bool istErgebnis(const Control& c) { return c.kind() == ControlKind::Static && c.hasFlag(platform::Result); }
+
+// The text a field shows.
+std::string feldText(const platform::Dialog& dlg, const Control& c) {
+    switch (c.kind()) {
+        case ControlKind::Edit: return dlg.edit(c.id()).text();
+        case ControlKind::Combo:
+        case ControlKind::DropList: return dlg.combo(c.id()).text();
+        case ControlKind::Static: return dlg.staticText(c.id()).text();
+        case ControlKind::ListBox: {
+            const auto& list = dlg.listBox(c.id());
+            std::string out;
+            for (int i : list.selectedIndices()) out += (out.empty() ? "" : ", ") + list.entry(i);
+            return out;
+        }
+        default: return {};
+    }
+}
+
+bool istFeld(ControlKind k) {
+    return k == ControlKind::Edit || k == ControlKind::Combo || k == ControlKind::DropList ||
+           k == ControlKind::Static || k == ControlKind::ListBox;
+}
+
+std::string verbinde(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return a + " " + b;
+}
+
+// A field of a row with what stands before and behind it.
+struct Stueck {
+    Zeile zeile;
+    bool beschriftungVonOption = false;  // the label is a radio button's caption
+};
+
+Zeile feldZeile(const platform::Dialog& dlg, const Control& c) {
+    Zeile z;
+    z.wert = feldText(dlg, c);
+    z.ergebnis = istErgebnis(c);
+    z.hauptergebnis = c.hasFlag(platform::Bold);
+    z.gesperrt = !c.enabled();
+    const auto farbe = dlg.textColor(c.id());
+    if (farbe && *farbe == platform::kRed) z.markierung = kUnterMindestwert;
+    return z;
+}
+
+// One row of the form as one or more table lines. A text in brackets behind
+// a field is its unit; any other text labels the next field. A radio group
+// inside a row labels the fields behind it with its buttons' captions; a
+// check box without a caption shows its state before the next field. Fields
+// that have no unit and stand before further fields are read into the label
+// of the last one ("Raumlufttemperatur 5 min nach Lüftung:").
+std::vector<Zeile> zeilenAus(const platform::Dialog& dlg, const platform::Row& row) {
+    std::vector<const Control*> controls;
+    for (const auto& cell : row.cells)
+        if (cell.isControl && dlg.has(cell.control.id) && cell.control.kind != ControlKind::Button)
+            controls.push_back(&dlg.control(cell.control.id));
+
+    // A row of the control alone.
+    if (controls.size() == 1 && controls[0]->kind() == ControlKind::CheckBox &&
+        !controls[0]->definition().caption.empty()) {
+        Zeile z;
+        z.beschriftung = ohneKuerzel(controls[0]->definition().caption);
+        z.wert = dlg.checkBox(controls[0]->id()).checked() ? "ja" : "nein";
+        z.gesperrt = !controls[0]->enabled();
+        return {z};
+    }
+    if (controls.size() == 1 && controls[0]->kind() == ControlKind::Radio) {
+        const auto& radios = controls[0]->definition().radios;
+        const int gewaehlt = dlg.radio(controls[0]->id()).value();
+        Zeile z;
+        for (const auto& r : radios) z.beschriftung += (z.beschriftung.empty() ? "" : " / ") + ohneKuerzel(r.caption);
+        z.beschriftung += ":";
+        if (gewaehlt >= 0 && gewaehlt < static_cast<int>(radios.size()))
+            z.wert = ohneKuerzel(radios[static_cast<std::size_t>(gewaehlt)].caption);
+        z.gesperrt = !controls[0]->enabled();
+        return {z};
+    }
+
+    std::vector<Stueck> stuecke;
+    std::string beschriftung;
+    std::string vorsatz;  // a check box's state, shown before the next field
+    std::vector<std::string> optionen;
+    for (const auto& cell : row.cells) {
+        if (!cell.isControl) {
+            if (!cell.text.empty() && cell.text.front() == '[' && !stuecke.empty() &&
+                stuecke.back().zeile.einheit.empty() && beschriftung.empty())
+                stuecke.back().zeile.einheit = cell.text;
+            else
+                beschriftung = verbinde(beschriftung, cell.text);
+            continue;
+        }
+        if (!dlg.has(cell.control.id)) continue;
+        const Control& c = dlg.control(cell.control.id);
+        if (c.kind() == ControlKind::CheckBox) {
+            vorsatz = dlg.checkBox(c.id()).checked() ? "☑" : "☐";
+        } else if (c.kind() == ControlKind::Radio) {
+            const int gewaehlt = dlg.radio(c.id()).value();
+            const auto& radios = c.definition().radios;
+            for (std::size_t i = 0; i < radios.size(); ++i)
+                optionen.push_back((static_cast<int>(i) == gewaehlt ? "● " : "○ ") + ohneKuerzel(radios[i].caption));
+        } else if (istFeld(c.kind())) {
+            Stueck s{feldZeile(dlg, c), false};
+            if (!optionen.empty()) {
+                s.zeile.beschriftung = verbinde(optionen.front(), beschriftung);
+                s.beschriftungVonOption = true;
+                optionen.erase(optionen.begin());
+            } else {
+                s.zeile.beschriftung = beschriftung;
+            }
+            s.zeile.wert = verbinde(vorsatz, s.zeile.wert);
+            beschriftung.clear();
+            vorsatz.clear();
+            stuecke.push_back(std::move(s));
+        }
+    }
+    if (stuecke.empty()) {
+        if (beschriftung.empty()) return {};
+        Zeile z;
+        z.art = Zeile::Art::Zwischentitel;
+        z.beschriftung = beschriftung;
+        return {z};
+    }
+    // Text behind the last field that is no bracketed unit.
+    if (!beschriftung.empty()) stuecke.back().zeile.einheit = verbinde(stuecke.back().zeile.einheit, beschriftung);
+
+    std::vector<Zeile> out;
+    for (std::size_t i = 0; i < stuecke.size(); ++i) {
+        Stueck& s = stuecke[i];
+        if (i + 1 < stuecke.size() && s.zeile.einheit.empty() && !stuecke[i + 1].beschriftungVonOption &&
+            !stuecke[i + 1].zeile.beschriftung.empty()) {
+            Zeile& naechste = stuecke[i + 1].zeile;
+            naechste.beschriftung =
+                verbinde(verbinde(s.zeile.beschriftung, s.zeile.wert), naechste.beschriftung);
+            continue;
+        }
+        out.push_back(std::move(s.zeile));
+    }
+    return out;
+}
+
+void gruppeLesen(const platform::Dialog& dlg, const platform::Group& g, bool mitErgebnissen,
+                 std::vector<Tabelle>& out) {
+    Tabelle t;
+    t.titel = g.title;
+    for (const auto& row : g.rows)
+        for (Zeile& z : zeilenAus(dlg, row))
+            if (mitErgebnissen || !z.ergebnis) t.zeilen.push_back(std::move(z));
+    // A heading row with nothing behind it says nothing.
+    while (!t.zeilen.empty() && t.zeilen.back().art == Zeile::Art::Zwischentitel) t.zeilen.pop_back();
+    if (!t.zeilen.empty()) out.push_back(std::move(t));
+    for (const auto& inner : g.groups) gruppeLesen(dlg, inner, mitErgebnissen, out);
+}
+
+// The result fields of a page and what they show.
+std::vector<std::pair<int, std::string>> ergebnisTexte(const Seite& seite) {
+    std::vector<std::pair<int, std::string>> out;
+    for (int id : seite.controlIds()) {
+        const Control& c = seite.control(id);
+        if (istErgebnis(c)) out.emplace_back(id, seite.staticText(id).text());
+    }
+    return out;
+}
+
+// Calculates the page with its result fields emptied first: a calculation
+// that stops with a message writes none of them. Returns whether it ran.
+// A field that the calculation left empty shows again what it showed
+// before, so the screen changes only by the calculation itself.
+bool berechnen(Seite& seite) {
+    const auto vorher = ergebnisTexte(seite);
+    for (const auto& [id, text] : vorher) seite.staticText(id).setText("");
+    seite.Berechnen();
+    bool lief = false;
+    for (const auto& [id, text] : vorher) {
+        auto& feld = seite.staticText(id);
+        if (!feld.text().empty()) lief = true;
+        else feld.setText(text);
+    }
+    return lief;
+}
+
+}  // namespace
+
+std::vector<Tabelle> FormularTabellen(const platform::Dialog& dlg, bool mitErgebnissen) {
+    std::vector<Tabelle> out;
+    for (const auto& g : dlg.dialogTemplate().groups) gruppeLesen(dlg, g, mitErgebnissen, out);
+    return out;
+}
+
+std::vector<std::string> GenannteNormen(const platform::Dialog& dlg) {
+    static const std::regex kNorm(R"(\b(DIN(?:/TS)?(?: EN)?|EN|VDI|ASR) ?([A-Z]?\d[\d.]*(?:-\d+)?))");
+    std::vector<std::string> out;
+    const auto suche = [&](const std::string& text) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kNorm); it != std::sregex_iterator(); ++it) {
+            // "VDI2078" is written "VDI 2078"; a full stop behind ends the sentence.
+            std::string nummer = (*it)[2].str();
+            while (!nummer.empty() && nummer.back() == '.') nummer.pop_back();
+            const std::string norm = (*it)[1].str() + " " + nummer;
+            bool neu = true;
+            for (const auto& n : out) neu = neu && n != norm;
+            if (neu) out.push_back(norm);
+        }
+    };
+    std::function<void(const platform::Group&)> gruppe = [&](const platform::Group& g) {
+        suche(g.title);
+        for (const auto& row : g.rows) {
+            for (const auto& cell : row.cells) {
+                suche(cell.text);
+                if (!cell.isControl) continue;
+                suche(cell.control.caption);
+                for (const auto& e : cell.control.entries) suche(e);
+                for (const auto& r : cell.control.radios) suche(r.caption);
+                if (dlg.has(cell.control.id)) suche(dlg.control(cell.control.id).tooltip());
+            }
+        }
+        for (const auto& inner : g.groups) gruppe(inner);
+    };
+    for (const auto& g : dlg.dialogTemplate().groups) gruppe(g);
+    return out;
+}
+
+void SeitenAufnehmen(Bericht& bericht, const std::vector<SeiteImBericht>& seiten, const Ergaenzungen& ergaenzungen) {
+    for (const SeiteImBericht& s : seiten) {
+        Abschnitt a;
+        a.titel = s.titel;
+        bool lief = false;
+        std::vector<std::string> meldungen;
+        {
+            MeldungenErfassen erfassen;
+            lief = berechnen(*s.seite);
+            meldungen = std::move(erfassen.meldungen);
+        }
+        a.stand = lief ? Stand::Berechnet : Stand::Abgebrochen;
+        a.normen = GenannteNormen(*s.seite);
+        if (!lief)
+            a.bloecke.push_back(Notiz{Notiz::Art::Hinweis,
+                                      "Die Berechnung dieser Seite wurde mit einer Meldung abgebrochen; "
+                                      "sie hat keine Ergebnisse."});
+        for (auto& m : meldungen) a.bloecke.push_back(Notiz{Notiz::Art::Meldung, std::move(m)});
+        for (Tabelle& t : FormularTabellen(*s.seite, lief)) {
+            if (lief)
+                for (const Zeile& z : t.zeilen)
+                    if (z.hauptergebnis) {
+                        Zeile kurz = z;
+                        kurz.beschriftung = s.titel + ": " + z.beschriftung;
+                        bericht.hauptergebnisse.push_back(std::move(kurz));
+                    }
+            a.bloecke.push_back(std::move(t));
+        }
+        if (lief && ergaenzungen.seite) ergaenzungen.seite(*s.seite, a);
+        bericht.abschnitte.push_back(std::move(a));
+    }
+    if (ergaenzungen.schluss) ergaenzungen.schluss(bericht);
+}
+
+}  // namespace report

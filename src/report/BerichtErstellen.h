@@ -1,0 +1,54 @@
+#pragma once
+// Building the room report from the pages as they stand: each page is
+// calculated first, as "Alles kopieren" does, with its message boxes taken
+// into the report instead of shown; then its form is read row by row, with
+// the labels, units and texts the form shows, so that the report can never
+// disagree with the screen.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "report/Bericht.h"
+
+class Seite;
+
+namespace platform {
+class Dialog;
+}
+
+namespace report {
+
+struct SeiteImBericht {
+    std::string titel;  // the tab caption
+    Seite* seite = nullptr;
+};
+
+// What other parts of the program add to the report.
+struct Ergaenzungen {
+    // After the tables of a page whose calculation ran, e.g. its course chart.
+    std::function<void(const Seite& seite, Abschnitt& abschnitt)> seite;
+    // Further sections behind the pages, e.g. a plan computed from several pages.
+    std::function<void(Bericht& bericht)> schluss;
+};
+
+// Calculates the pages in the given order and appends one section per page
+// to `bericht`, then what `ergaenzungen` adds. A page whose calculation
+// stopped with a message keeps its inputs in the report, says that it has no
+// results and shows the message; the screen keeps what it showed before.
+void SeitenAufnehmen(Bericht& bericht, const std::vector<SeiteImBericht>& seiten,
+                     const Ergaenzungen& ergaenzungen = {});
+
+// The form of `dlg` as it stands, one table per group (inner groups follow
+// their group), without calculating. `mitErgebnissen` false leaves out the
+// result rows.
+std::vector<Tabelle> FormularTabellen(const platform::Dialog& dlg, bool mitErgebnissen = true);
+
+// The standards and guidelines that the form of `dlg` names (in its labels,
+// lists, captions and tooltips), each once, in the order they first appear.
+std::vector<std::string> GenannteNormen(const platform::Dialog& dlg);
+
+// The mark of a result shown red.
+inline constexpr char kUnterMindestwert[] = "unter Mindestwert";
+
+}  // namespace report

@@ -1,0 +1,131 @@
+// What the copy commands of the five pages give: one line each, the decimal
+// mark the user chose on the numbers only, and a status text that says what
+// went to the clipboard.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/CKavero.h"
+#include "common/Kopie.h"
+#include "platform/testing/FakePlatform.h"
+#include "support/Felder.h"
+
+namespace {
+
+// The decimal mark goes back to the point behind every test.
+struct Komma {
+    explicit Komma(bool on) { setDecimalCommaInCopies(on); }
+    ~Komma() { setDecimalCommaInCopies(false); }
+};
+
+class Kopieren : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kavero.SeitenErstellen(nullptr);
+        kavero.HygAusl.userType(hygausl::IDC_RAUMNR, "1.5 OG");
+        kavero.HygAusl.userType(hygausl::IDC_RAUMBEZ, "Raum 2.17");
+        kavero.HygAusl.userClick(hygausl::IDC_BERECHNEN);
+        fake.clear();
+    }
+
+    // The clipboard texts of "Alles kopieren", "Zur Lüftungszone" and the value button of every page.
+    std::vector<std::string> alleKopien() {
+        std::vector<std::string> out;
+        for (Seite* s : kavero.Seiten()) {
+            for (int id : {s->AllesKopierenButton(), s->ZonenButton(), s->WertButton()}) {
+                fake.clipboard.reset();
+                s->userClick(id);
+                out.push_back(fake.clipboard.value_or("<nichts>"));
+            }
+        }
+        return out;
+    }
+
+    platform::FakePlatform fake;
+    CKavero kavero;
+};
+
+TEST_F(Kopieren, DecimalCommaChangesTheNumbersOnly) {
+    const std::vector<std::string> punkt = alleKopien();
+    std::vector<std::string> komma;
+    {
+        Komma an(true);
+        komma = alleKopien();
+    }
+    EXPECT_EQ(alleKopien(), punkt) << "switched off again, the texts are as before";
+    ASSERT_EQ(komma.size(), punkt.size());
+
+    const std::regex zahl(R"(-?\d+\.\d+)");
+    int zahlen = 0;
+    for (std::size_t k = 0; k < punkt.size(); ++k) {
+        const auto p = felder(punkt[k]);
+        const auto c = felder(komma[k]);
+        ASSERT_EQ(c.size(), p.size()) << punkt[k];
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            std::string erwartet = p[i];
+            if (std::regex_match(p[i], zahl)) {
+                erwartet[erwartet.find('.')] = ',';
+                ++zahlen;
+            }
+            EXPECT_EQ(c[i], erwartet) << "copy " << k << ", field " << i;
+        }
+    }
+    EXPECT_GT(zahlen, 100);
+    // The texts keep their points.
+    EXPECT_EQ(felder(komma[0])[0], "1.5 OG");
+    EXPECT_EQ(felder(komma[0])[1], "Raum 2.17");
+    EXPECT_EQ(komma[2], "3,70");  // HygAusl's n
+}
+
+TEST_F(Kopieren, ALoadedLineBreakShowsAsABlankAndTheFileKeepsIt) {
+    // A file may hold any byte in a text; loading shows the record as it is.
+    kavero.HygAusl.Daten.RaumNr = "01\n12";
+    kavero.HygAusl.Daten.RaumBez = "Bad\r\x01WC";
+    kavero.HygAusl.UpdateDisplay();
+    kavero.HygAusl.userClick(hygausl::IDC_BERECHNEN);
+    for (const std::string& kopie : alleKopien()) {
+        EXPECT_EQ(kopie.find_first_of("\r\n\x01"), std::string::npos) << kopie;
+        if (kopie.rfind("01", 0) == 0) {
+            EXPECT_EQ(kopie.rfind("01 12\tBad  WC\t", 0), 0u) << kopie;
+        }
+    }
+    std::string block;
+    kavero.HygAusl.Daten.appendBlock(block);
+    EXPECT_EQ(block.rfind("01\n12\tBad\r\x01WC\t", 0), 0u);
+}
+
+TEST_F(Kopieren, StatusLineSaysWhatWentToTheClipboard) {
+    Komma an(true);
+    kavero.FeuAusl.userClick(feuausl::IDC_VOLFL_KOPIEREN);
+    kavero.HygAusl.userClick(hygausl::IDC_ZUR_ZONE);
+    kavero.HygAusl.userClick(hygausl::IDC_ALLES_KOPIEREN);
+    kavero.Simu.userClick(simu::IDC_VOLZU_KOPIEREN);
+    kavero.HygAusl.userClick(hygausl::IDC_N_KOPIEREN);
+    fake.clipboardBusy = true;
+    kavero.DrehKipp.userClick(drehkipp::IDC_ALLES_KOPIEREN);
+    ASSERT_EQ(fake.statusTexts.size(), 6u);
+    EXPECT_EQ(fake.statusTexts[0].rfind("VolFL kopiert: ", 0), 0u) << fake.statusTexts[0];
+    EXPECT_NE(fake.statusTexts[0].find(','), std::string::npos) << "the value as copied";
+    EXPECT_EQ(fake.statusTexts[1], "Zeile für die Lüftungszone kopiert (16 Spalten)");
+    EXPECT_EQ(fake.statusTexts[2], "Alle Werte kopiert (31 Spalten)");
+    EXPECT_EQ(fake.statusTexts[3], "VolZu kopiert: 60,0");
+    EXPECT_EQ(fake.statusTexts[4], "n kopiert: 3,70");
+    EXPECT_EQ(fake.statusTexts[5], "Nichts kopiert: Die Zwischenablage ist belegt");
+    EXPECT_TRUE(fake.boxes.empty()) << "a quiet text, no box";
+}
+
+TEST(KopierenOhneRaum, APageWithoutTheRoomSaysWhyNothingWasCopied) {
+    platform::FakePlatform fake;
+    CKavero kavero;
+    kavero.SeitenErstellen(nullptr);
+    fake.clear();
+    kavero.AblAusl.userClick(ablausl::IDC_ZUR_ZONE);
+    EXPECT_FALSE(fake.clipboard);
+    ASSERT_EQ(fake.statusTexts.size(), 1u);
+    EXPECT_EQ(fake.statusTexts[0], "Nichts kopiert: Erst Berechnung in HygAusl durchführen");
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// What a screen reader meets: every control of the main window, its pages
+// and its windows has a name and, where a unit stands behind it, a
+// description; the keyboard reaches every control of a page once, and the
+// focused control scrolls into view.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "app/CKaveroDlg.h"
+#include "pages/drehkipp/CTabDrehKipp.h"
+#include "pages/feuausl/CFeuAusl.h"
+#include "pages/feuausl/DlgWDPNEList.h"
+#include "pages/hygausl/CTabRaum.h"
+#include "platform/qt/Accessible.h"
+#include "platform/qt/DialogView.h"
+#include "platform/qt/DialogWindow.h"
+#include "platform/qt/GuideWindow.h"
+#include "qt/QtTestSupport.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+using namespace platform;
+using platform::qt::DialogView;
+using platform::qt::DialogWindow;
+using kavero::test::retype;
+using kavero::test::ScriptedQtPlatform;
+
+namespace {
+
+QString said(QObject* o, QAccessible::Text t) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+    return iface ? iface->text(t) : QStringLiteral("<no interface>");
+}
+
+// Every widget inside `root` that the keyboard can reach, nameless or not.
+std::vector<QWidget*> focusable(QWidget* root) {
+    std::vector<QWidget*> out;
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus) out.push_back(w);
+    return out;
+}
+
+std::string describeWidget(QWidget* w) {
+    return (QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") + said(w, QAccessible::Value).left(40) +
+            QStringLiteral("\" tooltip \"") + w->toolTip() + QStringLiteral("\""))
+        .toStdString();
+}
+
+void expectAllNamed(QWidget* root, const std::string& where) {
+    for (QWidget* w : focusable(root))
+        EXPECT_FALSE(said(w, QAccessible::Name).isEmpty()) << where << ": " << describeWidget(w);
+}
+
+class Zugaenglich : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<DialogWindow>(dlg);
+        window->show();
+        dlg.initDialog();
+        window->fitAndCentre();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        tabs = qobject_cast<QTabWidget*>(window->view()->widgetFor(IDC_TAB));
+        ASSERT_NE(tabs, nullptr);
+    }
+
+    // Page `index`, shown as a click on its tab shows it.
+    DialogView* page(int index) {
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        DialogView* v = window->view()->pageView(IDC_TAB, index);
+        EXPECT_NE(v, nullptr) << index;
+        return v;
+    }
+    template <class W>
+    W* on(DialogView* view, int id) const {
+        auto* w = qobject_cast<W*>(view->widgetFor(id));
+        EXPECT_NE(w, nullptr) << "control " << id;
+        return w;
+    }
+
+    ScriptedQtPlatform platform_;
+    CKaveroDlg dlg;
+    std::unique_ptr<DialogWindow> window;
+    QTabWidget* tabs = nullptr;
+};
+
+TEST_F(Zugaenglich, NoControlOfAnyPageOrWindowIsNameless) {
+    for (int i = 0; i < tabs->count(); ++i) {
+        DialogView* v = page(i);
+        ASSERT_NE(v, nullptr);
+        EXPECT_FALSE(focusable(v).empty());
+        expectAllNamed(v, tabs->tabText(i).toStdString());
+        EXPECT_EQ(said(tabs->widget(i), QAccessible::Name), tabs->tabText(i));
+    }
+    expectAllNamed(window.get(), "main window");
+
+    DlgWDPNEList liste(61504, 29);
+    DialogWindow listWindow(liste, window.get());
+    listWindow.show();
+    liste.initDialog();
+    expectAllNamed(&listWindow, "list window");
+
+    std::unique_ptr<qt::GuideWindow> guide(qt::GuideWindow::create(nullptr));
+    ASSERT_NE(guide, nullptr);
+    guide->show();
+    expectAllNamed(guide.get(), "guide");
+}
+
+TEST_F(Zugaenglich, NamesComeFromTheLabelsAndDescriptionsFromTheUnits) {
+    struct Fall {
+        int page, id;
+        const char* name;
+        const char* description;
+    };
+    const Fall faelle[] = {
+        {0, hygausl::IDC_UMSCHLFLAECHE, "Umschließungsfläche", "[m²]"},                       // edit
+        {0, hygausl::IDC_BELEGFLAECHE, "Belegungsfläche", "[m²/Pers]"},                      // combo
+        {0, hygausl::IDC_VOLMIN, "Mindestwert nach EN 16798-1, Ergebnis", "[m³/h]"},         // result
+        {0, hygausl::IDC_ERRECHNET, "Personenluftrate gewählt",                              // check box, no caption
+         "Haken für errechnete Personenluftrate setzen"},                                     // no unit: its tooltip
+        {0, hygausl::IDC_PERSLUFTRATEGEW, "Personenluftrate gewählt", "[m³/(h Pers)]"},      // behind it in its row
+        {0, hygausl::IDC_BERECHNEN, "Berechnen", ""},                                        // button, no tooltip
+        {1, feuausl::IDC_HOEHENLAGE_RADIO, "Höhenlage",                                      // radio button
+         "Luftdruck aus der Höhenlage berechnen oder selbst eingeben."},
+        {1, feuausl::IDC_HOEHENLAGE, "Höhenlage", "[m]"},                                    // the field it chooses
+        {2, drehkipp::IDC_ZEITNACHLUEFT, "Raumlufttemperatur", "min nach Lüftung"},          // two fields in a row
+        {2, drehkipp::IDC_TEMPNACH, "Raumlufttemperatur min nach Lüftung, Ergebnis", "[°C]"},
+        {2, drehkipp::IDC_AKTIVITAET, "Aktivität der Personen", "[-, W/Pers]"},              // named by the template
+    };
+    for (const Fall& f : faelle) {
+        DialogView* v = page(f.page);
+        ASSERT_NE(v, nullptr);
+        QWidget* w = v->widgetFor(f.id);
+        ASSERT_NE(w, nullptr) << f.id;
+        EXPECT_EQ(said(w, QAccessible::Name), QString::fromUtf8(f.name)) << f.id;
+        EXPECT_EQ(said(w, QAccessible::Description), QString::fromUtf8(f.description)) << f.id;
+    }
+}
+
+TEST_F(Zugaenglich, ARedResultSaysItFallsShortOfItsMinimumAsLongAsItIsRed) {
+    DialogView* hyg = page(0);
+    ASSERT_NE(hyg, nullptr);
+    auto* gesamt = on<QLabel>(hyg, hygausl::IDC_VOLGESAMT);
+    auto* rate = on<QComboBox>(hyg, hygausl::IDC_PERSLUFTRATEGEW);
+    struct Schritt {
+        const char* rate;
+        QColor colour;
+        const char* description;
+    };
+    for (const Schritt& s : {Schritt{"5", QColor(255, 0, 0), "[m³/h], unter dem Mindestwert"},
+                             Schritt{"100", QColor(0, 0, 255), "[m³/h]"}}) {
+        retype(rate->lineEdit(), QString::fromLatin1(s.rate));
+        QTest::mouseClick(on<QPushButton>(hyg, hygausl::IDC_BERECHNEN), Qt::LeftButton);
+        ASSERT_EQ(gesamt->palette().color(QPalette::WindowText), s.colour) << s.rate;
+        EXPECT_EQ(said(gesamt, QAccessible::Name), QStringLiteral("Volumenstrom gesamt, Ergebnis"));
+        EXPECT_EQ(said(gesamt, QAccessible::Description), QString::fromUtf8(s.description)) << s.rate;
+        // The number is still said, as its value.
+        EXPECT_FALSE(gesamt->text().isEmpty());
+        EXPECT_EQ(said(gesamt, QAccessible::Value), gesamt->text());
+    }
+}
+
+// A radio group is one stop (the arrow keys choose within it); every other enabled control is a stop of its own, in the order
+// the page gives.
+TEST_F(Zugaenglich, TabReachesEveryEnabledControlOfAPageOnceInThePagesOrder) {
+    for (int i = 0; i < tabs->count(); ++i) {
+        DialogView* v = page(i);
+        ASSERT_NE(v, nullptr);
+        const std::string name = tabs->tabText(i).toStdString();
+        std::set<QWidget*> expected;
+        std::set<QButtonGroup*> groups;
+        for (QWidget* w : v->findChildren<QWidget*>()) {
+            if (!w->isEnabled() || !w->isVisibleTo(v) || w->focusProxy()) continue;
+            if (auto* rb = qobject_cast<QRadioButton*>(w); rb && rb->group()) groups.insert(rb->group());
+            else if (w->focusPolicy() & Qt::TabFocus) expected.insert(w);
+        }
+        const Dialog& d = v->dialog();
+        const std::vector<int>& order = d.dialogTemplate().tabOrder.empty() ? d.controlIds() : d.dialogTemplate().tabOrder;
+        std::map<QWidget*, std::size_t> place;
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (QWidget* w = v->widgetFor(order[k])) place.emplace(w, k);
+
+        v->focusFirst();
+        std::vector<QWidget*> reached;
+        for (std::size_t n = 0; n < expected.size() + 3; ++n) {
+            QWidget* f = QApplication::focusWidget();
+            if (!f || !v->isAncestorOf(f)) break;
+            reached.push_back(f);
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        const std::set<QWidget*> once(reached.begin(), reached.end());
+        EXPECT_EQ(once.size(), reached.size()) << name << ": a control twice";
+        for (QButtonGroup* g : groups) {
+            const auto buttons = g->buttons();
+            EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [&](QAbstractButton* b) { return once.count(b); }))
+                << name << ": radio group not reached " << said(buttons.front(), QAccessible::Name).toStdString();
+        }
+        for (QWidget* w : expected)
+            EXPECT_TRUE(once.count(w)) << name << ": not reached " << said(w, QAccessible::Name).toStdString() << " " << describeWidget(w);
+        for (std::size_t k = 1; k < reached.size(); ++k) {
+            auto a = place.find(reached[k - 1]), b = place.find(reached[k]);
+            if (a != place.end() && b != place.end()) {
+                EXPECT_LT(a->second, b->second) << name << ": " << said(reached[k], QAccessible::Name).toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(Zugaenglich, TheFocusedControlScrollsIntoView) {
+    // A page in a scroll area too small for it, as on a small screen.
+    DialogView* hyg = page(0);
+    ASSERT_NE(hyg, nullptr);
+    CKaveroDlg other;
+    other.initDialog();
+    QScrollArea area;
+    auto* view = new DialogView(other.Tabs.HygAusl, DialogView::Role::Page);
+    area.setWidget(view);
+    area.resize(300, 200);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    area.activateWindow();
+    QWidget* last = view->widgetFor(hygausl::IDC_BERECHNEN);
+    ASSERT_NE(last, nullptr);
+    last->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), last);
+    const QRect shown(view->mapFrom(area.viewport(), QPoint(0, 0)), area.viewport()->size());
+    EXPECT_TRUE(shown.contains(last->geometry().center() + last->parentWidget()->mapTo(view, QPoint(0, 0))))
+        << area.verticalScrollBar()->value();
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The printed report: the PDF of the report module says what the screen
+// says, and Kavero --bericht writes it without a window.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/CKavero.h"
+#include "app/RaumBericht.h"
+#include "platform/qt/report/ReportLoader.h"
+#include "platform/qt/report/ReportModule.h"
+#include "platform/testing/FakePlatform.h"
+#include "project/ProjektDatei.h"
+
+namespace {
+
+using platform::qt::ReportRendererApi;
+
+ReportRendererApi* renderer() {
+    platform::qt::setReportModulePath(QStringLiteral(KAVERO_REPORT_MODULE_FILE));
+    QString error;
+    ReportRendererApi* r = platform::qt::reportRenderer(&error);
+    EXPECT_NE(r, nullptr) << error.toStdString();
+    return r;
+}
+
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Lauf {
+    int exitCode = -1;
+    QString err;
+};
+Lauf kavero(const QStringList& args, const QString& dir) {
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.start(QStringLiteral(KAVERO_EXE), args);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A project file with the defaults, the room `nr`; `luftdruck` for FeuAusl.
+void projektSchreiben(const QString& path, const std::string& nr, const std::string& luftdruck = "1000") {
+    platform::FakePlatform fake;
+    CKavero k;
+    k.SeitenErstellen(nullptr);
+    k.HygAusl.edit(hygausl::IDC_RAUMNR).setText(nr);
+    k.FeuAusl.edit(feuausl::IDC_LUFTDRUCK).setText(luftdruck);
+    ASSERT_EQ(RahmenSchreiben(path.toStdString(), ProjektText(k.ProjektSeiten())), "");
+}
+
+TEST(BerichtPdf, HoldsRoomCaptionsAndMainResultsAsOnScreen) {
+    ReportRendererApi* r = renderer();
+    ASSERT_NE(r, nullptr);
+    QTemporaryDir tmp;
+    platform::FakePlatform fake;
+    CKavero k;
+    k.SeitenErstellen(nullptr);
+    k.HygAusl.combo(hygausl::IDC_PERSLUFTRATEGEW).setCurSel(0);  // total below the minimum: red
+    const report::Bericht b = RaumBericht(k, "", 0);
+    const QString pdf = tmp.filePath(QStringLiteral("r.pdf"));
+    ASSERT_TRUE(r->writePdf(b, pdf));
+
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("01-12"))) << text.toStdString();
+    for (const char* caption : CKavero::kTabTexte) EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
+    const struct {
+        const Seite& seite;
+        int id;
+    } haupt[] = {{k.HygAusl, hygausl::IDC_VOLGESAMT}, {k.FeuAusl, feuausl::IDC_VOLFL}, {k.DrehKipp, drehkipp::IDC_VOLFE}};
+    for (const auto& h : haupt) {
+        const std::string shown = h.seite.staticText(h.id).text();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_TRUE(text.contains(QString::fromStdString(shown))) << shown;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("unter Mindestwert")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 von ")));
+
+    // A folder that does not exist: not written, and said so.
+    EXPECT_FALSE(r->writePdf(b, tmp.filePath(QStringLiteral("fehlt/r.pdf"))));
+}
+
+TEST(BerichtKommando, WritesEachReadableFileAndReportsTheOthers) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    projektSchreiben(tmp.filePath(QStringLiteral("a.INI")), "A-1");
+    projektSchreiben(tmp.filePath(QStringLiteral("b.INI")), "B-2", "0");  // FeuAusl stops with a message
+    ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("aus")));
+
+    Lauf l = kavero({QStringLiteral("--bericht"), QStringLiteral("a.INI")}, dir);
+    EXPECT_EQ(l.exitCode, 0) << l.err.toStdString();
+    EXPECT_TRUE(pdfText(tmp.filePath(QStringLiteral("a.pdf"))).contains(QStringLiteral("A-1")));
+
+    l = kavero({QStringLiteral("--bericht"), QStringLiteral("fehlt.INI"), QStringLiteral("a.INI"), QStringLiteral("b.INI"),
+                QStringLiteral("-o"), QStringLiteral("aus/zwei.pdf")},
+               dir);
+    EXPECT_EQ(l.exitCode, 1);
+    EXPECT_TRUE(l.err.contains(QStringLiteral("fehlt.INI"))) << l.err.toStdString();
+    const QString zwei = pdfText(tmp.filePath(QStringLiteral("aus/zwei.pdf")));
+    EXPECT_TRUE(zwei.contains(QStringLiteral("B-2")));
+    EXPECT_TRUE(zwei.contains(QStringLiteral("Ungültige Zahleneingabe in Luftdruck")));
+    EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("fehlt.pdf"))));
+
+    // A PDF that cannot be written.
+    l = kavero({QStringLiteral("--bericht"), QStringLiteral("a.INI"), QStringLiteral("-o"), QStringLiteral("nirgends/a.pdf")}, dir);
+    EXPECT_EQ(l.exitCode, 1);
+    EXPECT_TRUE(l.err.contains(QStringLiteral("nirgends/a.pdf")));
+
+    for (const QStringList& falsch : {QStringList{QStringLiteral("--bericht")},
+                                      QStringList{QStringLiteral("--bericht"), QStringLiteral("-o"), QStringLiteral("x.pdf")}}) {
+        l = kavero(falsch, dir);
+        EXPECT_EQ(l.exitCode, 2);
+        EXPECT_TRUE(l.err.contains(QStringLiteral("--bericht")));
+    }
+
+    QProcess help;
+    help.start(QStringLiteral(KAVERO_EXE), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(10000));
+    EXPECT_TRUE(QString::fromUtf8(help.readAllStandardOutput()).contains(QStringLiteral("--bericht")));
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// "Bericht…" in the main window and the calls of Kavero --bericht.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "app/BerichtKommando.h"
+#include "app/CKaveroDlg.h"
+#include "platform/testing/FakePlatform.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct AufgezeichneteAusgabe : BerichtAusgabe {
+    std::vector<std::string> was;
+    std::optional<std::string> pfad;
+    bool schreibenGelingt = true;
+    std::string vorschlag;
+    std::string raumNr;
+
+    bool drucken(const report::Bericht& b) override {
+        was.push_back("drucken");
+        raumNr = b.kopf.raumNr;
+        return true;
+    }
+    void vorschau(const report::Bericht&) override { was.push_back("vorschau"); }
+    std::optional<std::string> pdfPfadWaehlen(const std::string& v) override {
+        was.push_back("waehlen");
+        vorschlag = v;
+        return pfad;
+    }
+    bool pdfSchreiben(const report::Bericht&, const std::string& p) override {
+        was.push_back("schreiben " + p);
+        return schreibenGelingt;
+    }
+};
+
+class BerichtKnopf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake.exePath = "/opt/kavero/Kavero";
+        dlg.Ausgabe = &ausgabe;
+        dlg.initDialog();
+        fake.clear();
+    }
+    // The choice answers with the button `id`.
+    void waehle(int id) {
+        fake.modalScript = [id](Dialog& d) { d.userClick(id); };
+        dlg.userClick(IDC_BERICHT);
+    }
+
+    FakePlatform fake;
+    AufgezeichneteAusgabe ausgabe;
+    CKaveroDlg dlg;
+};
+
+TEST_F(BerichtKnopf, EachChoiceReachesTheOutput) {
+    EXPECT_EQ(dlg.button(IDC_BERICHT).caption(), "Be&richt…");
+    waehle(IDC_BERICHT_DRUCKEN);
+    waehle(IDC_BERICHT_VORSCHAU);
+    waehle(IDCANCEL);
+    EXPECT_EQ(ausgabe.was, (std::vector<std::string>{"drucken", "vorschau"}));
+    EXPECT_EQ(ausgabe.raumNr, "01-12");
+    EXPECT_TRUE(fake.boxes.empty());
+}
+
+// The PDF is suggested beside the project file (here the default one, which
+// does not exist); a write that fails says so.
+TEST_F(BerichtKnopf, PdfIsSuggestedBesideTheProjectFile) {
+    ausgabe.pfad = "/tmp/anders.pdf";
+    waehle(IDC_BERICHT_PDF);
+    EXPECT_EQ(ausgabe.vorschlag, "/opt/kavero/Kavero.pdf");
+    EXPECT_EQ(ausgabe.was, (std::vector<std::string>{"waehlen", "schreiben /tmp/anders.pdf"}));
+    EXPECT_TRUE(fake.boxes.empty());
+
+    ausgabe.was.clear();
+    ausgabe.schreibenGelingt = false;
+    waehle(IDC_BERICHT_PDF);
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "/tmp/anders.pdf \nkann nicht geschrieben werden");
+
+    ausgabe.was.clear();
+    ausgabe.pfad.reset();  // cancelled: nothing is written
+    waehle(IDC_BERICHT_PDF);
+    EXPECT_EQ(ausgabe.was, (std::vector<std::string>{"waehlen"}));
+}
+
+TEST_F(BerichtKnopf, AnOpenedProjectNamesThePdf) {
+    const fs::path dir = fs::temp_directory_path() / "kavero-bericht-knopf";
+    fs::create_directories(dir);
+    fake.files = {(dir / "Schule").string()};
+    dlg.Tabs.ProjektSpeichern("Kavero");
+    ASSERT_TRUE(dlg.Tabs.ProjektLaden((dir / "Schule.INI").string()));
+    ausgabe.pfad = std::nullopt;
+    waehle(IDC_BERICHT_PDF);
+    EXPECT_EQ(ausgabe.vorschlag, (dir / "Schule.pdf").string());
+    fs::remove_all(dir);
+}
+
+TEST(BerichtAufruf, FilesAndTheirOutputs) {
+    using V = std::vector<std::string>;
+    const auto a = BerichtAuftraege(V{"a.INI", "b.INI", "-o", "x/b.pdf", "c.ini"});
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->size(), 3u);
+    EXPECT_EQ((*a)[0].pdf, "a.pdf");
+    EXPECT_EQ((*a)[1].pdf, "x/b.pdf");
+    EXPECT_EQ((*a)[2].pdf, "c.pdf");
+    EXPECT_EQ(BerichtAuftraege(V{"--", "-komisch.INI"})->front().pdf, "-komisch.pdf");
+    for (const V& falsch : {V{}, V{"-o", "x.pdf"}, V{"a.INI", "-o"}, V{"a.INI", "-o", "x.pdf", "-o", "y.pdf"},
+                            V{"a.INI", "--zone"}})
+        EXPECT_FALSE(BerichtAuftraege(falsch)) << ::testing::PrintToString(falsch);
+}
+
+}  // namespace
+
+// Alt and a letter must press one button: the main window's bottom row and the
+// buttons of the visible page share one window.
+TEST_F(BerichtKnopf, NoMnemonicOfTheBottomRowIsTakenByAPage) {
+    auto letters = [](const Dialog& d) {
+        std::vector<char> out;
+        for (int id : d.controlIds()) {
+            if (d.control(id).kind() != ControlKind::Button) continue;
+            const std::string& c = d.button(id).caption();
+            const auto amp = c.find('&');
+            if (amp != std::string::npos && amp + 1 < c.size())
+                out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c[amp + 1]))));
+        }
+        return out;
+    };
+    const auto bottom = letters(dlg);
+    for (const auto* page : dlg.Tabs.Seiten()) {
+        for (char l : letters(*page))
+            EXPECT_EQ(std::count(bottom.begin(), bottom.end(), l), 0) << page->caption() << ": Alt+" << l;
+    }
+}

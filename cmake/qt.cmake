@@ -4,10 +4,25 @@ find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
 
 # ---- the skin: our dialogs rendered as Qt widgets, the desktop services ----
 file(GLOB KAVERO_QT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/qt/*.cpp)
-add_library(kavero_qt STATIC ${KAVERO_QT_SOURCES})
+add_library(kavero_qt STATIC ${KAVERO_QT_SOURCES} ${CMAKE_SOURCE_DIR}/src/platform/qt/charts/ChartWindows.cpp)
 target_link_libraries(kavero_qt PUBLIC kavero_core Qt6::Widgets)
 target_include_directories(kavero_qt PUBLIC ${CMAKE_SOURCE_DIR}/src)
 set_target_properties(kavero_qt PROPERTIES AUTOMOC ON)
+
+# ---- the chart windows: Qt Charts and Qt SVG in a module of their own ----
+# Loaded by the program on the first chart, from beside the executable, so
+# that the start-up does not pay for them. Self-contained: it shares only
+# header data and plain virtual calls with the program.
+find_package(Qt6 REQUIRED COMPONENTS Charts Svg)
+add_library(kavero-charts MODULE
+  ${CMAKE_SOURCE_DIR}/src/platform/qt/charts/ChartWindow.cpp
+  ${CMAKE_SOURCE_DIR}/src/charts/Chart.cpp)
+target_include_directories(kavero-charts PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(kavero-charts PRIVATE Qt6::Widgets Qt6::Charts Qt6::Svg)
+set_target_properties(kavero-charts PROPERTIES
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+  CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+target_compile_definitions(kavero_qt PRIVATE KAVERO_CHART_MODULE="$<TARGET_FILE_NAME:kavero-charts>")
 
 # ---- the report: page layout, PDF and printing in a module of their own ----
 # Loaded by the program on the first report, from beside the executable, so
@@ -132,7 +147,7 @@ endfunction()
 # ---- the program ----
 add_executable(Kavero ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(Kavero PRIVATE kavero_qt)
-add_dependencies(Kavero kavero-report)
+add_dependencies(Kavero kavero-charts kavero-report)
 set_target_properties(Kavero PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 qt_add_resources(Kavero kavero_icon
   PREFIX "/kavero"
@@ -147,11 +162,16 @@ if(KAVERO_TESTS)
   if(KAVERO_QT_TEST_SOURCES)
     add_executable(test_qt ${KAVERO_QT_TEST_SOURCES})
     target_include_directories(test_qt PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(test_qt PRIVATE kavero_qt kavero_testing Qt6::Test GTest::gtest)
-    target_compile_definitions(test_qt PRIVATE KAVERO_REPORT_MODULE_FILE="$<TARGET_FILE:kavero-report>"
+    # The tests look into the chart windows, so they link Qt Charts themselves.
+    target_link_libraries(test_qt PRIVATE kavero_qt kavero_testing Qt6::Test Qt6::Charts GTest::gtest)
+    target_compile_definitions(test_qt PRIVATE KAVERO_CHART_MODULE_FILE="$<TARGET_FILE:kavero-charts>"
+                                               KAVERO_REPORT_MODULE_FILE="$<TARGET_FILE:kavero-report>"
                                                KAVERO_EXE="$<TARGET_FILE:Kavero>")
-    add_dependencies(test_qt kavero-report Kavero)
-    # Qt Print Support is the report module's alone: the program starts without it.
+    add_dependencies(test_qt kavero-charts kavero-report Kavero)
+    # Qt Charts and Qt Print Support are the modules' alone: the program starts without them.
+    add_test(NAME kavero_starts_without_qt_charts
+      COMMAND sh -c "libs=$(ldd \"$1\") || exit 2; case \"$libs\" in *Qt6Charts*|*Qt6Svg*) exit 1;; esac" sh
+              $<TARGET_FILE:Kavero>)
     add_test(NAME kavero_starts_without_qt_printsupport
       COMMAND sh -c "libs=$(ldd \"$1\") || exit 2; case \"$libs\" in *Qt6PrintSupport*) exit 1;; esac" sh
               $<TARGET_FILE:Kavero>)
@@ -174,6 +194,7 @@ endif()
 # The program finds its project file and help document beside itself.
 set(KAVERO_INSTALL_DIR lib/kavero)
 install(TARGETS Kavero RUNTIME DESTINATION ${KAVERO_INSTALL_DIR})
+install(TARGETS kavero-charts LIBRARY DESTINATION ${KAVERO_INSTALL_DIR})
 install(TARGETS kavero-report LIBRARY DESTINATION ${KAVERO_INSTALL_DIR})
 install(FILES ${KAVERO_HELP_PDF} DESTINATION ${KAVERO_INSTALL_DIR})
 if(TARGET kavero-cli)

@@ -1,22 +1,28 @@
 // kavero-cli: loads project files and prints the copy texts of every page.
 //
 //   kavero-cli [--zone | --lueftungsplan] [--komma] FILE.INI...
+//   kavero-cli --verlauf PAGE FILE.INI
 //
 // For each file, starting from a fresh program, the file is loaded as
 // "Öffnen" loads it; then each page's "Alles kopieren" (or, with --zone, its
 // "Zur Lüftungszone") is pressed and its clipboard text printed as
 // "<tab caption>\t<text>", with --komma as "Dezimalkomma beim Kopieren"
 // gives it. With --lueftungsplan the DrehKipp page's airing plan is printed
-// instead. Message boxes go to standard error.
+// instead; with --verlauf the course over time of one page (HygAusl, Simu or
+// DrehKipp), as its chart draws it. Message boxes go to standard error.
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "KaveroVersion.h"
 #include "app/CKavero.h"
+#include "charts/Course.h"
 #include "common/Kopie.h"
 #include "pages/RaumDaten.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -27,6 +33,7 @@ namespace {
 
 constexpr char kUsage[] =
     "Aufruf: kavero-cli [--zone | --lueftungsplan] [--komma] DATEI.INI...\n"
+    "        kavero-cli --verlauf SEITE DATEI.INI\n"
     "Lädt jede Projektdatei wie \"Öffnen\" und gibt je Seite eine Zeile aus:\n"
     "Reitertitel, Tabulator, Text von \"Alles kopieren\" (mit --zone: \"Zur Lüftungszone\").\n"
     "Meldungen erscheinen auf der Fehlerausgabe.\n"
@@ -34,6 +41,8 @@ constexpr char kUsage[] =
     "  --lueftungsplan  den Lüftungsplan der Seite DrehKipp ausgeben: Lüftungen, Ergebnis,\n"
     "                   CO2 Mittel und Max\n"
     "  --komma          Zahlen mit Dezimalkomma, wie \"Dezimalkomma beim Kopieren\"\n"
+    "  --verlauf SEITE DATEI  den Verlauf einer Seite (HygAusl, Simu oder DrehKipp) ausgeben:\n"
+    "                   Kopfzeile mit Spalten und Einheiten, dann eine Zeile je Zeitpunkt\n"
     "  --write-defaults DATEI  Projektdatei mit den Vorgaben schreiben\n"
     "  --help           diese Hilfe\n"
     "  --version        Programmversion\n"
@@ -78,6 +87,22 @@ bool processFile(platform::HeadlessPlatform& headless, const std::string& path, 
     return read && !missing;
 }
 
+// The pages that compute a course, by their tab captions.
+constexpr std::string_view kVerlaufSeiten[] = {"HygAusl", "Simu", "DrehKipp"};
+
+// Loads the file into a fresh program and prints the page's course; false
+// when the file could not be read or found.
+bool printCourse(const std::string& seite, const std::string& path, std::string& out) {
+    auto kavero = std::make_unique<CKavero>();
+    kavero->SeitenErstellen(nullptr);
+    const bool missing = LeseDatei(path).fehler() == DateiFehler::Fehlt;
+    const bool read = kavero->ProjektLaden(path);
+    for (int tab = 0; tab < CKavero::kAnzahl; ++tab)
+        if (CKavero::kTabTexte[static_cast<std::size_t>(tab)] == seite)
+            out += charts::courseText(kavero->Seite_(tab).Verlauf());
+    return read && !missing;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +125,20 @@ int main(int argc, char** argv) {
             modus = Modus::Lueftungsplan;
         } else if (a == "--komma") {
             setDecimalCommaInCopies(true);
+        } else if (a == "--verlauf") {
+            // Exactly a page that has a course and one file.
+            if (argc != i + 3 || argv[i + 2][0] == '\0' ||
+                std::find(std::begin(kVerlaufSeiten), std::end(kVerlaufSeiten), argv[i + 1]) ==
+                    std::end(kVerlaufSeiten)) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+            platform::HeadlessPlatform headless("kavero-cli");
+            std::string out;
+            const bool read = printCourse(argv[i + 1], argv[i + 2], out);
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            std::fflush(stdout);
+            return read ? 0 : 1;
         } else if (a == "--write-defaults") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::fputs(kUsage, stderr);

@@ -71,10 +71,12 @@ void Seite::RaumVerbinden(const RaumDaten& raum) {
     if (link_ && ab_ == RaumAb::Start) *link_ = &raum;
 }
 
-// A page linked from the start shows the room it is linked to.
+// A page linked from the start shows the room it is linked to. Its course
+// was computed with the room as it was.
 void Seite::RaumUebernehmen(const RaumDaten& raum) {
     berechnet_ = &raum;
     if (!link_) return;
+    verlaufGueltig_ = false;
     if (ab_ == RaumAb::Berechnung) *link_ = &raum;
     const RaumDaten* r = *link_;
     if (!r) return;
@@ -103,6 +105,44 @@ void Seite::HinweiseZeigen(const PersonenHinweise& hinweise) {
             case PersonenHinweis::KeineKonvergenz: Meldung(103, false, "Iteration Belegung"); break;
         }
     }
+}
+
+void Seite::VerlaufAnbieten(int knopf, std::string fenster) {
+    verlaufFenster_ = std::move(fenster);
+    onClicked(knopf, &Seite::OnVerlauf);
+}
+
+Seite::VerlaufNachfuehren::VerlaufNachfuehren(Seite& seite) : seite_(seite) { seite_.verlaufGueltig_ = false; }
+
+Seite::VerlaufNachfuehren::~VerlaufNachfuehren() { seite_.VerlaufZeigen(std::exchange(seite_.verlaufOeffnen_, false)); }
+
+void Seite::VerlaufZeigen(bool oeffnen) {
+    if (verlaufFenster_.empty() || !platform::installed()) return;
+    platform::Platform& p = platform::current();
+    if (oeffnen) p.showChart(verlaufFenster_, Verlaufsdiagramm());
+    else if (p.chartOpen(verlaufFenster_)) p.updateChart(verlaufFenster_, Verlaufsdiagramm());
+}
+
+charts::Chart Seite::VerlaufChart(const std::string& was, const RaumDaten* raum, const charts::Course& verlauf,
+                                  std::string ohne) {
+    charts::Chart c;
+    c.title = was;
+    if (raum) {
+        std::string name = raum->RaumNr;
+        if (!raum->RaumBez.empty()) name += (name.empty() ? "" : " ") + raum->RaumBez;
+        if (!name.empty()) c.title += " – Raum " + name;
+    }
+    c.x = charts::axisOf(verlauf, 0);
+    c.y = charts::axisOf(verlauf, 1);
+    if (verlauf.empty()) c.note = std::move(ohne);
+    return c;
+}
+
+// Calculates as "&Berechnen" does; the end of the calculation opens the window.
+void Seite::OnVerlauf() {
+    verlaufOeffnen_ = true;
+    Berechnen();
+    if (std::exchange(verlaufOeffnen_, false)) VerlaufZeigen(true);
 }
 
 const RaumDaten* Seite::BerechneterRaum(const char* seite) const {

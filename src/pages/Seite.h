@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/Chart.h"
+#include "charts/Course.h"
 #include "physics/Personen.h"
 #include "platform/Dialog.h"
 #include "project/Projekt.h"
@@ -55,6 +57,14 @@ public:
     // Result cells are blue.
     std::optional<platform::Rgb> textColor(int id) const override;
 
+    // ---- the course over time, on the pages that compute one ----
+    // The course of the last calculation that ran to its end; empty before
+    // one, after one that stopped with a message, once the room it used has
+    // been recalculated, and on pages without a course.
+    virtual charts::Course Verlauf() const { return {}; }
+    // The course as the page's chart window shows it.
+    virtual charts::Chart Verlaufsdiagramm() const { return {}; }
+
 protected:
     // The record's texts, as the buttons and the project file take them.
     virtual void BlockSchreiben(std::string& text) const = 0;
@@ -79,6 +89,30 @@ protected:
     // message 105 (with the page's name `seite`) and nullptr.
     const RaumDaten* BerechneterRaum(const char* seite) const;
 
+    // The page has a course: its button `knopf` ("&Verlauf") calculates and
+    // opens the chart window `fenster`.
+    void VerlaufAnbieten(int knopf, std::string fenster);
+    // Stands at the start of Berechnen: the course is void until the
+    // calculation calls VerlaufBereit, and however it ends, an open chart
+    // window of the page then shows what it left.
+    class VerlaufNachfuehren {
+    public:
+        explicit VerlaufNachfuehren(Seite& seite);
+        ~VerlaufNachfuehren();
+        VerlaufNachfuehren(const VerlaufNachfuehren&) = delete;
+        VerlaufNachfuehren& operator=(const VerlaufNachfuehren&) = delete;
+
+    private:
+        Seite& seite_;
+    };
+    void VerlaufBereit() { verlaufGueltig_ = true; }
+    bool VerlaufGueltig() const { return verlaufGueltig_; }
+    // A chart of `verlauf` titled "<was> – Raum <Nr> <Bez>", the time along
+    // x and the first value column up y; a course without points gets the
+    // note `ohne` instead.
+    static charts::Chart VerlaufChart(const std::string& was, const RaumDaten* raum, const charts::Course& verlauf,
+                                      std::string ohne = "kein Verlauf: nicht berechnet");
+
     // Shows the hints of an occupant calculation as messages, in order.
     static void HinweiseZeigen(const PersonenHinweise& hinweise);
 
@@ -97,6 +131,9 @@ private:
     void OnAllesKopieren();
     void OnWertKopieren();
     void OnZurLueftungszone();
+    void OnVerlauf();
+    // Opens the chart window, or redraws it only if it is open.
+    void VerlaufZeigen(bool oeffnen);
     // Puts `text` on the clipboard and says in the status line what went there.
     void Kopieren(const std::string& text, const std::string& was);
     bool OhneRaumMelden() const;
@@ -108,5 +145,8 @@ private:
     const RaumDaten** link_ = nullptr;
     RaumAb ab_ = RaumAb::Berechnung;
     std::vector<RaumFeld> raumFelder_;
+    std::string verlaufFenster_;  // empty: the page has no course
+    bool verlaufGueltig_ = false;
+    bool verlaufOeffnen_ = false;  // the running calculation came from "&Verlauf"
     const RaumDaten* berechnet_ = nullptr;  // the room of the last HygAusl calculation
 };

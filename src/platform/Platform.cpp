@@ -16,6 +16,10 @@ Platform& current() {
     return *g_platform;
 }
 
+void Platform::showChart(const std::string&, const charts::Chart&) {}
+void Platform::updateChart(const std::string&, const charts::Chart&) {}
+bool Platform::chartOpen(const std::string&) const { return false; }
+
 void install(Platform* p) { g_platform = p; }
 bool installed() { return g_platform != nullptr; }
 

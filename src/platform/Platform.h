@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace charts {
+struct Chart;
+}
+
 namespace platform {
 
 class Dialog;
@@ -38,6 +42,16 @@ public:
     // Shows `dlg` as a modal dialog (initialising it first) and returns the
     // result it was ended with (IDCANCEL when it was closed otherwise).
     virtual int runModal(Dialog& dlg) = 0;
+
+    // Charts live in windows of their own beside the dialogs: one window per
+    // `key` (e.g. a page), not modal. A platform without windows shows nothing.
+    //
+    // Shows the chart in the key's window, opening it or bringing it to the front.
+    virtual void showChart(const std::string& key, const charts::Chart& chart);
+    // Redraws the key's window with the chart if it is open; does not raise it.
+    virtual void updateChart(const std::string& key, const charts::Chart& chart);
+    // The key's window is open (shown and not closed by the user since).
+    virtual bool chartOpen(const std::string& key) const;
 
     // A quiet text in the main window's bottom row that goes again after a
     // few seconds (what a copy command copied). Default: nowhere.

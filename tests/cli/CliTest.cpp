@@ -105,6 +105,54 @@ TEST_F(Cli, UnreadableAndMissingFilesReportAndExitOne) {
     EXPECT_EQ(lines(r.out).size(), 10u) << "the pages still print their lines";
 }
 
+// The course of a page ends on the end value of that page's copy line.
+TEST_F(Cli, VerlaufPrintsTheCourseOfOnePage) {
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    const auto letztes = [](const std::string& zeile) { return zeile.substr(zeile.rfind('\t') + 1); };
+
+    Result h = run("--verlauf HygAusl " + q(path("d.INI")));
+    EXPECT_EQ(h.status, 0) << h.err;
+    auto l = lines(h.out);
+    ASSERT_EQ(l.size(), 1442u);
+    EXPECT_EQ(l[0], "Zeit [min]\tCO2-Konzentration [ppm]");
+    EXPECT_EQ(l[1], "0.000\t450.000");
+    EXPECT_EQ(l.back().rfind("1440.000\t", 0), 0u);
+    const std::string co2End = letztes(lines(run(q(path("d.INI"))).out)[0]);  // "%lf"
+    EXPECT_NEAR(std::stod(letztes(l.back())), std::stod(co2End), 0.0005);
+
+    Result s = run("--verlauf Simu " + q(path("d.INI")));
+    EXPECT_EQ(s.status, 0) << s.err;
+    l = lines(s.out);
+    ASSERT_EQ(l.size(), 1442u);
+    EXPECT_EQ(l[0], "Zeit [min]\tCO2-Konzentration [ppm]\tFeuchtegehalt [g/kg]\tRelative Feuchte [%]");
+
+    Result d = run("--verlauf DrehKipp " + q(path("d.INI")));
+    EXPECT_EQ(d.status, 0) << d.err;
+    l = lines(d.out);
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_EQ(l[0], "Zeit [min]\tRaumlufttemperatur [°C]\tFensterluftstrom [m³/h]");
+    for (std::size_t i = 1; i < l.size(); ++i) EXPECT_EQ(felder(l[i]).size(), 3u) << l[i];
+
+    // A missing file: the message, the header alone, exit 1.
+    Result m = run("--verlauf HygAusl " + q(path("fehlt.INI")));
+    EXPECT_EQ(m.status, 1);
+    EXPECT_EQ(m.out, "Zeit [min]\tCO2-Konzentration [ppm]\n");
+    EXPECT_NE(m.err.find("nicht gefunden"), std::string::npos) << m.err;
+}
+
+TEST_F(Cli, VerlaufWithoutACoursePageOrFileIsAUsageError) {
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    const std::string datei = q(path("d.INI"));
+    for (const std::string& args : {"--verlauf FeuAusl " + datei, "--verlauf hygausl " + datei,
+                                    std::string("--verlauf HygAusl"), std::string("--verlauf"),
+                                    std::string("--verlauf HygAusl \"\""), "--verlauf HygAusl " + datei + " " + datei}) {
+        Result r = run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_NE(r.err.find("Aufruf: kavero-cli"), std::string::npos) << args;
+    }
+}
+
 #ifndef _WIN32
 TEST_F(Cli, FifoAndFolderAreReadErrorsWithoutWaitingAndTheNextFileFollows) {
     ASSERT_EQ(::mkfifo(path("fifo.INI").c_str(), 0644), 0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/charts/ChartWindows.h"
 #include "platform/testing/FakePlatform.h"
 
 namespace kavero::test {
@@ -22,6 +23,9 @@ namespace kavero::test {
 // instead of waiting for a user.
 class ScriptedQtPlatform : public platform::qt::QtPlatform {
 public:
+    // The chart module as built, not beside the test program.
+    ScriptedQtPlatform() { chartWindows().setModulePath(QStringLiteral(KAVERO_CHART_MODULE_FILE)); }
+
     std::vector<platform::RecordedBox> boxes;
     std::deque<platform::Answer> answers;  // for Ja/Nein/Abbrechen boxes; default Abbrechen
     std::deque<std::optional<std::string>> files;

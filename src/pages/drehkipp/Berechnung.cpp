@@ -100,8 +100,17 @@ FensterWerte FensterStrom(const DrehKippDaten& d, double temp) {
     return {d.FensterAnz * std::hypot(wind, auftrieb), d.FensterAnz * flaeche};
 }
 
-VerlaufWerte LueftungsVerlauf(const DrehKippDaten& d) {
-    const Raumluft r = raumluft(d);
+namespace {
+
+struct Gang {
+    VerlaufWerte werte;  // kNichtKonvergiert when the walk did not converge
+    double zeit = 0;     // min, at its end
+};
+
+// The airing walked in steps of one air change each; `schritt(zeit, temp,
+// flow)` hears where each step starts and the flow it goes with.
+template <class Schritt>
+Gang gehen(const DrehKippDaten& d, const Raumluft& r, Schritt&& schritt) {
     if (!(r.V > 0) || !(r.M > 0)) return {};
     const double dauer = d.LueftDauer;
     double temp = d.TempRaum;
@@ -109,6 +118,7 @@ VerlaufWerte LueftungsVerlauf(const DrehKippDaten& d) {
     double summe = 0;
     for (int i = 0; i < kMaxSchritte; ++i) {
         const double flow = FensterStrom(d, temp).Strom;
+        schritt(zeit, temp, flow);
         // One air change per step; the last step is not cut to the remaining time.
         double dt = flow > 0 ? 60.0 * r.V / flow : dauer;
         if (dt >= dauer) dt = dauer;
@@ -117,9 +127,15 @@ VerlaufWerte LueftungsVerlauf(const DrehKippDaten& d) {
         summe += dt * flow;
         // A heat source typed out of all proportion can overflow: no result then.
         if (!std::isfinite(temp) || !std::isfinite(summe)) return {};
-        if (zeit >= dauer) return {temp, zeit > 0 ? summe / zeit : 0};
+        if (zeit >= dauer) return {{temp, zeit > 0 ? summe / zeit : 0}, zeit};
     }
     return {};
+}
+
+}  // namespace
+
+VerlaufWerte LueftungsVerlauf(const DrehKippDaten& d) {
+    return gehen(d, raumluft(d), [](double, double, double) {}).werte;
 }
 
 void Rechnen(DrehKippDaten& d) {
@@ -152,6 +168,33 @@ void Rechnen(DrehKippDaten& d) {
         d.VolFE == d.Infiltration ? 0 : (d.VolSoll - d.Infiltration) / (d.VolFE - d.Infiltration);
     d.OeffZeitStd = clampValue(60 * f, 0.0, 60.0);
     d.OeffZeitTag = clampValue(1440 * f, 0.0, 1440.0);
+}
+
+charts::Course TemperaturVerlaufSpalten() {
+    return {{{"Zeit", "min", {}}, {"Raumlufttemperatur", "°C", {}}, {"Fensterluftstrom", "m³/h", {}}}};
+}
+
+charts::Course TemperaturVerlauf(const DrehKippDaten& d) {
+    charts::Course c = TemperaturVerlaufSpalten();
+    std::vector<double>& zeit = c.columns[0].values;
+    std::vector<double>& temp = c.columns[1].values;
+    std::vector<double>& strom = c.columns[2].values;
+    const auto punkt = [&](double t, double tempRaum, double flow) {
+        zeit.push_back(t);
+        temp.push_back(tempRaum);
+        strom.push_back(flow);
+    };
+    const Raumluft r = raumluft(d);
+    const Gang gang = gehen(d, r, punkt);
+    if (gang.werte.TempEnde == kNichtKonvergiert) {
+        for (charts::Column& col : c.columns) col.values.clear();
+        return c;
+    }
+    punkt(gang.zeit, gang.werte.TempEnde, FensterStrom(d, gang.werte.TempEnde).Strom);
+    // Closed again: the infiltration alone, the windows carry nothing.
+    for (int k = 1; k <= d.ZeitNachLueft; ++k)
+        punkt(gang.zeit + k, naechsteTemp(r, d.TempAussen, gang.werte.TempEnde, d.Infiltration, k), 0);
+    return c;
 }
 
 }  // namespace drehkipp

@@ -6,6 +6,7 @@
 // The functions take the room (volume, enclosing area) through `Raum` of the
 // record; Rechnen expects the page's room checks to have passed.
 
+#include "charts/Course.h"
 #include "pages/drehkipp/DrehKippDaten.h"
 
 namespace drehkipp {
@@ -33,5 +34,15 @@ VerlaufWerte LueftungsVerlauf(const DrehKippDaten& d);
 
 // Fills every result of the record from its inputs and the room.
 void Rechnen(DrehKippDaten& d);
+
+// The room air during one airing and after it, for the record as Rechnen
+// left it: time [min], room-air temperature [°C] and window flow [m³/h] at
+// the start and at the end of every step of the airing walk (the last one
+// is TempEnde), then one point a minute with the windows closed up to
+// ZeitNachLueft (the last one is TempNach). No points when the walk does
+// not converge.
+charts::Course TemperaturVerlauf(const DrehKippDaten& d);
+// Its columns, without points.
+charts::Course TemperaturVerlaufSpalten();
 
 }  // namespace drehkipp

@@ -142,11 +142,12 @@ DialogTemplate Vorlage() {
     }, 1));
     t.groups.push_back(std::move(ergebnisse));
 
-    t.buttons = {buttonDef(IDC_VON_HYGAUSL, "Von HygAusl übernehmen"), buttonDef(IDC_BERECHNEN, "&Berechnen"), buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"),
-                 buttonDef(IDC_VOLFE_KOPIEREN, "VolFE kopieren"), buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone")};
+    t.buttons = {buttonDef(IDC_VON_HYGAUSL, "Von HygAusl übernehmen"), buttonDef(IDC_BERECHNEN, "&Berechnen"),
+                 buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"), buttonDef(IDC_VOLFE_KOPIEREN, "VolFE kopieren"),
+                 buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"), buttonDef(IDC_VERLAUF, "&Verlauf")};
 
     sammleEingaben(t.groups, t.tabOrder);
-    for (int id : {IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN})
+    for (int id : {IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN, IDC_VERLAUF})
         t.tabOrder.push_back(id);
     return t;
 }
@@ -162,6 +163,7 @@ CTabDrehKipp::CTabDrehKipp()
                   {IDC_RAUMBEZ, RaumWert::Bez},
                   {IDC_UMSCHLFLAECHE, RaumWert::UmschlFlaeche},
                   {IDC_VOLRAUMLUFT, RaumWert::VolRaumluft}});
+    VerlaufAnbieten(IDC_VERLAUF, "DrehKipp");
     onClicked(IDC_GANZOFFEN, &CTabDrehKipp::OnFensterArt);
     onClicked(IDC_DREHFENSTER, &CTabDrehKipp::OnFensterArt);
     onClicked(IDC_KIPPFENSTER, &CTabDrehKipp::OnFensterArt);
@@ -278,6 +280,7 @@ bool CTabDrehKipp::ReadInputs() {
 void CTabDrehKipp::Berechnen() { Durchrechnen(); }
 
 bool CTabDrehKipp::Durchrechnen() {
+    const VerlaufNachfuehren verlauf(*this);
     if (!ReadInputs()) return false;
     // The room comes from the HygAusl page; without its volume and area there is nothing to air.
     const RaumDaten* raum = Daten.Raum;
@@ -292,6 +295,7 @@ bool CTabDrehKipp::Durchrechnen() {
     drehkipp::Rechnen(Daten);
     UpdateDisplay();
     ZeigeErgebnisse();
+    VerlaufBereit();
     return true;
 }
 
@@ -305,6 +309,34 @@ std::optional<Lueftungsplan> CTabDrehKipp::PlanBerechnen() {
 
 drehkipp::PlanEingaben CTabDrehKipp::EingabenFuerPlan() const {
     return Daten.Raum ? PlanEingabenAus(*Daten.Raum, Daten) : PlanEingaben{};
+}
+
+// The room is the one this course was calculated with (a new HygAusl
+// calculation voids it).
+charts::Course CTabDrehKipp::Verlauf() const {
+    return VerlaufGueltig() ? drehkipp::TemperaturVerlauf(Daten) : drehkipp::TemperaturVerlaufSpalten();
+}
+
+charts::Chart CTabDrehKipp::Verlaufsdiagramm() const {
+    const DrehKippDaten& d = Daten;
+    const charts::Course verlauf = Verlauf();
+    const bool ohneKonvergenz = VerlaufGueltig() && d.TempEnde == kNichtKonvergiert;
+    charts::Chart c = VerlaufChart("Raumlufttemperatur beim Fensterlüften", d.Raum, verlauf,
+                                   ohneKonvergenz ? "keine Konvergenz" : "kein Verlauf: nicht berechnet");
+    c.y.decimals = 1;
+    c.y2 = charts::axisOf(verlauf, 2);
+    c.y2->min = 0.0;
+    if (verlauf.empty()) return c;
+    c.series = {charts::seriesOf(verlauf, 1), charts::seriesOf(verlauf, 2, charts::Side::Right)};
+    // The windows close at the end of the walk, the point before the minutes after closing.
+    const std::vector<double>& zeit = verlauf.columns[0].values;
+    const double zu = zeit[zeit.size() - 1 - static_cast<std::size_t>(std::max(d.ZeitNachLueft, 0))];
+    c.bands = {{"Fenster offen", 0, zu}};
+    c.markedPoints = {{"Lüftungsende " + formatFixed(d.TempEnde, 1) + " °C", {zu, d.TempEnde}}};
+    if (d.ZeitNachLueft > 0)
+        c.markedPoints.push_back({"nach " + formatInt(d.ZeitNachLueft) + " min " + formatFixed(d.TempNach, 1) + " °C",
+                                  {zeit.back(), d.TempNach}});
+    return c;
 }
 
 void CTabDrehKipp::ZeigeErgebnisse() {

@@ -65,6 +65,7 @@ inline constexpr int IDC_BERECHNEN = 1024;
 inline constexpr int IDC_ALLES_KOPIEREN = 1045;
 inline constexpr int IDC_ZUR_ZONE = 1093;
 inline constexpr int IDC_VOLFE_KOPIEREN = 1170;
+inline constexpr int IDC_VERLAUF = 1180;
 inline constexpr int IDC_VON_HYGAUSL = 1172;
 
 // Dialog 137 as data.
@@ -82,6 +83,10 @@ public:
     void Berechnen() override;
     void UpdateDisplay() override;
     std::size_t Parse(const std::string& text, std::size_t pos) override;
+
+    // The room-air temperature during one airing and after closing.
+    charts::Course Verlauf() const override;
+    charts::Chart Verlaufsdiagramm() const override;
 
     // Calculates the room on the HygAusl page; the airing plan runs it first.
     std::function<void()> RaumBerechnen;

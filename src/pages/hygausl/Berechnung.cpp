@@ -32,6 +32,13 @@ double LogAddition(double geb, double pers) {
     return std::isfinite(summe) ? summe : std::max(geb, pers);
 }
 
+// CO2 emission of all occupants [l/h].
+double Emission(const RaumDaten& d, PersonenHinweise* hinweise) {
+    if (d.PersGesamt == 0) return 0;
+    const double e = d.AktIdx < 0 ? d.AktWert : CO2Abgabe(d.AktIdx, d.AlterIdx, hinweise);
+    return e * d.PersGesamt;
+}
+
 }  // namespace
 
 PersonenHinweise Rechnen(RaumDaten& d) {
@@ -48,10 +55,8 @@ PersonenHinweise Rechnen(RaumDaten& d) {
     if (d.VolRaumluft == 0) return hinweise;
 
     const bool ausBilanz = (d.Merker & 1) != 0;
-    double E = 0;  // l/h, all occupants
+    const double E = Emission(d, &hinweise);
     if (d.PersGesamt != 0) {
-        const double e = d.AktIdx < 0 ? d.AktWert : CO2Abgabe(d.AktIdx, d.AlterIdx, &hinweise);
-        E = e * d.PersGesamt;
         const double Q = LuftrateBelegung(d.VolRaumluft, E, d.CO2Zu, d.CO2Ausleg, d.CO2Anf, d.BelegZeit,
                                           &hinweise);
         d.VolPers = ausBilanz ? Q : d.PersGesamt * d.PersLuftrateGew;
@@ -77,6 +82,24 @@ PersonenHinweise Rechnen(RaumDaten& d) {
     d.CO2Mittel = CO2KonzMittel(d.VolRaumluft, d.VolGesamt, d.CO2Zu, E, d.CO2Anf, d.BelegZeit);
     d.CO2End = CO2KonzEnde(d.VolRaumluft, d.VolGesamt, d.CO2Zu, d.CO2Anf, E, d.BelegZeit);
     return hinweise;
+}
+
+charts::Course CO2VerlaufSpalten() { return {{{"Zeit", "min", {}}, {"CO2-Konzentration", "ppm", {}}}}; }
+
+charts::Course CO2Verlauf(const RaumDaten& d) {
+    charts::Course c = CO2VerlaufSpalten();
+    if (d.VolRaumluft == 0) return c;
+    const double E = Emission(d, nullptr);
+    const int n = std::max(d.BelegZeit, -1) + 1;
+    std::vector<double>& zeit = c.columns[0].values;
+    std::vector<double>& co2 = c.columns[1].values;
+    zeit.reserve(static_cast<std::size_t>(n));
+    co2.reserve(static_cast<std::size_t>(n));
+    for (int t = 0; t < n; ++t) {
+        zeit.push_back(t);
+        co2.push_back(CO2KonzEnde(d.VolRaumluft, d.VolGesamt, d.CO2Zu, d.CO2Anf, E, t));
+    }
+    return c;
 }
 
 }  // namespace hygausl

@@ -258,7 +258,8 @@ DialogTemplate hygausl::Vorlage() {
                1),
     };
     t.buttons = {buttonDef(IDC_BERECHNEN, "&Berechnen"), buttonDef(IDC_ALLES_KOPIEREN, "Alles &kopieren"),
-                 buttonDef(IDC_N_KOPIEREN, "&n Kopieren"), buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone")};
+                 buttonDef(IDC_N_KOPIEREN, "&n Kopieren"), buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"),
+                 buttonDef(IDC_VERLAUF, "&Verlauf")};
     return t;
 }
 
@@ -271,6 +272,7 @@ CTabRaum::CTabRaum()
     onSelChange(IDC_EMISSKLASSE, &CTabRaum::OnSelChangeEmissKlasse);
     onSelChange(IDC_GEBLUFTRATE, &CTabRaum::OnSelChangeGebLuftrate);
     onClicked(IDC_ERRECHNET, &CTabRaum::OnClickedErrechnet);
+    VerlaufAnbieten(IDC_VERLAUF, "HygAusl");
     AbgabeVerfolgen(IDC_AKTIVITAET, IDC_ALTER, IDC_CO2ABGABE);
 }
 
@@ -447,11 +449,30 @@ bool CTabRaum::ReadInputs() {
 }
 
 void CTabRaum::Berechnen() {
+    const VerlaufNachfuehren verlauf(*this);
     if (!ReadInputs()) return;
     const PersonenHinweise hinweise = hygausl::Rechnen(Daten);
     HinweiseZeigen(hinweise);
     ZeigeErgebnisse();
+    VerlaufBereit();
     if (RaumBerechnet) RaumBerechnet(Daten);
+}
+
+charts::Course CTabRaum::Verlauf() const {
+    return VerlaufGueltig() ? hygausl::CO2Verlauf(Daten) : hygausl::CO2VerlaufSpalten();
+}
+
+charts::Chart CTabRaum::Verlaufsdiagramm() const {
+    const RaumDaten& d = Daten;
+    const charts::Course verlauf = Verlauf();
+    charts::Chart c = VerlaufChart("CO2-Verlauf", &d, verlauf);
+    if (verlauf.empty()) return c;
+    c.series = {charts::seriesOf(verlauf, 1)};
+    c.markerLines = {{"Auslegung " + formatFixed(d.CO2Ausleg, 0) + " ppm", d.CO2Ausleg},
+                     {"Mittel " + formatFixed(d.CO2Mittel, 0) + " ppm", d.CO2Mittel, charts::Side::Left,
+                      charts::LineKind::Level}};
+    c.markedPoints = {{"Ende " + formatFixed(d.CO2End, 0) + " ppm", {double(d.BelegZeit), d.CO2End}}};
+    return c;
 }
 
 void CTabRaum::ZeigeErgebnisse() {

@@ -57,6 +57,7 @@ inline constexpr int IDC_BERECHNEN = 1024;
 inline constexpr int IDC_ALLES_KOPIEREN = 1045;
 inline constexpr int IDC_N_KOPIEREN = 1044;
 inline constexpr int IDC_ZUR_ZONE = 1093;
+inline constexpr int IDC_VERLAUF = 1180;
 
 // Dialog 105 as data.
 platform::DialogTemplate Vorlage();
@@ -79,6 +80,10 @@ public:
     std::size_t Parse(const std::string& text, std::size_t pos) override;
 
     std::optional<platform::Rgb> textColor(int id) const override;
+
+    // The CO2 over the occupancy time at the total flow.
+    charts::Course Verlauf() const override;
+    charts::Chart Verlaufsdiagramm() const override;
 
 protected:
     void OnInitDialog() override;

@@ -2,6 +2,7 @@
 
 #include "pages/simu/Berechnung.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "physics/FeuchteLuft.h"
@@ -14,6 +15,56 @@ namespace {
 constexpr int Formel = SaettFormelMagnus;
 constexpr double DichteSpeicher = 1.204;  // kg/m³, air density for the storing mass
 
+// CO2 emission of all occupants [l/h].
+double Emission(const SimuDaten& d, PersonenHinweise* hinweise) {
+    const double e = d.AktIdx < 0 ? d.AktWert : CO2Abgabe(d.AktIdx, d.AlterIdx, hinweise);
+    return e * d.AnzPers;
+}
+
+// Moisture of the room air: M dx/dτ = W + m (xz - x), τ in hours.
+struct Feuchtebilanz {
+    double p;   // Pa
+    double M;   // kg, storing mass
+    double m;   // kg/h, dry supply air
+    double xs;  // g/kg, saturation at room temperature
+    double W;   // g/h, load
+    double xz;  // g/kg, supply
+    double x0;  // g/kg, start
+
+    Feuchtebilanz(const SimuDaten& d, double V)
+        : p(d.Luftdruck * 100),
+          M(d.FaktSpeich * DichteSpeicher * V),
+          m(d.VolZu == 0 ? 0 : d.VolZu * DichteTrocken(d.TempZu, d.FeuchteZu, p)),
+          xs(SaettFeuchte(Formel, d.TempRaum, p)),
+          W(d.FeuchteLast),
+          xz(d.FeuchteZu),
+          x0(FeuchteGehalt(Formel, d.TempRaum, d.PhiAnf, p)) {}
+
+    // Moisture content after `t` minutes, between dry and saturated.
+    double nach(int t) const {
+        double x;
+        if (m == 0) {
+            if (W == 0) x = x0;
+            // Without flow and storing mass the load moves the air at once to
+            // the limit on its side: saturation for a source, dry for a sink.
+            else if (M == 0) x = W > 0 ? xs : 0;
+            else x = x0 + t * W / M / 60;
+        } else {
+            double xst = (W + m * xz) / m;
+            if (!(xst > 0)) xst = 0;
+            if (M == 0) {
+                x = xst;
+            } else {
+                const double Y = std::exp(-t * m / M / 60);
+                x = (1 - Y) * xst + Y * x0;
+            }
+        }
+        if (!(x < xs)) x = xs;
+        if (!(x > 0)) x = 0;
+        return x;
+    }
+};
+
 }  // namespace
 
 SimuAnzeige Rechnen(SimuDaten& d, double V) {
@@ -21,8 +72,7 @@ SimuAnzeige Rechnen(SimuDaten& d, double V) {
     const int t = d.BelegZeit;
 
     // CO2: one well-mixed zone, closed form.
-    const double e = d.AktIdx < 0 ? d.AktWert : CO2Abgabe(d.AktIdx, d.AlterIdx, &a.Hinweise);
-    const double E = e * d.AnzPers;
+    const double E = Emission(d, &a.Hinweise);
     d.CO2End = CO2KonzEnde(V, d.VolZu, d.CO2Zu, d.CO2Anf, E, t);
     d.CO2Mittel = CO2KonzMittel(V, d.VolZu, d.CO2Zu, E, d.CO2Anf, t);
 
@@ -30,36 +80,12 @@ SimuAnzeige Rechnen(SimuDaten& d, double V) {
     d.ProzUnzuf = Unzufriedene(a.PersLuftrate);
     a.LW = d.VolZu / V;
 
-    // Moisture: M dx/dτ = W + m (xz - x), τ in hours.
-    const double p = d.Luftdruck * 100;
+    const Feuchtebilanz f(d, V);
+    const double p = f.p;
+    const double m = f.m;
     d.PhiZu = RelFeuchte(Formel, d.TempZu, d.FeuchteZu, p);
-    d.FeuchteAnf = FeuchteGehalt(Formel, d.TempRaum, d.PhiAnf, p);
-    const double M = d.FaktSpeich * DichteSpeicher * V;
-    const double m = d.VolZu == 0 ? 0 : d.VolZu * DichteTrocken(d.TempZu, d.FeuchteZu, p);
-    const double xs = SaettFeuchte(Formel, d.TempRaum, p);
-    const double W = d.FeuchteLast;
-    const double x0 = d.FeuchteAnf;
-
-    double x;
-    if (m == 0) {
-        if (W == 0) x = x0;
-        // Without flow and storing mass the load moves the air at once to
-        // the limit on its side: saturation for a source, dry for a sink.
-        else if (M == 0) x = W > 0 ? xs : 0;
-        else x = x0 + t * W / M / 60;
-    } else {
-        double xst = (W + m * d.FeuchteZu) / m;
-        if (!(xst > 0)) xst = 0;
-        if (M == 0) {
-            x = xst;
-        } else {
-            const double Y = std::exp(-t * m / M / 60);
-            x = (1 - Y) * xst + Y * x0;
-        }
-    }
-    if (!(x < xs)) x = xs;
-    if (!(x > 0)) x = 0;
-    d.FeuchteEnd = x;
+    d.FeuchteAnf = f.x0;
+    d.FeuchteEnd = f.nach(t);
     d.PhiEnd = RelFeuchte(Formel, d.TempRaum, d.FeuchteEnd, p);
 
     // Ventilation heating load [W]: kJ/kg times kg/h, divided by 3.6. Without
@@ -71,6 +97,30 @@ SimuAnzeige Rechnen(SimuDaten& d, double V) {
     d.HeizlastTrocken = m == 0 ? 0 : (Enthalpie(Formel, d.TempRaum, 0, p) - Enthalpie(Formel, d.TempZu, 0, p)) * m / 3.6;
     d.HeizlastFeucht = d.HeizlastGesamt - d.HeizlastTrocken;
     return a;
+}
+
+charts::Course VerlaufSpalten() {
+    return {{{"Zeit", "min", {}},
+             {"CO2-Konzentration", "ppm", {}},
+             {"Feuchtegehalt", "g/kg", {}},
+             {"Relative Feuchte", "%", {}}}};
+}
+
+charts::Course Verlauf(const SimuDaten& d, double V) {
+    charts::Course c = VerlaufSpalten();
+    if (!(V > 0)) return c;
+    const double E = Emission(d, nullptr);
+    const Feuchtebilanz f(d, V);
+    const int n = std::max(d.BelegZeit, -1) + 1;
+    for (charts::Column& col : c.columns) col.values.reserve(static_cast<std::size_t>(n));
+    for (int t = 0; t < n; ++t) {
+        const double x = f.nach(t);
+        c.columns[0].values.push_back(t);
+        c.columns[1].values.push_back(CO2KonzEnde(V, d.VolZu, d.CO2Zu, d.CO2Anf, E, t));
+        c.columns[2].values.push_back(x);
+        c.columns[3].values.push_back(RelFeuchte(Formel, d.TempRaum, x, f.p));
+    }
+    return c;
 }
 
 }  // namespace simu

@@ -1,6 +1,7 @@
 #pragma once
 // The Simu calculation, apart from the form.
 
+#include "charts/Course.h"
 #include "pages/simu/SimuDaten.h"
 #include "physics/Personen.h"
 
@@ -17,5 +18,15 @@ struct SimuAnzeige {
 // Fills every result of the record from its inputs, for a room-air volume
 // V > 0 [m³].
 SimuAnzeige Rechnen(SimuDaten& d, double V);
+
+// The course over the occupancy time for the record as Rechnen left it with
+// the same V: time [min], CO2 [ppm], moisture content [g/kg] and relative
+// humidity [%], one point a minute from 0 to BelegZeit. Each point comes from
+// the same closed forms, case table and limits as the end values with the
+// elapsed time in place of BelegZeit, so the last point is CO2End,
+// FeuchteEnd and PhiEnd. No points unless V > 0.
+charts::Course Verlauf(const SimuDaten& d, double V);
+// Its columns, without points.
+charts::Course VerlaufSpalten();
 
 }  // namespace simu

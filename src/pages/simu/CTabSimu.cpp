@@ -175,11 +175,13 @@ DialogTemplate simu::Vorlage() {
         buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"),
         buttonDef(IDC_VOLZU_KOPIEREN, "&VolZu kopieren"),
         buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"),
+        // Alt+V is "&VolZu kopieren" here.
+        buttonDef(IDC_VERLAUF, "Ver&lauf"),
     };
     t.tabOrder = {IDC_ANZPERS,  IDC_ALTER,     IDC_AKTIVITAET, IDC_BELEGZEIT,     IDC_LUFTDRUCK,
                   IDC_TEMPZU,   IDC_FEUCHTEZU, IDC_FAKTSPEICH, IDC_TEMPRAUM,      IDC_FEUCHTELAST,
                   IDC_PHIANF,   IDC_CO2ZU,     IDC_CO2ANF,     IDC_VOLZU,         IDC_VON_HYGAUSL, IDC_BERECHNEN,
-                  IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE};
+                  IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE, IDC_VERLAUF};
     return t;
 }
 
@@ -187,6 +189,7 @@ CTabSimu::CTabSimu()
     : Seite(cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE}) {
     RaumAnbinden(Daten.Raum, RaumAb::Berechnung,
                  {{IDC_RAUMNR, RaumWert::Nr}, {IDC_RAUMBEZ, RaumWert::Bez}, {IDC_VOLRAUMLUFT, RaumWert::VolRaumluft}});
+    VerlaufAnbieten(IDC_VERLAUF, "Simu");
     AbgabeVerfolgen(IDC_AKTIVITAET, IDC_ALTER, IDC_CO2ABGABE);
     onClicked(IDC_VON_HYGAUSL, &CTabSimu::OnVonHygAusl);
 }
@@ -291,6 +294,7 @@ bool CTabSimu::ReadInputs() {
 }
 
 void CTabSimu::Berechnen() {
+    const VerlaufNachfuehren verlauf(*this);
     if (!ReadInputs()) return;
     if (!Daten.Raum) {
         Meldung(105, false, "Simu");
@@ -321,4 +325,30 @@ void CTabSimu::Berechnen() {
     staticText(IDC_HEIZLASTTROCKEN).setText(formatFixed(d.HeizlastTrocken, 1));
     staticText(IDC_HEIZLASTFEUCHT).setText(formatFixed(d.HeizlastFeucht, 1));
     staticText(IDC_HEIZLASTGESAMT).setText(formatFixed(d.HeizlastGesamt, 1));
+    VerlaufBereit();
+}
+
+// The room is the one this course was calculated with (a new HygAusl
+// calculation voids it).
+charts::Course CTabSimu::Verlauf() const {
+    return VerlaufGueltig() ? simu::Verlauf(Daten, Daten.Raum->VolRaumluft) : simu::VerlaufSpalten();
+}
+
+charts::Chart CTabSimu::Verlaufsdiagramm() const {
+    const SimuDaten& d = Daten;
+    const charts::Course verlauf = Verlauf();
+    charts::Chart c = VerlaufChart("CO2- und Feuchteverlauf", d.Raum, verlauf);
+    c.y2 = charts::axisOf(verlauf, 3);
+    c.y2->min = 0.0;
+    c.y2->max = 100.0;
+    if (verlauf.empty()) return c;
+    // The moisture content is in the table; the chart shows what is read off it.
+    c.series = {charts::seriesOf(verlauf, 1), charts::seriesOf(verlauf, 3, charts::Side::Right)};
+    c.markerLines = {{"Auslegung " + formatFixed(d.Raum->CO2Ausleg, 0) + " ppm", d.Raum->CO2Ausleg},
+                     {"Mittel " + formatFixed(d.CO2Mittel, 0) + " ppm", d.CO2Mittel, charts::Side::Left,
+                      charts::LineKind::Level}};
+    const double ende = d.BelegZeit;
+    c.markedPoints = {{"Ende " + formatFixed(d.CO2End, 0) + " ppm", {ende, d.CO2End}},
+                      {"Ende " + formatFixed(d.PhiEnd, 1) + " %", {ende, d.PhiEnd}, charts::Side::Right}};
+    return c;
 }

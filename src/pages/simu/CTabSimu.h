@@ -63,6 +63,7 @@ inline constexpr int IDC_BERECHNEN = 1031;
 inline constexpr int IDC_ALLES_KOPIEREN = 1093;
 inline constexpr int IDC_VOLZU_KOPIEREN = 1171;
 inline constexpr int IDC_ZUR_ZONE = 1094;
+inline constexpr int IDC_VERLAUF = 1180;
 inline constexpr int IDC_VON_HYGAUSL = 1172;
 
 
@@ -85,6 +86,10 @@ public:
     // The supply-air field stands out: black on yellow.
     std::optional<platform::Rgb> textColor(int id) const override;
     std::optional<platform::Rgb> backColor(int id) const override;
+
+    // CO2 and humidity over the occupancy time at the supply flow.
+    charts::Course Verlauf() const override;
+    charts::Chart Verlaufsdiagramm() const override;
 
 protected:
     void OnInitDialog() override;

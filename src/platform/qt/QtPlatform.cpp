@@ -22,6 +22,7 @@
 #include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"
 #include "platform/qt/GuideWindow.h"
+#include "platform/qt/charts/ChartWindows.h"
 
 namespace platform::qt {
 
@@ -53,7 +54,7 @@ std::vector<std::pair<QString, QString>> filterPairs(const std::string& filter) 
 
 }  // namespace
 
-QtPlatform::QtPlatform() {
+QtPlatform::QtPlatform() : charts_(std::make_unique<ChartWindows>(*this)) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     translator_ = std::make_unique<QTranslator>();
     if (translator_->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -254,5 +255,13 @@ int QtPlatform::runModal(Dialog& dlg) {
     window.hide();
     return dlg.ended() ? dlg.result() : IDCANCEL;
 }
+
+void QtPlatform::showChart(const std::string& key, const charts::Chart& chart) {
+    charts_->show(key, chart, activeWindow());
+}
+
+void QtPlatform::updateChart(const std::string& key, const charts::Chart& chart) { charts_->update(key, chart); }
+
+bool QtPlatform::chartOpen(const std::string& key) const { return charts_->open(key); }
 
 }  // namespace platform::qt

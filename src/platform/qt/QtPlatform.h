@@ -17,6 +17,7 @@ class QWidget;
 
 namespace platform::qt {
 
+class ChartWindows;
 class DialogWindow;
 class GuideWindow;
 
@@ -38,6 +39,11 @@ public:
     bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
+    void showChart(const std::string& key, const charts::Chart& chart) override;
+    void updateChart(const std::string& key, const charts::Chart& chart) override;
+    bool chartOpen(const std::string& key) const override;
+    // The chart windows and their module (loaded on the first chart).
+    ChartWindows& chartWindows() const { return *charts_; }
     // In the bottom row of the main window, for four seconds.
     void showStatus(const std::string& text) override;
     // QSettings of the user ("Kavero", "Kavero").
@@ -67,6 +73,7 @@ public:
 private:
     std::vector<DialogWindow*> windows_;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<ChartWindows> charts_;
     QPointer<GuideWindow> guide_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/testing/FakePlatform.h"
 
+#include <algorithm>
+
 #include "platform/Dialog.h"
 
 namespace platform {
@@ -59,6 +61,19 @@ int FakePlatform::runModal(Dialog& dlg) {
     return dlg.ended() ? dlg.result() : IDCANCEL;
 }
 
+void FakePlatform::showChart(const std::string& key, const charts::Chart& chart) {
+    charts.push_back({key, chart, true});
+    if (!chartOpen(key)) openCharts.push_back(key);
+}
+
+void FakePlatform::updateChart(const std::string& key, const charts::Chart& chart) {
+    if (chartOpen(key)) charts.push_back({key, chart, false});
+}
+
+bool FakePlatform::chartOpen(const std::string& key) const {
+    return std::find(openCharts.begin(), openCharts.end(), key) != openCharts.end();
+}
+
 std::string FakePlatform::setting(const std::string& key) {
     auto it = settings.find(key);
     return it == settings.end() ? std::string() : it->second;
@@ -77,6 +92,7 @@ void FakePlatform::clear() {
     opened.clear();
     guidesShown = 0;
     fileFilters.clear();
+    charts.clear();
     statusTexts.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/Chart.h"
 #include "platform/Platform.h"
 
 namespace platform {
@@ -19,6 +20,13 @@ struct RecordedBox {
     std::string caption;
     Icon icon;
     Buttons buttons;
+};
+
+// A chart handed to a chart window.
+struct RecordedChart {
+    std::string key;
+    charts::Chart chart;
+    bool raised;  // showChart (opened or brought to the front), not a redraw
 };
 
 class FakePlatform : public Platform {
@@ -35,6 +43,9 @@ public:
     bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
+    void showChart(const std::string& key, const charts::Chart& chart) override;
+    void updateChart(const std::string& key, const charts::Chart& chart) override;
+    bool chartOpen(const std::string& key) const override;
     void showStatus(const std::string& text) override { statusTexts.push_back(text); }
     std::string setting(const std::string& key) override;
     void setSetting(const std::string& key, const std::string& value) override { settings[key] = value; }
@@ -46,6 +57,8 @@ public:
     std::vector<std::string> opened;          // shellOpen paths
     int guidesShown = 0;                      // showGuide calls
     std::vector<std::string> fileFilters;     // filters of the file dialogs shown
+    std::vector<RecordedChart> charts;        // every chart shown or redrawn, in order
+    std::vector<std::string> openCharts;      // keys of the open chart windows; erase one to close it
     std::vector<std::string> statusTexts;     // every text of the status line
     std::map<std::string, std::string> settings;  // kept across clear()
 

@@ -47,10 +47,10 @@ TEST_F(DrehKippSeite, TemplateAsOnTheForm) {
     std::vector<std::string> knoepfe;
     for (const auto& b : t.buttons) knoepfe.push_back(b.caption);
     EXPECT_EQ(knoepfe, (std::vector<std::string>{"Von HygAusl übernehmen", "&Berechnen", "Alles kopieren",
-                                                 "VolFE kopieren", "Zur Lüftungszone"}));
-    const std::vector<int> schluss(t.tabOrder.end() - 5, t.tabOrder.end());
-    EXPECT_EQ(schluss,
-              (std::vector<int>{IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN}));
+                                                 "VolFE kopieren", "Zur Lüftungszone", "&Verlauf"}));
+    const std::vector<int> schluss(t.tabOrder.end() - 6, t.tabOrder.end());
+    EXPECT_EQ(schluss, (std::vector<int>{IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE,
+                                         IDC_VOLFE_KOPIEREN, IDC_VERLAUF}));
 
     // The HygAusl calculation writes the room into these statics.
     for (int id : {IDC_RAUMNR, IDC_RAUMBEZ, IDC_UMSCHLFLAECHE, IDC_VOLRAUMLUFT}) page.staticText(id).setText("x");

@@ -129,8 +129,9 @@ TEST(Tooltips, DieAltenTexteBleibenWortGleich) {
         auto page = art.neu();
         page->initDialog();
         for (const Alt& a : alte) {
-            if (std::string(a.seite) == art.name)
+            if (std::string(a.seite) == art.name) {
                 EXPECT_EQ(page->control(a.id).tooltip(), a.text) << art.name << " " << a.id;
+            }
         }
     }
 }

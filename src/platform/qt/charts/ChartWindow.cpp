@@ -1,0 +1,315 @@
+#include "platform/qt/charts/ChartWindow.h"
+
+#include <QAreaSeries>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/Platform.h"
+
+namespace platform::qt {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr char kSaveFilter[] =
+    "PNG-Bild (*.png)|*.png|SVG-Grafik (*.svg)|*.svg|PDF-Dokument (*.pdf)|*.pdf||";
+const QColor kLimitColour(0xc0, 0x20, 0x20);
+const QColor kLevelColour(0x50, 0x50, 0x50);
+const QColor kBandColour(0xf0, 0xb0, 0x30, 0x50);
+// The series in turn; dark enough to read on white, apart from each other in grey too.
+const QColor kSeriesColours[] = {QColor(0x1f, 0x5f, 0xa8), QColor(0x2a, 0x9d, 0x5c), QColor(0xd9, 0x82, 0x2b),
+                                 QColor(0x7b, 0x4f, 0xa3)};
+
+QValueAxis* makeAxis(const charts::Axis& axis, charts::Range range, bool headroom) {
+    auto* a = new QValueAxis;
+    a->setTitleText(q(charts::axisTitle(axis)));
+    a->setLabelFormat(QStringLiteral("%.%1f").arg(std::max(axis.decimals, 0)));
+    // A value axis gets room above its highest value, so that a line at the
+    // top stays apart from the frame; then round ends and ticks. Both ends
+    // given are meant as they are.
+    if (headroom && !axis.max) range.max += (range.max - range.min) * 0.03;
+    a->setRange(range.min, range.max);
+    if (axis.min && axis.max) {
+        a->setTickCount(11);
+    } else {
+        a->setTickCount(9);  // a tick about every 50 pixels
+        a->applyNiceNumbers();
+    }
+    return a;
+}
+
+void attach(QChart* chart, QAbstractSeries* s, QAbstractAxis* x, QAbstractAxis* y) {
+    chart->addSeries(s);
+    s->attachAxis(x);
+    s->attachAxis(y);
+}
+
+void hideFromLegend(QChart* chart, QAbstractSeries* s) {
+    for (QLegendMarker* m : chart->legend()->markers(s)) m->setVisible(false);
+}
+
+}  // namespace
+
+ChartWindow::ChartWindow(QWidget* parent, Platform& platform)
+    : QWidget(parent, Qt::Window), platform_(platform), view_(new QChartView) {
+    setObjectName(QStringLiteral("chartWindow"));
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumSize(480, 320);
+
+    auto* copy = new QPushButton(QStringLiteral("&Kopieren"));
+    copy->setObjectName(QStringLiteral("kopieren"));
+    copy->setToolTip(QStringLiteral("Das Diagramm als Bild in die Zwischenablage"));
+    auto* save = new QPushButton(QStringLiteral("&Speichern…"));
+    save->setObjectName(QStringLiteral("speichern"));
+    save->setToolTip(QStringLiteral("Das Diagramm als PNG, SVG oder PDF speichern"));
+    connect(copy, &QPushButton::clicked, this, [this] { copyImage(); });
+    connect(save, &QPushButton::clicked, this, [this] { saveAs(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(save);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addLayout(buttons);
+    resize(860, 580);
+}
+
+ChartWindow::~ChartWindow() = default;
+
+void ChartWindow::setChart(const charts::Chart& data) {
+    auto* chart = new QChart;
+    chart->setTitle(q(data.title));
+    QFont titleFont = chart->titleFont();
+    titleFont.setPointSizeF(11);
+    titleFont.setBold(true);
+    chart->setTitleFont(titleFont);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(6, 6, 6, 6));
+    chart->setBackgroundRoundness(0);
+
+    QValueAxis* ax = makeAxis(data.x, charts::xRange(data), false);
+    QValueAxis* ay = makeAxis(data.y, charts::yRange(data, charts::Side::Left), true);
+    chart->addAxis(ax, Qt::AlignBottom);
+    chart->addAxis(ay, Qt::AlignLeft);
+    QValueAxis* ay2 = nullptr;
+    if (data.y2) {
+        ay2 = makeAxis(*data.y2, charts::yRange(data, charts::Side::Right), true);
+        ay2->setGridLineVisible(false);  // the grid is the left axis's
+        chart->addAxis(ay2, Qt::AlignRight);
+    }
+    if (!data.hasData()) {
+        // Nothing to measure: an axis of its own invention would only mislead.
+        for (QValueAxis* a : {ax, ay, ay2})
+            if (a) a->setLabelsColor(Qt::transparent);
+    }
+    const auto yAxis = [&](charts::Side side) { return side == charts::Side::Right && ay2 ? ay2 : ay; };
+
+    // Bands first, so that the lines are drawn over them. One area per label:
+    // the upper edge steps up over each interval and down between them.
+    std::map<std::string, std::vector<const charts::Band*>> bands;
+    for (const charts::Band& b : data.bands) bands[b.label].push_back(&b);
+    for (auto& [label, list] : bands) {
+        std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->from < b->from; });
+        auto* upper = new QLineSeries;
+        auto* lower = new QLineSeries;
+        for (const charts::Band* b : list) {
+            const double from = std::min(b->from, b->to), to = std::max(b->from, b->to);
+            upper->append(from, ay->min());
+            upper->append(from, ay->max());
+            upper->append(to, ay->max());
+            upper->append(to, ay->min());
+        }
+        lower->append(ax->min(), ay->min());
+        lower->append(ax->max(), ay->min());
+        auto* area = new QAreaSeries(upper, lower);
+        upper->setParent(area);
+        lower->setParent(area);
+        area->setName(q(label));
+        area->setColor(kBandColour);
+        area->setBorderColor(Qt::transparent);
+        attach(chart, area, ax, ay);
+        if (label.empty()) hideFromLegend(chart, area);
+    }
+
+    std::size_t colour = 0;
+    for (const charts::Series& s : data.series) {
+        auto* line = new QLineSeries;
+        line->setName(q(s.name));
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(s.points.size()));
+        for (const charts::Point& p : s.points) points.append(QPointF(p.x, p.y));
+        line->replace(points);
+        line->setPen(QPen(kSeriesColours[colour++ % std::size(kSeriesColours)], 2));
+        attach(chart, line, ax, yAxis(s.axis));
+    }
+
+    labels_.clear();
+    for (const charts::MarkerLine& m : data.markerLines) {
+        auto* line = new QLineSeries;
+        line->append(ax->min(), m.value);
+        line->append(ax->max(), m.value);
+        const bool limit = m.kind == charts::LineKind::Limit;
+        const QColor colour = limit ? kLimitColour : kLevelColour;
+        line->setPen(QPen(colour, 1.5, limit ? Qt::DashLine : Qt::DotLine));
+        line->setName(q(m.label));
+        attach(chart, line, ax, yAxis(m.axis));
+        hideFromLegend(chart, line);
+        if (!m.label.empty()) {
+            labels_.push_back({new QGraphicsSimpleTextItem(q(m.label), chart), line, ax->max(), m.value,
+                               limit ? Label::LineRight : Label::LineLeft});
+            labels_.back().item->setBrush(colour);
+        }
+    }
+    for (const charts::MarkedPoint& m : data.markedPoints) {
+        auto* dot = new QScatterSeries;
+        dot->append(m.at.x, m.at.y);
+        dot->setMarkerSize(9);
+        dot->setColor(Qt::black);
+        dot->setBorderColor(Qt::white);
+        dot->setName(q(m.label));
+        attach(chart, dot, ax, yAxis(m.axis));
+        hideFromLegend(chart, dot);
+        if (!m.label.empty())
+            labels_.push_back({new QGraphicsSimpleTextItem(q(m.label), chart), dot, m.at.x, m.at.y, Label::Dot});
+    }
+
+    note_ = nullptr;
+    if (!data.note.empty()) {
+        note_ = new QGraphicsSimpleTextItem(q(data.note), chart);
+        QFont f = note_->font();
+        f.setPointSizeF(14);
+        note_->setFont(f);
+        note_->setBrush(QColor(0x60, 0x60, 0x60));
+    }
+    for (const Label& l : labels_) l.item->setZValue(20);
+    if (note_) note_->setZValue(20);
+
+    connect(chart, &QChart::plotAreaChanged, this, [this] { placeLabels(); });
+    QChart* old = chart_;
+    chart_ = chart;
+    view_->setChart(chart);
+    delete old;
+    setWindowTitle(q(data.title));
+    placeLabels();
+}
+
+void ChartWindow::placeLabels() {
+    if (!chart_) return;
+    const QRectF plot = chart_->plotArea();
+    constexpr double gap = 4;
+    for (const Label& l : labels_) {
+        const QPointF at = chart_->mapToPosition(QPointF(l.x, l.y), l.series);
+        const QRectF box = l.item->boundingRect();
+        double x, y;
+        if (l.place != Label::Dot) {
+            x = l.place == Label::LineRight ? plot.right() - box.width() - gap : plot.left() + gap;
+            y = at.y() - box.height() - 1;
+            if (y < plot.top()) y = at.y() + 1;
+        } else {
+            // Beside the dot, on the side with room, above it.
+            x = at.x() + box.width() + 2 * gap <= plot.right() ? at.x() + gap : at.x() - box.width() - gap;
+            y = at.y() - box.height() - gap;
+            if (y < plot.top()) y = at.y() + gap;
+        }
+        x = std::clamp(x, plot.left() + gap, std::max(plot.left() + gap, plot.right() - box.width() - gap));
+        y = std::clamp(y, plot.top(), std::max(plot.top(), plot.bottom() - box.height()));
+        l.item->setPos(x, y);
+    }
+    if (note_) {
+        const QRectF box = note_->boundingRect();
+        note_->setPos(plot.center() - QPointF(box.width() / 2, box.height() / 2));
+    }
+}
+
+QImage ChartWindow::image() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage img(view_->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    view_->render(&p);
+    return img;
+}
+
+bool ChartWindow::save(const QString& path) {
+    const QString type = QFileInfo(path).suffix().toLower();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (type == QStringLiteral("svg")) {
+        QBuffer svg;
+        QSvgGenerator gen;
+        gen.setOutputDevice(&svg);
+        gen.setSize(view_->size());
+        gen.setViewBox(QRect(QPoint(0, 0), view_->size()));
+        gen.setTitle(windowTitle());
+        {
+            QPainter p(&gen);
+            view_->render(&p);
+        }
+        if (file.write(svg.data()) != svg.data().size()) return false;
+    } else if (type == QStringLiteral("pdf")) {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(windowTitle());
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        QPainter p;
+        if (!p.begin(&pdf)) return false;
+        view_->render(&p);
+        p.end();
+    } else if (!image().save(&file, "PNG")) {
+        return false;
+    }
+    return file.commit();
+}
+
+void ChartWindow::copyImage() {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(image());
+}
+
+void ChartWindow::saveAs() {
+    const auto path = platform_.saveFileDialog(kSaveFilter);
+    if (!path) return;
+    if (!save(q(*path)))
+        platform_.messageBox("Die Datei " + QFileInfo(q(*path)).fileName().toStdString() +
+                                 " kann nicht geschrieben werden.",
+                             QCoreApplication::applicationName().toStdString(), Icon::Error, Buttons::Ok);
+}
+
+void ChartWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+}  // namespace platform::qt
+
+extern "C" Q_DECL_EXPORT platform::qt::ChartWindowApi* kaveroCreateChartWindow(QWidget* parent,
+                                                                              platform::Platform& platform) {
+    return new platform::qt::ChartWindow(parent, platform);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The chart window of the chart module: a chart drawn with Qt Charts from the
+// toolkit-free chart data, and the buttons to copy it as an image and to save
+// it as PNG, SVG or PDF.
+
+#include <QImage>
+#include <QWidget>
+
+#include <vector>
+
+#include "charts/Chart.h"
+#include "platform/qt/charts/ChartModule.h"
+
+class QChart;
+class QChartView;
+class QGraphicsSimpleTextItem;
+class QXYSeries;
+
+namespace platform::qt {
+
+class ChartWindow : public QWidget, public ChartWindowApi {
+public:
+    ChartWindow(QWidget* parent, Platform& platform);
+    ~ChartWindow() override;
+
+    QWidget* widget() override { return this; }
+    void setChart(const charts::Chart& chart) override;
+    bool save(const QString& path) override;
+
+    // The chart as an image at the size it has on screen.
+    QImage image() const;
+    QChartView* view() const { return view_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // A text written at a point of the plot: the label of a marker line or of
+    // a marked point, kept inside the plot area.
+    struct Label {
+        // A limit's label stands above its line at the right end, a level's
+        // at the left end, a marked point's beside the dot.
+        enum Place { LineRight, LineLeft, Dot };
+        QGraphicsSimpleTextItem* item;
+        QXYSeries* series;  // gives the axes the point is measured on
+        double x, y;
+        Place place;
+    };
+
+    void copyImage();
+    void saveAs();
+    void placeLabels();
+
+    Platform& platform_;
+    QChartView* view_;
+    QChart* chart_ = nullptr;
+    std::vector<Label> labels_;
+    QGraphicsSimpleTextItem* note_ = nullptr;
+};
+
+}  // namespace platform::qt

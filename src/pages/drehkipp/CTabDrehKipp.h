@@ -67,6 +67,7 @@ inline constexpr int IDC_ZUR_ZONE = 1093;
 inline constexpr int IDC_VOLFE_KOPIEREN = 1170;
 inline constexpr int IDC_VERLAUF = 1180;
 inline constexpr int IDC_VON_HYGAUSL = 1172;
+inline constexpr int IDC_LUEFTUNGSPLAN = 1173;
 
 // Dialog 137 as data.
 platform::DialogTemplate Vorlage();
@@ -97,6 +98,9 @@ public:
     std::optional<drehkipp::Lueftungsplan> PlanBerechnen();
     // The plan's inputs from the records as they stand.
     drehkipp::PlanEingaben EingabenFuerPlan() const;
+    // The plan window's chart: the course with the limit and the airings, the
+    // verdict and the table; without a plan a note that there is none.
+    charts::Chart Plandiagramm(const std::optional<drehkipp::Lueftungsplan>& plan) const;
 
 protected:
     void OnInitDialog() override;
@@ -108,6 +112,10 @@ protected:
 private:
     // Berechnen; false when it stopped with a message.
     bool Durchrechnen();
+    // "Lüftungs&plan": calculates and opens the plan window.
+    void OnLueftungsplan();
+    // Opens the plan window (`oeffnen`) or redraws it if it is open.
+    void PlanZeigen(const std::optional<drehkipp::Lueftungsplan>& plan, bool oeffnen) const;
     void ZeigeErgebnisse();
     void OnFensterArt();
     void OnVonHygAusl();

@@ -176,20 +176,27 @@ Lueftungsplan BerechneLueftungsplan(const PlanEingaben& e) {
     return plan;
 }
 
-std::vector<VerlaufPunkt> PlanVerlauf(const PlanEingaben& e) {
-    std::vector<VerlaufPunkt> punkte;
-    if (!(e.VolRaumluft > 0)) return punkte;
+charts::Course PlanVerlauf(const PlanEingaben& e) {
+    charts::Course verlauf{{{"Zeit", "min", {}}, {"CO2-Konzentration", "ppm", {}}}};
+    if (!(e.VolRaumluft > 0)) return verlauf;
+    std::vector<double>& zeit = verlauf.columns[0].values;
+    std::vector<double>& co2 = verlauf.columns[1].values;
+    const auto punkt = [&](double t, double c) {
+        zeit.push_back(t);
+        co2.push_back(c);
+    };
     Lueftungsplan plan;
     const std::vector<Abschnitt> teile = planAbschnitte(e, plan);
     const Bilanz b{e.VolRaumluft, e.CO2Zu, e.Emission};
-    punkte.reserve(std::max(e.BelegZeit, 0) + 2 * plan.Lueftungen.size() + 2);
-    punkte.push_back({0, e.CO2Anf});
+    const std::size_t n = std::max(e.BelegZeit, 0) + 2 * plan.Lueftungen.size() + 2;
+    zeit.reserve(n);
+    co2.reserve(n);
+    punkt(0, e.CO2Anf);
     for (const Abschnitt& a : teile) {
-        for (double m = std::floor(a.Beginn) + 1; m < a.Ende; ++m)
-            punkte.push_back({m, b.ende(a.Vol, a.CO2Beginn, m - a.Beginn)});
-        punkte.push_back({a.Ende, a.CO2Ende});
+        for (double m = std::floor(a.Beginn) + 1; m < a.Ende; ++m) punkt(m, b.ende(a.Vol, a.CO2Beginn, m - a.Beginn));
+        punkt(a.Ende, a.CO2Ende);
     }
-    return punkte;
+    return verlauf;
 }
 
 std::string Lueftungsplan::Urteilstext() const {
@@ -220,7 +227,9 @@ std::string Lueftungsplan::Urteilstext() const {
 }
 
 std::string Lueftungsplan::Tabelle() const {
-    std::string s = "Beginn [min]\tEnde [min]\tCO2 Beginn [ppm]\tCO2 Ende [ppm]\n";
+    std::string s;
+    for (const char* spalte : kPlanSpalten) s += std::string(s.empty() ? "" : "\t") + spalte;
+    s += '\n';
     for (const Lueftung& l : Lueftungen) {
         s += copyNumber(l.Beginn, 1) + '\t' + copyNumber(l.Ende, 1) + '\t' + copyNumber(l.CO2Beginn, 1) + '\t' +
              copyNumber(l.CO2Ende, 1) + '\n';

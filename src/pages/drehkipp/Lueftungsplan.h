@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/Course.h"
+
 struct RaumDaten;
 struct DrehKippDaten;
 
@@ -51,6 +53,9 @@ enum class PlanUrteil {
     NichtAusreichend,  // an airing cannot bring the concentration below the limit
 };
 
+// The columns of the table of airings.
+inline constexpr const char* kPlanSpalten[] = {"Beginn [min]", "Ende [min]", "CO2 Beginn [ppm]", "CO2 Ende [ppm]"};
+
 // The most airings a plan lists; a plan that would need more ends there.
 inline constexpr int kMaxLueftungen = 1000;
 
@@ -83,14 +88,9 @@ struct Lueftungsplan {
 
 Lueftungsplan BerechneLueftungsplan(const PlanEingaben& e);
 
-struct VerlaufPunkt {
-    double Zeit = 0;  // min
-    double CO2 = 0;   // ppm
-};
-
-// Course of the CO2 concentration under the plan: a point at every whole
-// minute of the occupancy and at both edges of every airing, in time order.
-// Empty when there is no room.
-std::vector<VerlaufPunkt> PlanVerlauf(const PlanEingaben& e);
+// Course of the CO2 concentration under the plan, columns "Zeit" [min] and
+// "CO2-Konzentration" [ppm]: a point at every whole minute of the occupancy
+// and at both edges of every airing, in time order. Empty when there is no room.
+charts::Course PlanVerlauf(const PlanEingaben& e);
 
 }  // namespace drehkipp

@@ -1,11 +1,37 @@
 #include "pages/drehkipp/LueftungsplanAnzeige.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
 #include "common/Zahlen.h"
 
 namespace drehkipp {
+
+namespace {
+
+std::string temperaturAmEnde(const Lueftungsplan& p) {
+    return p.Konvergiert ? formatFixed(p.TempEnde, 1) : std::string("Konvergenz");
+}
+
+}  // namespace
+
+std::string PlanKennwerte(const Lueftungsplan& p) {
+    return "CO2 Mittel " + formatFixed(p.CO2Mittel, 0) + " ppm, Max " + formatFixed(p.CO2Max, 0) +
+           " ppm; Öffnungszeit gesamt " + formatFixed(p.OffenZeit, 1) +
+           " min; Raumlufttemperatur am Lüftungsende " + temperaturAmEnde(p) + " °C";
+}
+
+charts::Table PlanTabelle(const Lueftungsplan& p) {
+    charts::Table t;
+    t.header.assign(std::begin(kPlanSpalten), std::end(kPlanSpalten));
+    t.rows.reserve(p.Lueftungen.size());
+    for (const Lueftung& l : p.Lueftungen)
+        t.rows.push_back({formatFixed(l.Beginn, 1), formatFixed(l.Ende, 1), formatFixed(l.CO2Beginn, 1),
+                          formatFixed(l.CO2Ende, 1)});
+    t.copy = p.Tabelle();
+    return t;
+}
 
 report::Abschnitt PlanAbschnitt(const std::optional<Lueftungsplan>& plan) {
     report::Abschnitt a;
@@ -38,8 +64,7 @@ report::Abschnitt PlanAbschnitt(const std::optional<Lueftungsplan>& plan) {
     ergebnis("Öffnungszeit gesamt:", formatFixed(p.OffenZeit, 1), "[min]");
     ergebnis("CO2 Mittel:", formatFixed(p.CO2Mittel, 0), "[ppm]");
     ergebnis("CO2 Max:", formatFixed(p.CO2Max, 0), "[ppm]");
-    ergebnis("Raumlufttemperatur am Lüftungsende:",
-             p.Konvergiert ? formatFixed(p.TempEnde, 1) : std::string("Konvergenz"), "[°C]");
+    ergebnis("Raumlufttemperatur am Lüftungsende:", temperaturAmEnde(p), "[°C]");
     a.bloecke.push_back(std::move(t));
     return a;
 }

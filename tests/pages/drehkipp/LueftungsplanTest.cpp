@@ -202,26 +202,29 @@ TEST(Lueftungsplan, StopsAfterAThousandAirings) {
     EXPECT_TRUE(p.Begrenzt);
     EXPECT_NE(p.Urteilstext().find("(1000 Lüftungen, danach abgebrochen)."), std::string::npos);
     EXPECT_LT(p.Lueftungen.back().Ende, 1440);
-    const std::vector<VerlaufPunkt> v = PlanVerlauf(e);
-    EXPECT_EQ(v.back().Zeit, 1440);
+    EXPECT_EQ(PlanVerlauf(e).columns[0].values.back(), 1440);
 }
 
 TEST(PlanVerlauf, EveryMinuteAndTheAiringEdges) {
     const PlanEingaben e = buero();
     const Lueftungsplan p = BerechneLueftungsplan(e);
-    const std::vector<VerlaufPunkt> v = PlanVerlauf(e);
+    const charts::Course v = PlanVerlauf(e);
+    ASSERT_EQ(v.columns.size(), 2u);
+    EXPECT_EQ(charts::withUnit(v.columns[1].name, v.columns[1].unit), "CO2-Konzentration [ppm]");
+    const std::vector<double>& zeit = v.columns[0].values;
+    const std::vector<double>& co2 = v.columns[1].values;
     ASSERT_FALSE(v.empty());
-    EXPECT_EQ(v.front().Zeit, 0);
-    EXPECT_EQ(v.front().CO2, 450);
-    EXPECT_EQ(v.back().Zeit, 480);
+    EXPECT_EQ(zeit.front(), 0);
+    EXPECT_EQ(co2.front(), 450);
+    EXPECT_EQ(zeit.back(), 480);
     for (std::size_t i = 1; i < v.size(); ++i) {
-        ASSERT_GT(v[i].Zeit, v[i - 1].Zeit) << i;
-        EXPECT_LE(v[i].Zeit - v[i - 1].Zeit, 1.0) << i;
-        EXPECT_LE(v[i].CO2, p.CO2Max + 1e-9) << i;
+        ASSERT_GT(zeit[i], zeit[i - 1]) << i;
+        EXPECT_LE(zeit[i] - zeit[i - 1], 1.0) << i;
+        EXPECT_LE(co2[i], p.CO2Max + 1e-9) << i;
     }
     const auto punkt = [&](double t) {
-        for (const VerlaufPunkt& q : v)
-            if (q.Zeit == t) return q.CO2;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (zeit[i] == t) return co2[i];
         return -1.0;
     };
     for (const Lueftung& l : p.Lueftungen) {

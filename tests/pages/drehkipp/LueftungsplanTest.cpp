@@ -261,6 +261,12 @@ protected:
         };
         starte();
     }
+    // What the plan window shows now.
+    const charts::Chart* planFenster() const {
+        for (auto it = fake.charts.rbegin(); it != fake.charts.rend(); ++it)
+            if (it->key == "Lüftungsplan") return &it->chart;
+        return nullptr;
+    }
     int raumBerechnet = 0;
     double volumen = 42;
 };
@@ -304,6 +310,55 @@ TEST_F(PlanDerSeite, AWalkThatDidNotConvergeGivesNoWindowFlow) {
     ASSERT_TRUE(plan);
     EXPECT_FALSE(page.EingabenFuerPlan().Konvergiert);
     EXPECT_EQ(plan->Urteil, PlanUrteil::NichtAusreichend);
+}
+
+TEST_F(PlanDerSeite, TheButtonOpensThePlanWindowThatFollowsThePage) {
+    page.userClick(IDC_LUEFTUNGSPLAN);
+    ASSERT_EQ(fake.charts.size(), 1u);
+    EXPECT_TRUE(fake.charts[0].raised);
+    const charts::Chart* c = planFenster();
+    ASSERT_NE(c, nullptr);
+    const Lueftungsplan plan = BerechneLueftungsplan(page.EingabenFuerPlan());
+    ASSERT_EQ(plan.Urteil, PlanUrteil::Plan);
+
+    EXPECT_EQ(c->title, "Lüftungsplan – Raum 01-12 Sekreteriat");
+    EXPECT_EQ(charts::axisTitle(c->y), "CO2-Konzentration [ppm]");
+    EXPECT_EQ(c->x.max, 480.0);
+    ASSERT_EQ(c->series.size(), 1u);
+    EXPECT_EQ(c->series[0].points.size(), PlanVerlauf(page.EingabenFuerPlan()).size());
+    ASSERT_EQ(c->markerLines.size(), 1u);
+    EXPECT_EQ(c->markerLines[0].value, 1400);
+    EXPECT_EQ(c->markerLines[0].label, "Grenzwert 1400 ppm");
+    ASSERT_EQ(c->bands.size(), plan.Lueftungen.size());
+    EXPECT_EQ(c->bands[0].from, plan.Lueftungen[0].Beginn);
+    EXPECT_EQ(c->bands[0].to, plan.Lueftungen[0].Ende);
+    EXPECT_EQ(c->text.substr(0, c->text.find('\n')), plan.Urteilstext());
+    EXPECT_NE(c->text.find("CO2 Mittel " + formatFixed(plan.CO2Mittel, 0) + " ppm"), std::string::npos) << c->text;
+    ASSERT_TRUE(c->table);
+    EXPECT_EQ(c->table->header.size(), 4u);
+    ASSERT_EQ(c->table->rows.size(), plan.Lueftungen.size());
+    EXPECT_EQ(c->table->rows[0], (std::vector<std::string>{"14.0", "19.0", "1400.0", "936.7"}));
+    EXPECT_EQ(c->table->copy, plan.Tabelle());
+
+    // Open, it follows the page's calculations; one that stops leaves no plan in it.
+    page.userType(IDC_LUEFTDAUER, "10");
+    page.userClick(IDC_BERECHNEN);
+    ASSERT_EQ(fake.charts.size(), 2u);
+    EXPECT_FALSE(fake.charts[1].raised);
+    EXPECT_LT(planFenster()->table->rows.size(), plan.Lueftungen.size());
+    page.userType(IDC_LUEFTDAUER, "x");
+    page.userClick(IDC_BERECHNEN);
+    c = planFenster();
+    EXPECT_FALSE(c->table);
+    EXPECT_TRUE(c->series.empty());
+    EXPECT_EQ(c->note, "kein Lüftungsplan: nicht berechnet");
+
+    // Closed, it stays closed; without a plan the button opens nothing.
+    fake.openCharts.clear();
+    fake.charts.clear();
+    page.userClick(IDC_BERECHNEN);
+    page.userClick(IDC_LUEFTUNGSPLAN);
+    EXPECT_TRUE(fake.charts.empty());
 }
 
 }  // namespace

@@ -337,8 +337,6 @@ charts::Chart CTabDrehKipp::Plandiagramm(const std::optional<Lueftungsplan>& pla
         for (charts::Column& spalte : verlauf.columns) spalte.values.clear();
     charts::Chart c = VerlaufChart(kPlanTitel, Daten.Raum, verlauf, "kein Lüftungsplan: nicht berechnet");
     if (verlauf.empty()) return c;
-    c.x.min = 0.0;
-    c.x.max = verlauf.columns[0].values.back();
     c.series = {charts::seriesOf(verlauf, 1)};
     c.markerLines = {{"Grenzwert " + formatFixed(plan->CO2Ausleg, 0) + " ppm", plan->CO2Ausleg}};
     for (const Lueftung& l : plan->Lueftungen) c.bands.push_back({"Fenster offen", l.Beginn, l.Ende});

@@ -323,7 +323,7 @@ TEST_F(PlanDerSeite, TheButtonOpensThePlanWindowThatFollowsThePage) {
 
     EXPECT_EQ(c->title, "Lüftungsplan – Raum 01-12 Sekreteriat");
     EXPECT_EQ(charts::axisTitle(c->y), "CO2-Konzentration [ppm]");
-    EXPECT_EQ(c->x.max, 480.0);
+    EXPECT_EQ(charts::axisTitle(c->x), "Zeit [min]");
     ASSERT_EQ(c->series.size(), 1u);
     EXPECT_EQ(c->series[0].points.size(), PlanVerlauf(page.EingabenFuerPlan()).size());
     ASSERT_EQ(c->markerLines.size(), 1u);

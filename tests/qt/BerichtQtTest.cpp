@@ -96,13 +96,14 @@ TEST(BerichtPdf, CourseChartsAreVectorGraphicsWithTheirTexts) {
     CKavero k;
     k.SeitenErstellen(nullptr);
     report::Bericht b = RaumBericht(k, "", 0);
-    // A chart with nothing to draw says why.
+    // A chart with nothing to draw says why; a sentence goes with it.
     charts::Chart leer = k.DrehKipp.Verlaufsdiagramm();
     leer.title = "Ohne Verlauf";
     leer.series.clear();
     leer.bands.clear();
     leer.markedPoints.clear();
     leer.note = "keine Konvergenz";
+    leer.text = "Ohne Konvergenz kein Verlauf.";
     b.abschnitte.back().bloecke.push_back(leer);
     const QString pdf = tmp.filePath(QStringLiteral("r.pdf"));
     ASSERT_TRUE(r->writePdf(b, pdf));
@@ -110,7 +111,8 @@ TEST(BerichtPdf, CourseChartsAreVectorGraphicsWithTheirTexts) {
     const QString text = pdfText(pdf);
     for (const char* t : {"CO2-Verlauf – Raum 01-12 Sekreteriat", "CO2- und Feuchteverlauf – Raum 01-12 Sekreteriat",
                           "Raumlufttemperatur beim Fensterlüften – Raum 01-12 Sekreteriat", "CO2-Konzentration [ppm]",
-                          "Relative Feuchte [%]", "Zeit [min]", "Fenster offen", "Auslegung 1400 ppm", "keine Konvergenz"})
+                          "Relative Feuchte [%]", "Zeit [min]", "Fenster offen", "Auslegung 1400 ppm", "keine Konvergenz",
+                          "Ohne Konvergenz kein Verlauf."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
     const Seite& hyg = k.HygAusl;
     const std::string ende = hyg.staticText(hygausl::IDC_CO2KONZ).text();

@@ -321,14 +321,20 @@ private:
             return w;
         };
         const double titelH = hoehe(titelSchrift, feld.width() - 2 * pad, q(c.title));
+        // A sentence that goes with the chart, under its title.
+        const QFont satzSchrift = schrift(8);
+        const double satzH = c.text.empty() ? 0 : hoehe(satzSchrift, feld.width() - 2 * pad, q(c.text)) + mm(1.5);
         const double legendeH = legende.empty() ? 0 : achsenMass.height() + mm(2);
         QRectF plot = feld.adjusted(pad + achsenMass.height() + mm(1.5) + tickBreite(sy) + mm(1.5),
-                                    pad + titelH + mm(3),
+                                    pad + titelH + satzH + mm(3),
                                     -(pad + (sy2 ? achsenMass.height() + mm(1.5) + tickBreite(*sy2) + mm(1.5) : mm(2))),
                                     -(pad + legendeH + achsenMass.height() + tickMass.height() + mm(2.5)));
 
         text(QRectF(feld.left() + pad, feld.top() + pad, feld.width() - 2 * pad, titelH), titelSchrift, kText, q(c.title),
              Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+        if (satzH > 0)
+            text(QRectF(feld.left() + pad, feld.top() + pad + titelH + mm(1), feld.width() - 2 * pad, satzH), satzSchrift,
+                 kText, q(c.text), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
 
         const auto px = [&](double x) { return sx.abbilden(x, plot.left(), plot.right()); };
         const auto py = [&](const Skala& s, double y) { return s.abbilden(y, plot.bottom(), plot.top()); };

@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "pages/RaumDaten.h"
-#include "platform/testing/FakePlatform.h"
+#include "support/SeitenTest.h"
 
 namespace {
 
 using namespace ablausl;
-using platform::FakePlatform;
 using platform::Icon;
 
 // What a user sets on the page after start; -1 keeps what the start shows.
@@ -51,22 +49,13 @@ void eingeben(CTabWetRoom& p, const Eingabe& e) {
     if (e.betr >= 0) p.userSelect(IDC_BETRIEBSFALL, e.betr);
 }
 
-class AblAusl : public ::testing::Test {
+class AblAusl : public SeitenTest<CTabWetRoom> {
 protected:
     AblAusl() {
-        raum.FBFlaeche = 12.5;
+        raum.FBFlaeche = 12.5;  // 12.5 m² floor area, 50 m³ room air
         raum.VolRaumluft = 50.0;
     }
-    void start(CTabWetRoom& p) {
-        p.Daten.Raum = &raum;
-        p.initDialog();
-    }
-    std::string text(int id) const { return page.staticText(id).text(); }
     bool aktiv(int id) const { return page.control(id).enabled(); }
-
-    FakePlatform fake;
-    RaumDaten raum;  // 12.5 m² floor area, 50 m³ room air
-    CTabWetRoom page;
 };
 
 // ---------------------------------------------------------------- calculation
@@ -100,7 +89,7 @@ TEST_F(AblAusl, Berechnung) {
     for (const auto& f : kFaelle) {
         SCOPED_TRACE(f.name);
         CTabWetRoom p;
-        start(p);
+        starte(p);
         eingeben(p, f.ein);
         p.userClick(IDC_BERECHNEN);
         EXPECT_EQ(p.staticText(IDC_VOLAUSL).text(), f.volAusl);
@@ -181,7 +170,7 @@ TEST_F(AblAusl, AllesKopieren) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         CTabWetRoom p;
-        start(p);
+        starte(p);
         eingeben(p, f.ein);
         p.userClick(IDC_ALLES_KOPIEREN);  // calculates first
         ASSERT_TRUE(fake.clipboard);
@@ -221,7 +210,7 @@ TEST_F(AblAusl, ZurLueftungszoneMarkiertDieAngewandteRegel) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         CTabWetRoom p;
-        start(p);
+        starte(p);
         eingeben(p, f.ein);
         p.userClick(IDC_ZUR_ZONE);
         ASSERT_TRUE(fake.clipboard);
@@ -231,7 +220,7 @@ TEST_F(AblAusl, ZurLueftungszoneMarkiertDieAngewandteRegel) {
     }
 
     CTabWetRoom bad;
-    start(bad);
+    starte(bad);
     eingeben(bad, {.fensterlos = true, .nassRL = 2, .betr = 1});
     bad.userClick(IDC_ZUR_ZONE);
     EXPECT_EQ(fake.clipboard, "01-12\tSekreteriat\t50.000\t12.500\t\t60.000\t\t\t\t\t\t\tx\t\t\t");
@@ -239,7 +228,7 @@ TEST_F(AblAusl, ZurLueftungszoneMarkiertDieAngewandteRegel) {
 }
 
 TEST_F(AblAusl, VolAuslKopierenRechnetZuerst) {
-    start(page);
+    starte();
     page.userClick(IDC_VOLAUSL_KOPIEREN);
     EXPECT_EQ(fake.clipboard, "50.4");
     EXPECT_EQ(text(IDC_VOLAUSL), "50.4");
@@ -248,7 +237,7 @@ TEST_F(AblAusl, VolAuslKopierenRechnetZuerst) {
 // ---------------------------------------------------------------- project file
 
 TEST_F(AblAusl, BlockSchreibenUndLesen) {
-    start(page);
+    starte();
     std::string text = "davor\t";
     page.Serialize(text, Ausgabe::Projektblock);
     EXPECT_EQ(text, "davor\t0\t0\t1\t1\t0\t0\t0\t1\t0.000\t");
@@ -298,7 +287,7 @@ TEST_F(AblAusl, ProjektdateiZeigtSortierteIndizes) {
 
 // Indices an edited file brings along: no selection, an empty label and no flow.
 TEST_F(AblAusl, IndexAusserhalbDerListe) {
-    start(page);
+    starte();
     page.Parse("0\t0\t9\t-1\t0\t0\t0\t1\t0\t", 0);
     page.UpdateDisplay();
     EXPECT_EQ(page.combo(IDC_HAUPTRAEUME).curSel(), -1);
@@ -357,7 +346,7 @@ TEST_F(AblAusl, Vorlage) {
 }
 
 TEST_F(AblAusl, NachDemStart) {
-    start(page);
+    starte();
     EXPECT_EQ(page.radio(IDC_WOHNGEBAEUDE).value(), 0);
     EXPECT_FALSE(page.checkBox(IDC_FENSTERLOS).checked());
     EXPECT_FALSE(page.checkBox(IDC_DUNSTABZUG).checked());
@@ -388,7 +377,7 @@ TEST_F(AblAusl, NachDemStart) {
 }
 
 TEST_F(AblAusl, KategorieIVNurMitDunstabzug) {
-    start(page);
+    starte();
     page.userClick(IDC_DUNSTABZUG);
     ASSERT_EQ(page.combo(IDC_KATEGORIE).count(), 4);
     EXPECT_EQ(page.combo(IDC_KATEGORIE).entry(3), "Kat IV niedrig");
@@ -405,7 +394,7 @@ TEST_F(AblAusl, KategorieIVNurMitDunstabzug) {
 }
 
 TEST_F(AblAusl, KategorieNachDerHaubeAusDemDatensatz) {
-    start(page);
+    starte();
     page.userSelect(IDC_KATEGORIE, 1);
     page.userClick(IDC_DUNSTABZUG);
     EXPECT_EQ(page.combo(IDC_KATEGORIE).text(), "Kat I hoch");
@@ -413,7 +402,7 @@ TEST_F(AblAusl, KategorieNachDerHaubeAusDemDatensatz) {
 }
 
 TEST_F(AblAusl, FensterlosSchaltetZwischenDenRegelnUm) {
-    start(page);
+    starte();
     const int en[] = {IDC_HAUPTRAEUME, IDC_NASSART_EN, IDC_KATEGORIE, IDC_DUNSTABZUG};
     const int rl[] = {IDC_NASSART_RL, IDC_BETRIEBSFALL};
     for (bool fensterlos : {true, false}) {
@@ -433,7 +422,7 @@ TEST_F(AblAusl, FensterlosSchaltetZwischenDenRegelnUm) {
 }
 
 TEST_F(AblAusl, Gebaeudeart) {
-    start(page);
+    starte();
     page.userClick(IDC_FENSTERLOS);
     page.userClick(IDC_NICHTWOHNGEBAEUDE);
     EXPECT_EQ(page.Daten.GebArt, 0);  // the record follows at the next read

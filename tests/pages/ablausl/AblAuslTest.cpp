@@ -85,7 +85,7 @@ const Fall kFaelle[] = {
     {"Kein Sanitärraum, negative Rate", {.nichtWohn = true, .rate = "-2"}, "-100.0", "-30", "-2.00"},
 };
 
-TEST_F(AblAusl, Berechnung) {
+TEST_F(AblAusl, Calculation) {
     for (const auto& f : kFaelle) {
         SCOPED_TRACE(f.name);
         CTabWetRoom p;
@@ -99,7 +99,7 @@ TEST_F(AblAusl, Berechnung) {
     EXPECT_TRUE(fake.boxes.empty()) << fake.boxes.front().text;
 }
 
-TEST_F(AblAusl, RaumFehlerInDieserReihenfolgeUndErgebnisseBleiben) {
+TEST_F(AblAusl, RoomErrorsInThisOrderAndResultsStay) {
     page.initDialog();
     page.userClick(IDC_BERECHNEN);
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Erst Berechnung in HygAusl durchführen"});
@@ -133,7 +133,7 @@ TEST_F(AblAusl, RaumFehlerInDieserReihenfolgeUndErgebnisseBleiben) {
 }
 
 // The rate is read before the room is checked and also where it is not used.
-TEST_F(AblAusl, LeereRateStopptAuchImWohngebaeude) {
+TEST_F(AblAusl, EmptyRateStopsInAResidentialBuildingToo) {
     page.initDialog();  // no room yet: 102 must come first and alone
     page.userClick(IDC_NICHTWOHNGEBAEUDE);
     page.userSelect(IDC_SANRAUM, 0);
@@ -152,7 +152,7 @@ TEST_F(AblAusl, LeereRateStopptAuchImWohngebaeude) {
 
 // ---------------------------------------------------------------- clipboard
 
-TEST_F(AblAusl, AllesKopieren) {
+TEST_F(AblAusl, CopyAll) {
     struct {
         const char* name;
         Eingabe ein;
@@ -179,7 +179,7 @@ TEST_F(AblAusl, AllesKopieren) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
-TEST_F(AblAusl, KopierenOhneRaumOderVolumen) {
+TEST_F(AblAusl, CopyWithoutRoomOrVolume) {
     page.initDialog();
     page.userClick(IDC_ALLES_KOPIEREN);
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Erst Berechnung in HygAusl durchführen"});
@@ -196,7 +196,7 @@ TEST_F(AblAusl, KopierenOhneRaumOderVolumen) {
               "01-12\tSekreteriat\t0.000\t12.500\tNein\t2\tBad/Dusche\tI\tNein\t\t\t\t\t50.400\t0.000\t0.000");
 }
 
-TEST_F(AblAusl, ZurLueftungszoneMarkiertDieAngewandteRegel) {
+TEST_F(AblAusl, ZoneRowMarksTheRuleApplied) {
     struct {
         const char* name;
         Eingabe ein;
@@ -227,7 +227,7 @@ TEST_F(AblAusl, ZurLueftungszoneMarkiertDieAngewandteRegel) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
-TEST_F(AblAusl, VolAuslKopierenRechnetZuerst) {
+TEST_F(AblAusl, VolAuslCopyCalculatesFirst) {
     starte();
     page.userClick(IDC_VOLAUSL_KOPIEREN);
     EXPECT_EQ(fake.clipboard, "50.4");
@@ -236,7 +236,7 @@ TEST_F(AblAusl, VolAuslKopierenRechnetZuerst) {
 
 // ---------------------------------------------------------------- project file
 
-TEST_F(AblAusl, BlockSchreibenUndLesen) {
+TEST_F(AblAusl, BlockWriteAndRead) {
     starte();
     std::string text = "davor\t";
     page.Serialize(text, Ausgabe::Projektblock);
@@ -272,7 +272,7 @@ TEST_F(AblAusl, BlockSchreibenUndLesen) {
     EXPECT_EQ(teils.Daten.SanRaum, 0);
 }
 
-TEST_F(AblAusl, ProjektdateiZeigtSortierteIndizes) {
+TEST_F(AblAusl, ProjectFileShowsSortedIndices) {
     page.Daten.Raum = &raum;
     page.Parse("1\t0\t1\t1\t0\t0\t0\t2\t0.000\t", 0);
     page.initDialog();
@@ -286,7 +286,7 @@ TEST_F(AblAusl, ProjektdateiZeigtSortierteIndizes) {
 }
 
 // Indices an edited file brings along: no selection, an empty label and no flow.
-TEST_F(AblAusl, IndexAusserhalbDerListe) {
+TEST_F(AblAusl, IndexOutsideTheList) {
     starte();
     page.Parse("0\t0\t9\t-1\t0\t0\t0\t1\t0\t", 0);
     page.UpdateDisplay();
@@ -315,7 +315,7 @@ TEST_F(AblAusl, IndexAusserhalbDerListe) {
 
 // ---------------------------------------------------------------- form
 
-TEST_F(AblAusl, Vorlage) {
+TEST_F(AblAusl, Template) {
     const auto& t = page.dialogTemplate();
     EXPECT_EQ(t.id, 143);
     std::vector<std::string> titel;
@@ -345,7 +345,7 @@ TEST_F(AblAusl, Vorlage) {
         EXPECT_EQ(page.control(id).kind(), platform::ControlKind::Static) << id;
 }
 
-TEST_F(AblAusl, NachDemStart) {
+TEST_F(AblAusl, AfterStart) {
     starte();
     EXPECT_EQ(page.radio(IDC_WOHNGEBAEUDE).value(), 0);
     EXPECT_FALSE(page.checkBox(IDC_FENSTERLOS).checked());
@@ -376,7 +376,7 @@ TEST_F(AblAusl, NachDemStart) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
-TEST_F(AblAusl, KategorieIVNurMitDunstabzug) {
+TEST_F(AblAusl, CategoryIVOnlyWithAnExtractorHood) {
     starte();
     page.userClick(IDC_DUNSTABZUG);
     ASSERT_EQ(page.combo(IDC_KATEGORIE).count(), 4);
@@ -393,7 +393,7 @@ TEST_F(AblAusl, KategorieIVNurMitDunstabzug) {
     EXPECT_EQ(page.combo(IDC_KATEGORIE).text(), "Kat III moderat");
 }
 
-TEST_F(AblAusl, KategorieNachDerHaubeAusDemDatensatz) {
+TEST_F(AblAusl, CategoryFollowsTheHoodOfTheRecord) {
     starte();
     page.userSelect(IDC_KATEGORIE, 1);
     page.userClick(IDC_DUNSTABZUG);
@@ -401,7 +401,7 @@ TEST_F(AblAusl, KategorieNachDerHaubeAusDemDatensatz) {
     EXPECT_EQ(page.Daten.KatIdx, 0);
 }
 
-TEST_F(AblAusl, FensterlosSchaltetZwischenDenRegelnUm) {
+TEST_F(AblAusl, WindowlessSwitchesBetweenTheRules) {
     starte();
     const int en[] = {IDC_HAUPTRAEUME, IDC_NASSART_EN, IDC_KATEGORIE, IDC_DUNSTABZUG};
     const int rl[] = {IDC_NASSART_RL, IDC_BETRIEBSFALL};
@@ -421,7 +421,7 @@ TEST_F(AblAusl, FensterlosSchaltetZwischenDenRegelnUm) {
     for (int id : rl) EXPECT_FALSE(aktiv(id)) << id;
 }
 
-TEST_F(AblAusl, Gebaeudeart) {
+TEST_F(AblAusl, BuildingKind) {
     starte();
     page.userClick(IDC_FENSTERLOS);
     page.userClick(IDC_NICHTWOHNGEBAEUDE);
@@ -458,7 +458,7 @@ TEST_F(AblAusl, Gebaeudeart) {
 
 // A windowless toilet with an operating case the list does not have, as an
 // edited file brings it: no flow, never a neighbouring table entry.
-TEST_F(AblAusl, FensterloseToiletteMitBetriebsfallAusserhalbDerTabelle) {
+TEST_F(AblAusl, WindowlessToiletWithOperatingCaseOutsideTheTable) {
     for (const char* betr : {"2", "7", "-1"}) {
         SCOPED_TRACE(betr);
         CTabWetRoom p;

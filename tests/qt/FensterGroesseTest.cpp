@@ -45,8 +45,20 @@ protected:
         else window->fitAndCentre();
         window->setPlaced();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        // The pages not shown yet are built after the first paint.
-        QTest::qWait(50);
+        // The pages not shown yet are built after the first paint; then the
+        // window grows in posted steps: wait until it keeps its size.
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            for (int i = 0; i < CKavero::kAnzahl; ++i)
+                if (!window->view()->pageView(IDC_TAB, i)) return false;
+            return true;
+        }));
+        QSize last;
+        int still = 0;
+        for (int i = 0; i < 200 && still < 5; ++i) {
+            QTest::qWait(10);
+            still = window->size() == last ? still + 1 : 0;
+            last = window->size();
+        }
     }
     std::vector<QRect> buttonRects() const {
         std::vector<QRect> out;

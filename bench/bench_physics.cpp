@@ -42,7 +42,8 @@ void BM_SaettFeuchte(benchmark::State& state) {
 BENCHMARK(BM_SaettFeuchte);
 
 void BM_FeuchteGehalt(benchmark::State& state) {
-    cycle(state, [](std::size_t i) { return FeuchteGehalt(SaettFormelMagnus, kTemp[i], 10.0 * i + 20.0, kDruck); });
+    cycle(state,
+          [](std::size_t i) { return FeuchteGehalt(SaettFormelMagnus, kTemp[i], 10.0 * i + 20.0, kDruck); });
 }
 BENCHMARK(BM_FeuchteGehalt);
 
@@ -84,9 +85,9 @@ void BM_LuftrateBelegung(benchmark::State& state) {
     const int fall = static_cast<int>(state.range(0));
     cycle(state, [&](std::size_t) {
         switch (fall) {
-        case 1: return LuftrateBelegung(42.0, 170.8, 450.0, 1400.0, 450.0, 1440);
-        case 6: return LuftrateBelegung(42.0, 170.8, 450.0, 1400.0, 450.0, 30);
-        default: return LuftrateBelegung(200.0, 40.0, 400.0, 1000.0, 400.0, 5);
+            case 1: return LuftrateBelegung(42.0, 170.8, 450.0, 1400.0, 450.0, 1440);
+            case 6: return LuftrateBelegung(42.0, 170.8, 450.0, 1400.0, 450.0, 30);
+            default: return LuftrateBelegung(200.0, 40.0, 400.0, 1000.0, 400.0, 5);
         }
     });
 }

@@ -1,17 +1,17 @@
 // Fuzz target: arbitrary bytes as a project file, as token text and as
 // number texts.
 
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "text/Cp1252.h"
 #include "common/Zahlen.h"
 #include "project/ProjektDatei.h"
 #include "project/Token.h"
+#include "text/Cp1252.h"
 
 namespace {
 

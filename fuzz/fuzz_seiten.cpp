@@ -4,6 +4,7 @@
 // copy line is one line with as many fields as its page's line holds with
 // the defaults, every zone row one line of 16 columns.
 
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,12 +12,11 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "app/CKavero.h"
-#include "text/Cp1252.h"
 #include "platform/testing/FakePlatform.h"
 #include "project/ProjektDatei.h"
+#include "text/Cp1252.h"
 
 namespace {
 
@@ -117,7 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkShape(copy(fake, page, page.ZonenButton()), kZoneColumns);
         check(page);
     }
-    for (const auto& t : fake.clipboardTexts)
-        checkText(t);
+    for (const auto& t : fake.clipboardTexts) checkText(t);
     return 0;
 }

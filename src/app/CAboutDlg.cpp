@@ -21,6 +21,7 @@ CAboutDlg::CAboutDlg() : Dialog(cachedTemplate(aboutTemplate)) { onClicked(IDOK,
 void CAboutDlg::OnInitDialog() {
     staticText(IDC_ABOUT_VERSION).setText(kAboutVersion);
     staticText(IDC_ABOUT_HINWEIS)
-        .setText("Kavero Lüftungstechnik. Die Ergebnisse sind Planungshilfen; "
-                 "sie ersetzen nicht die Prüfung durch eine Fachplanerin oder einen Fachplaner.");
+        .setText(
+            "Kavero Lüftungstechnik. Die Ergebnisse sind Planungshilfen; "
+            "sie ersetzen nicht die Prüfung durch eine Fachplanerin oder einen Fachplaner.");
 }

@@ -36,9 +36,7 @@ void CKavero::TabGeklickt(platform::TabControl& tab, int index) {
     tab.setVisibleTab(index);
 }
 
-std::vector<ProjektSeite*> CKavero::ProjektSeiten() const {
-    return {seiten_.begin(), seiten_.end()};
-}
+std::vector<ProjektSeite*> CKavero::ProjektSeiten() const { return {seiten_.begin(), seiten_.end()}; }
 
 bool CKavero::ProjektLaden(const std::string& path) {
     const bool gelesen = ::ProjektLaden(path, ProjektSeiten(), &HygAusl.Daten.Merker);

@@ -21,8 +21,8 @@ class TabControl;
 class CKavero {
 public:
     static constexpr int kAnzahl = 5;
-    static constexpr std::array<const char*, kAnzahl> kTabTexte = {"HygAusl", "FeuAusl", "DrehKipp",
-                                                                     "Simu", "AblAusl"};
+    static constexpr std::array<const char*, kAnzahl> kTabTexte = {"HygAusl", "FeuAusl", "DrehKipp", "Simu",
+                                                                   "AblAusl"};
 
     // Constructs the pages in member order; the HygAusl page hands its room
     // to the others after each of its calculations.

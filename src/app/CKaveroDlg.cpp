@@ -51,7 +51,8 @@ std::string zuletztSchluessel(int i) { return kZuletztSchluessel + std::to_strin
 
 void zuletztSpeichern(const std::vector<std::string>& files) {
     for (int i = 0; i < CKaveroDlg::kZuletztAnzahl; ++i)
-        current().setSetting(zuletztSchluessel(i), i < static_cast<int>(files.size()) ? files[static_cast<std::size_t>(i)] : "");
+        current().setSetting(zuletztSchluessel(i),
+                             i < static_cast<int>(files.size()) ? files[static_cast<std::size_t>(i)] : "");
 }
 
 std::string dateiName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -206,8 +207,9 @@ void CKaveroDlg::OnZuletzt() {
         rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
         zuletztSpeichern(rest);
         ZuletztZeigen();
-        current().messageBox("Datei " + path + " nicht gefunden.\nSie wird aus der Liste der zuletzt benutzten Dateien genommen.",
-                             AppTitle(), Icon::Warning, Buttons::Ok);
+        current().messageBox(
+            "Datei " + path + " nicht gefunden.\nSie wird aus der Liste der zuletzt benutzten Dateien genommen.",
+            AppTitle(), Icon::Warning, Buttons::Ok);
         return;
     }
     Laden(path);

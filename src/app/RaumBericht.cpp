@@ -22,8 +22,9 @@ DialogTemplate berichtTemplate() {
     Group g;
     g.rows.push_back(Row{{cell(textDef(IDC_BERICHT_TEXT))}});
     t.groups.push_back(std::move(g));
-    t.buttons = {buttonDef(IDC_BERICHT_DRUCKEN, "&Drucken…", DefaultButton), buttonDef(IDC_BERICHT_VORSCHAU, "&Vorschau…"),
-                 buttonDef(IDC_BERICHT_PDF, "Als &PDF speichern…"), buttonDef(IDCANCEL, "Abbrechen")};
+    t.buttons = {buttonDef(IDC_BERICHT_DRUCKEN, "&Drucken…", DefaultButton),
+                 buttonDef(IDC_BERICHT_VORSCHAU, "&Vorschau…"), buttonDef(IDC_BERICHT_PDF, "Als &PDF speichern…"),
+                 buttonDef(IDCANCEL, "Abbrechen")};
     return t;
 }
 
@@ -105,5 +106,6 @@ CBerichtDlg::CBerichtDlg() : Dialog(cachedTemplate(berichtTemplate)) {
 }
 
 void CBerichtDlg::OnInitDialog() {
-    staticText(IDC_BERICHT_TEXT).setText("Der Bericht berechnet jede Seite und zeigt Eingaben und Ergebnisse des Raums.");
+    staticText(IDC_BERICHT_TEXT)
+        .setText("Der Bericht berechnet jede Seite und zeigt Eingaben und Ergebnisse des Raums.");
 }

@@ -14,8 +14,8 @@
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "KaveroIconPixels.h"
 
@@ -39,7 +39,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         // The first frame with content: the one that paints the first text
         // (an empty frame before it does not count).
-        if (e->type() == QEvent::Paint && !done_ && (watched->inherits("QLabel") || watched->inherits("QLineEdit"))) {
+        if (e->type() == QEvent::Paint && !done_ &&
+            (watched->inherits("QLabel") || watched->inherits("QLineEdit"))) {
             done_ = true;
             QTimer::singleShot(0, [this] { dlg_.EndDialog(platform::IDCANCEL); });
         }
@@ -78,7 +79,8 @@ int berichte(int argc, char** argv, int at) {
     QString error;
     platform::qt::ReportRendererApi* renderer = platform::qt::reportRenderer(&error);
     if (!renderer) {
-        std::fprintf(stderr, "Kavero: das Berichtsmodul kann nicht geladen werden: %s\n", error.toStdString().c_str());
+        std::fprintf(stderr, "Kavero: das Berichtsmodul kann nicht geladen werden: %s\n",
+                     error.toStdString().c_str());
         return 1;
     }
     return BerichteSchreiben(

@@ -12,11 +12,11 @@
 namespace charts {
 
 struct Axis {
-    std::string name;               // "Zeit"
-    std::string unit;               // "min"; empty: the title is the bare name
-    std::optional<double> min{};    // a fixed end of the range; otherwise taken from the data
+    std::string name;             // "Zeit"
+    std::string unit;             // "min"; empty: the title is the bare name
+    std::optional<double> min{};  // a fixed end of the range; otherwise taken from the data
     std::optional<double> max{};
-    int decimals = 0;               // of the tick labels
+    int decimals = 0;  // of the tick labels
 };
 
 // Which y axis a value is drawn against.

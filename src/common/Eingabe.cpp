@@ -32,8 +32,7 @@ bool readIntText(const std::string& text, int& field, std::string_view name) {
     return true;
 }
 
-bool readDouble(const platform::Dialog& dlg, int id, double& field, std::string_view name,
-                bool replaceComma) {
+bool readDouble(const platform::Dialog& dlg, int id, double& field, std::string_view name, bool replaceComma) {
     std::string text = fieldText(dlg, id);
     if (replaceComma) text = commaToPoint(std::move(text));
     return readDoubleText(text, field, name);
@@ -45,8 +44,7 @@ bool readInt(const platform::Dialog& dlg, int id, int& field, std::string_view n
     return readIntText(text, field, name);
 }
 
-std::string readPreset(const platform::Dialog& dlg, int id, int& index, std::string& text,
-                       bool replaceComma) {
+std::string readPreset(const platform::Dialog& dlg, int id, int& index, std::string& text, bool replaceComma) {
     std::string t = fieldText(dlg, id);
     if (replaceComma) t = commaToPoint(std::move(t));
     index = dlg.combo(id).curSel();

@@ -22,8 +22,7 @@ std::string fieldText(const platform::Dialog& dlg, int id);
 // returned; the field stays 0.
 bool readDouble(const platform::Dialog& dlg, int id, double& field, std::string_view name,
                 bool replaceComma = true);
-bool readInt(const platform::Dialog& dlg, int id, int& field, std::string_view name,
-             bool replaceComma = true);
+bool readInt(const platform::Dialog& dlg, int id, int& field, std::string_view name, bool replaceComma = true);
 
 // The same on a given text (for preset lists whose text was taken already).
 bool readDoubleText(const std::string& text, double& field, std::string_view name);

@@ -46,8 +46,8 @@ bool Meldung(unsigned id, bool flag, std::string_view argument) {
     if (argument.empty()) {
         platform::current().messageBox(text, "Fehler", platform::Icon::Error, platform::Buttons::Ok);
     } else {
-        platform::current().messageBox(FormatWithArgument(text, argument), "Fehler",
-                                       platform::Icon::Information, platform::Buttons::Ok);
+        platform::current().messageBox(FormatWithArgument(text, argument), "Fehler", platform::Icon::Information,
+                                       platform::Buttons::Ok);
     }
     return !flag;
 }

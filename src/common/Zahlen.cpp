@@ -7,9 +7,7 @@
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -26,8 +24,7 @@ std::optional<double> leadingDouble(std::string_view text) {
     // A number starts with a digit or with a point followed by a digit; this
     // keeps "inf", "nan" and "0x" prefixes (read as 0 then) out.
     if (i >= text.size()) return std::nullopt;
-    if (!isDigit(text[i]) && !(text[i] == '.' && i + 1 < text.size() && isDigit(text[i + 1])))
-        return std::nullopt;
+    if (!isDigit(text[i]) && !(text[i] == '.' && i + 1 < text.size() && isDigit(text[i + 1]))) return std::nullopt;
     double v = 0;
     const char* first = text.data() + i;
     const char* last = text.data() + text.size();

@@ -22,6 +22,4 @@ std::string AktLabel(int aktIdx) { return labelAt(kAktLabel, aktIdx); }
 
 double RaumDaten::VolMin() const { return std::max(14.4 * PersGesamt, 0.54 * FBFlaeche); }
 
-bool RaumDaten::BelowMinimum() const {
-    return 14.4 * PersGesamt > VolGesamt || 0.54 * FBFlaeche > VolGesamt;
-}
+bool RaumDaten::BelowMinimum() const { return 14.4 * PersGesamt > VolGesamt || 0.54 * FBFlaeche > VolGesamt; }

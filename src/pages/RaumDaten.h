@@ -18,12 +18,12 @@ struct RaumDaten {
 
     // occupancy and CO2
     double AnzPers = 2.0;
-    double BelegFlaeche = 0;   // m²/Pers
-    double AktWert = 0;        // l/(h Pers.), number of the activity field
-    double PersGesamt = 0;     // result
-    double CO2Zu = 0;          // ppm
-    double CO2Ausleg = 0;      // ppm
-    double CO2Anf = 0;         // ppm
+    double BelegFlaeche = 0;     // m²/Pers
+    double AktWert = 0;          // l/(h Pers.), number of the activity field
+    double PersGesamt = 0;       // result
+    double CO2Zu = 0;            // ppm
+    double CO2Ausleg = 0;        // ppm
+    double CO2Anf = 0;           // ppm
     double PersLuftrateErr = 0;  // m³/(h Pers), result
     double PersLuftrateGew = 0;  // m³/(h Pers), chosen; after a calculation the rate used
     double ProzUnzuf = 0;        // %, result
@@ -40,7 +40,7 @@ struct RaumDaten {
     double CO2Mittel = 0;  // ppm
     double CO2End = 0;     // ppm
 
-    int Merker = 0;  // bit 0: rate from the CO2 balance; bit 2: last project file unreadable
+    int Merker = 0;        // bit 0: rate from the CO2 balance; bit 2: last project file unreadable
     int BelegZeit = 1440;  // min
     int AlterIdx = 5;
     int AktIdx = 1;

@@ -114,7 +114,9 @@ void Seite::VerlaufAnbieten(int knopf, std::string fenster) {
 
 Seite::VerlaufNachfuehren::VerlaufNachfuehren(Seite& seite) : seite_(seite) { seite_.verlaufGueltig_ = false; }
 
-Seite::VerlaufNachfuehren::~VerlaufNachfuehren() { seite_.VerlaufZeigen(std::exchange(seite_.verlaufOeffnen_, false)); }
+Seite::VerlaufNachfuehren::~VerlaufNachfuehren() {
+    seite_.VerlaufZeigen(std::exchange(seite_.verlaufOeffnen_, false));
+}
 
 void Seite::VerlaufZeigen(bool oeffnen) {
     if (verlaufFenster_.empty() || !platform::installed()) return;

@@ -148,7 +148,7 @@ private:
     std::vector<RaumFeld> raumFelder_;
     std::string verlaufFenster_;  // empty: the page has no course
     bool verlaufGueltig_ = false;
-    bool verlaufOeffnen_ = false;  // the running calculation came from "&Verlauf"
+    bool verlaufOeffnen_ = false;           // the running calculation came from "&Verlauf"
     const RaumDaten* berechnet_ = nullptr;  // the room of the last HygAusl calculation
 };
 

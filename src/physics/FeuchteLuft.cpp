@@ -9,16 +9,16 @@
 namespace {
 
 // Physical constants, exactly these values.
-constexpr double CpLuft = 1006.0;          // specific heat of dry air [J/(kg K)]
-constexpr double CpDampf = 1860.0;         // specific heat of water vapour [J/(kg K)]
-constexpr double RVerdampf = 2501600.0;    // latent heat of evaporation at 0 °C [J/kg]
-constexpr double CWasser = 4190.0;         // specific heat of liquid water [J/(kg K)]
-constexpr double CEis = 2050.0;            // specific heat of ice [J/(kg K)]
-constexpr double RSchmelz = 333400.0;      // latent heat of fusion [J/kg]
-constexpr double MolVerh = 622.0;          // molar masses water / air, x 1000
-constexpr double RDampf = 461.519;         // gas constant of water vapour [J/(kg K)]
+constexpr double CpLuft = 1006.0;                    // specific heat of dry air [J/(kg K)]
+constexpr double CpDampf = 1860.0;                   // specific heat of water vapour [J/(kg K)]
+constexpr double RVerdampf = 2501600.0;              // latent heat of evaporation at 0 °C [J/kg]
+constexpr double CWasser = 4190.0;                   // specific heat of liquid water [J/(kg K)]
+constexpr double CEis = 2050.0;                      // specific heat of ice [J/(kg K)]
+constexpr double RSchmelz = 333400.0;                // latent heat of fusion [J/kg]
+constexpr double MolVerh = 622.0;                    // molar masses water / air, x 1000
+constexpr double RDampf = 461.519;                   // gas constant of water vapour [J/(kg K)]
 constexpr double RLuftZuDampf = 0.6223362418448645;  // 287.22 / 461.519
-constexpr double T0 = 273.15;              // offset to absolute temperature [K]
+constexpr double T0 = 273.15;                        // offset to absolute temperature [K]
 
 // DruckVerh: below this ratio the substitute is used.
 constexpr double DruckVerhGrenze = 1.01;
@@ -28,23 +28,23 @@ constexpr double DruckVerhErsatz = 1.001;
 
 double SaettDruck(int SaettFormel, double Temp) noexcept {
     switch (SaettFormel) {
-    case SaettFormelMagnus:
-        if (Temp < 0.0) return 610.5 * std::exp(21.875 * Temp / (Temp + 265.5));
-        return 610.5 * std::exp(17.269 * Temp / (Temp + 237.3));
-    case SaettFormelPotenz:
-        if (Temp < 0.0) return 4.689 * std::pow(Temp / 100.0 + 1.486, 12.3);
-        return 288.68 * std::pow(Temp / 100.0 + 1.098, 8.02);
-    case SaettFormelWeit:
-        if (Temp < -100.0) return 0.0014;
-        if (Temp < 0.0)
-            return 610.7 * std::exp(Temp / (((4.040771404403424e-06 * Temp + 0.04479356715786747) * Temp) +
-                                            12.1403113765403));
-        if (Temp <= 374.15)
-            return 610.7 * std::exp(Temp * Temp / (((0.05873224855451629 * Temp + 13.722663321350705) * Temp) +
-                                                   0.057225680996797805));
-        return 22064000.0;  // critical pressure of water
-    default:
-        return 0.0;
+        case SaettFormelMagnus:
+            if (Temp < 0.0) return 610.5 * std::exp(21.875 * Temp / (Temp + 265.5));
+            return 610.5 * std::exp(17.269 * Temp / (Temp + 237.3));
+        case SaettFormelPotenz:
+            if (Temp < 0.0) return 4.689 * std::pow(Temp / 100.0 + 1.486, 12.3);
+            return 288.68 * std::pow(Temp / 100.0 + 1.098, 8.02);
+        case SaettFormelWeit:
+            if (Temp < -100.0) return 0.0014;
+            if (Temp < 0.0)
+                return 610.7 * std::exp(Temp / (((4.040771404403424e-06 * Temp + 0.04479356715786747) * Temp) +
+                                                12.1403113765403));
+            if (Temp <= 374.15)
+                return 610.7 * std::exp(Temp * Temp /
+                                        (((0.05873224855451629 * Temp + 13.722663321350705) * Temp) +
+                                         0.057225680996797805));
+            return 22064000.0;  // critical pressure of water
+        default: return 0.0;
     }
 }
 

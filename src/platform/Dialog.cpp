@@ -19,10 +19,13 @@ std::string sortKey(const std::string& s) {
             auto d = static_cast<unsigned char>(s[i + 1]);
             const char* repl = nullptr;
             switch (d) {
-                case 0xA4: case 0x84: repl = "a"; break;   // ä Ä
-                case 0xB6: case 0x96: repl = "o"; break;   // ö Ö
-                case 0xBC: case 0x9C: repl = "u"; break;   // ü Ü
-                case 0x9F: repl = "ss"; break;             // ß
+                case 0xA4:
+                case 0x84: repl = "a"; break;  // ä Ä
+                case 0xB6:
+                case 0x96: repl = "o"; break;  // ö Ö
+                case 0xBC:
+                case 0x9C: repl = "u"; break;   // ü Ü
+                case 0x9F: repl = "ss"; break;  // ß
                 default: break;
             }
             if (repl) {
@@ -157,9 +160,7 @@ int ListBox::addString(const std::string& s) {
     return at;
 }
 
-bool ListBox::selected(int i) const {
-    return i >= 0 && i < count() && selected_[static_cast<std::size_t>(i)];
-}
+bool ListBox::selected(int i) const { return i >= 0 && i < count() && selected_[static_cast<std::size_t>(i)]; }
 
 void ListBox::setSelected(int i, bool on) {
     if (i < 0 || i >= count()) return;
@@ -236,8 +237,7 @@ Dialog::Dialog(DialogTemplate tmpl) : Dialog(std::make_shared<const DialogTempla
 Dialog::Dialog(std::shared_ptr<const DialogTemplate> tmpl) : template_(std::move(tmpl)) {
     createControls(template_->groups);
     for (const auto& b : template_->buttons) createControl(b);
-    std::sort(index_.begin(), index_.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(index_.begin(), index_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < index_.size(); ++i) {
         if (index_[i].first == index_[i - 1].first) {
             std::fprintf(stderr, "kavero: dialog %d: control id %d used twice\n", template_->id, index_[i].first);
@@ -247,8 +247,8 @@ Dialog::Dialog(std::shared_ptr<const DialogTemplate> tmpl) : template_(std::move
 }
 
 Control* Dialog::find(int id) const {
-    auto it = std::lower_bound(index_.begin(), index_.end(), id,
-                               [](const auto& e, int key) { return e.first < key; });
+    auto it =
+        std::lower_bound(index_.begin(), index_.end(), id, [](const auto& e, int key) { return e.first < key; });
     return (it != index_.end() && it->first == id) ? it->second : nullptr;
 }
 

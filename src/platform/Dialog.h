@@ -92,7 +92,7 @@ public:
     int count() const { return static_cast<int>(entries_.size()); }
     const std::string& entry(int i) const { return entries_.at(static_cast<std::size_t>(i)); }
     const std::vector<std::string>& entries() const { return entries_; }
-    void resetContent();                 // no entries, no selection, empty text
+    void resetContent();                  // no entries, no selection, empty text
     int addString(const std::string& s);  // sorted lists insert in order; returns the index
 
     int curSel() const { return sel_; }
@@ -254,8 +254,8 @@ public:
     void userClick(int id);                          // button; check box toggles; radio button checks
     void userToggleItem(int id, int index);          // list box entry
     void userClickTab(int id, int index);
-    void userChooseMenu(int id, int index);          // entry of a button's menu
-    void userKey(Key key);                           // Enter -> OnOK, Esc -> OnCancel
+    void userChooseMenu(int id, int index);  // entry of a button's menu
+    void userKey(Key key);                   // Enter -> OnOK, Esc -> OnCancel
 
     // Colour answers, asked by the view whenever it paints. Default: none.
     virtual std::optional<Rgb> textColor(int id) const;
@@ -265,7 +265,10 @@ public:
     void EndDialog(int result);
     bool ended() const { return ended_; }
     int result() const { return result_; }
-    void resetEnd() { ended_ = false; result_ = 0; }
+    void resetEnd() {
+        ended_ = false;
+        result_ = 0;
+    }
 
     void addObserver(DialogObserver* o);
     void removeObserver(DialogObserver* o);

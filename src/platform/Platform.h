@@ -23,8 +23,7 @@ public:
     virtual ~Platform() = default;
 
     // Modal box; returns when it is closed.
-    virtual Answer messageBox(const std::string& text, const std::string& caption, Icon icon,
-                              Buttons buttons) = 0;
+    virtual Answer messageBox(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) = 0;
     // Plain text to the clipboard; false when the clipboard could not be taken.
     virtual bool setClipboardText(const std::string& text) = 0;
     // `filter` in the classic form "Name(*.EXT)|*.EXT||". The open dialog only

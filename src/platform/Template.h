@@ -33,15 +33,15 @@ enum class ControlKind {
     ListBox,   // list box, multiple selection by toggling
     Static,    // result text (looks like a read-only field)
     CheckBox,
-    Radio,     // a group of radio buttons, one form variable 0..n-1
+    Radio,  // a group of radio buttons, one form variable 0..n-1
     Button,
-    Tab,       // tab control holding child dialogs as pages
+    Tab,  // tab control holding child dialogs as pages
 };
 
 enum ControlFlags : unsigned {
     RightAlign = 1u << 0,
-    Sorted = 1u << 1,   // combo/list sorts on insert, case-insensitively
-    Bold = 1u << 2,     // bold main result: weight 800, larger font
+    Sorted = 1u << 1,  // combo/list sorts on insert, case-insensitively
+    Bold = 1u << 2,    // bold main result: weight 800, larger font
     DefaultButton = 1u << 3,
     Wide = 1u << 4,     // the skin gives the field more room
     Result = 1u << 5,   // a calculated result: the page shows it in blue
@@ -64,11 +64,11 @@ struct ListColumn {
 struct ControlSpec {
     ControlKind kind = ControlKind::Static;
     int id = 0;
-    std::string caption;               // button, check box
+    std::string caption;  // button, check box
     unsigned flags = 0;
-    std::vector<std::string> entries;  // list contents as the resource builds them
-    std::vector<RadioOption> radios;   // radio group: one option per button id
-    std::string tooltip{};             // shown while the pointer rests on the control
+    std::vector<std::string> entries;   // list contents as the resource builds them
+    std::vector<RadioOption> radios;    // radio group: one option per button id
+    std::string tooltip{};              // shown while the pointer rests on the control
     std::vector<ListColumn> columns{};  // list box with column headers; empty: one column, no header
     std::string name{};                 // what a screen reader calls it where no label beside it says so
 };

@@ -86,7 +86,8 @@ namespace {
 
 std::wstring breit(const std::string& s) {
     if (s.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    const int n =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, s.data(), static_cast<int>(s.size()), nullptr, 0);
     if (n <= 0) return {};
     std::wstring w(static_cast<std::size_t>(n), L'\0');
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, s.data(), static_cast<int>(s.size()), w.data(), n);
@@ -142,8 +143,9 @@ std::string grund(DWORD err) {
         default: break;
     }
     wchar_t* text = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, err, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD n =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, err, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::string s = n ? schmal(text, static_cast<int>(n)) : std::string();
     if (text) LocalFree(text);
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
@@ -178,8 +180,8 @@ LeseDatei::LeseDatei(const std::string& utf8Path) {
         fehler_ = DateiFehler::KeineDatei;
         return;
     }
-    HANDLE h = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         fehler_ = fehltFehler(GetLastError()) ? DateiFehler::Fehlt : DateiFehler::NichtLesbar;
         return;
@@ -229,7 +231,8 @@ std::string DateiErsetzen(const std::string& utf8Path, std::string_view bytes) {
     for (int attempt = 0; attempt < 64 && h == INVALID_HANDLE_VALUE; ++attempt) {
         tmp = breit(ordner + temporaererName(utf8Path.substr(ordner.size()), 255));
         h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
+        if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
+            GetLastError() != ERROR_ALREADY_EXISTS)
             break;
     }
     if (h == INVALID_HANDLE_VALUE) return grund(GetLastError());
@@ -322,8 +325,9 @@ LeseDatei::LeseDatei(const std::string& utf8Path) {
     const int fd = ::open(utf8Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        fehler_ = (err == ENOENT || err == ENOTDIR || err == ENAMETOOLONG || err == ELOOP) ? DateiFehler::Fehlt
-                                                                                           : DateiFehler::NichtLesbar;
+        fehler_ = (err == ENOENT || err == ENOTDIR || err == ENAMETOOLONG || err == ELOOP)
+                      ? DateiFehler::Fehlt
+                      : DateiFehler::NichtLesbar;
         return;
     }
     struct stat st;
@@ -372,7 +376,8 @@ std::string DateiErsetzen(const std::string& utf8Path, std::string_view bytes) {
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 64 && fd < 0; ++attempt) {
-        tmp = ordner + temporaererName(ziel.substr(ordner.size()), nameMax > 0 ? static_cast<std::size_t>(nameMax) : 255);
+        tmp = ordner +
+              temporaererName(ziel.substr(ordner.size()), nameMax > 0 ? static_cast<std::size_t>(nameMax) : 255);
         // A new file gets 0666 less the umask from the system, as every editor's file does.
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, vorhanden ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) break;

@@ -36,13 +36,14 @@ std::string ProjektPfad(const std::string& path) {
     return path;
 }
 
-bool ProjektAblegen(const std::vector<ProjektSeite*>& pages, const std::string& chosen, const std::string& appTitle) {
+bool ProjektAblegen(const std::vector<ProjektSeite*>& pages, const std::string& chosen,
+                    const std::string& appTitle) {
     const std::string path = ProjektPfad(chosen);
     const std::string text = ProjektText(pages);
     const std::string grund = RahmenSchreiben(path, text);
     if (grund.empty()) {
-        platform::current().messageBox("Vorlage abgelegt in: " + path, appTitle,
-                                       platform::Icon::Information, platform::Buttons::Ok);
+        platform::current().messageBox("Vorlage abgelegt in: " + path, appTitle, platform::Icon::Information,
+                                       platform::Buttons::Ok);
         return true;
     }
     platform::current().messageBox("Vorlage nicht abgelegt\n" + grund, appTitle, platform::Icon::Warning,

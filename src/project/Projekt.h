@@ -47,7 +47,8 @@ std::optional<std::string> ProjektSpeichern(const std::vector<ProjektSeite*>& pa
 // blocks and confirms with the application's message box (caption `appTitle`):
 // "Vorlage abgelegt in: <path>", or "Vorlage nicht abgelegt", a line break and
 // the reason. False when the save failed.
-bool ProjektAblegen(const std::vector<ProjektSeite*>& pages, const std::string& chosen, const std::string& appTitle);
+bool ProjektAblegen(const std::vector<ProjektSeite*>& pages, const std::string& chosen,
+                    const std::string& appTitle);
 
 // The text of all blocks, as saving writes it.
 std::string ProjektText(const std::vector<ProjektSeite*>& pages);

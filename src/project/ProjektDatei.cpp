@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "text/Cp1252.h"
 #include "project/Datei.h"
+#include "text/Cp1252.h"
 
 namespace {
 

@@ -22,12 +22,12 @@ struct Zeile {
         Zwischentitel  // a text row of the form without a field (a heading inside a group)
     };
     Art art = Art::Wert;
-    std::string beschriftung;  // "Volumenstrom gesamt:"
-    std::string wert;          // the field's text as on screen
-    std::string einheit;       // "[m³/h]"
-    bool ergebnis = false;     // a calculated result (blue on screen)
+    std::string beschriftung;    // "Volumenstrom gesamt:"
+    std::string wert;            // the field's text as on screen
+    std::string einheit;         // "[m³/h]"
+    bool ergebnis = false;       // a calculated result (blue on screen)
     bool hauptergebnis = false;  // the page's main result (bold on screen)
-    bool gesperrt = false;     // the field is disabled on screen
+    bool gesperrt = false;       // the field is disabled on screen
     // A mark beside the value, e.g. "unter Mindestwert" for a result shown red.
     std::string markierung;
 };

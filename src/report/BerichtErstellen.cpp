@@ -127,7 +127,8 @@ std::vector<Zeile> zeilenAus(const platform::Dialog& dlg, const platform::Row& r
         const auto& radios = controls[0]->definition().radios;
         const int gewaehlt = dlg.radio(controls[0]->id()).value();
         Zeile z;
-        for (const auto& r : radios) z.beschriftung += (z.beschriftung.empty() ? "" : " / ") + ohneKuerzel(r.caption);
+        for (const auto& r : radios)
+            z.beschriftung += (z.beschriftung.empty() ? "" : " / ") + ohneKuerzel(r.caption);
         z.beschriftung += ":";
         if (gewaehlt >= 0 && gewaehlt < static_cast<int>(radios.size()))
             z.wert = ohneKuerzel(radios[static_cast<std::size_t>(gewaehlt)].caption);
@@ -144,8 +145,7 @@ std::vector<Zeile> zeilenAus(const platform::Dialog& dlg, const platform::Row& r
             if (!cell.text.empty() && cell.text.front() == '[' && !stuecke.empty() &&
                 stuecke.back().zeile.einheit.empty() && beschriftung.empty())
                 stuecke.back().zeile.einheit = cell.text;
-            else
-                beschriftung = verbinde(beschriftung, cell.text);
+            else beschriftung = verbinde(beschriftung, cell.text);
             continue;
         }
         if (!dlg.has(cell.control.id)) continue;
@@ -156,7 +156,8 @@ std::vector<Zeile> zeilenAus(const platform::Dialog& dlg, const platform::Row& r
             const int gewaehlt = dlg.radio(c.id()).value();
             const auto& radios = c.definition().radios;
             for (std::size_t i = 0; i < radios.size(); ++i)
-                optionen.push_back((static_cast<int>(i) == gewaehlt ? "● " : "○ ") + ohneKuerzel(radios[i].caption));
+                optionen.push_back((static_cast<int>(i) == gewaehlt ? "● " : "○ ") +
+                                   ohneKuerzel(radios[i].caption));
         } else if (istFeld(c.kind())) {
             Stueck s{feldZeile(dlg, c), false};
             if (!optionen.empty()) {
@@ -188,8 +189,7 @@ std::vector<Zeile> zeilenAus(const platform::Dialog& dlg, const platform::Row& r
         if (i + 1 < stuecke.size() && s.zeile.einheit.empty() && !stuecke[i + 1].beschriftungVonOption &&
             !stuecke[i + 1].zeile.beschriftung.empty()) {
             Zeile& naechste = stuecke[i + 1].zeile;
-            naechste.beschriftung =
-                verbinde(verbinde(s.zeile.beschriftung, s.zeile.wert), naechste.beschriftung);
+            naechste.beschriftung = verbinde(verbinde(s.zeile.beschriftung, s.zeile.wert), naechste.beschriftung);
             continue;
         }
         out.push_back(std::move(s.zeile));
@@ -277,7 +277,8 @@ std::vector<std::string> GenannteNormen(const platform::Dialog& dlg) {
     return out;
 }
 
-void SeitenAufnehmen(Bericht& bericht, const std::vector<SeiteImBericht>& seiten, const Ergaenzungen& ergaenzungen) {
+void SeitenAufnehmen(Bericht& bericht, const std::vector<SeiteImBericht>& seiten,
+                     const Ergaenzungen& ergaenzungen) {
     for (const SeiteImBericht& s : seiten) {
         Abschnitt a;
         a.titel = s.titel;

@@ -15,7 +15,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         // The first frame with content: the one that paints the first text
         // (an empty frame before it does not count).
-        if (e->type() == QEvent::Paint && !done_ && (watched->inherits("QLabel") || watched->inherits("QLineEdit"))) {
+        if (e->type() == QEvent::Paint && !done_ &&
+            (watched->inherits("QLabel") || watched->inherits("QLineEdit"))) {
             done_ = true;
             QTimer::singleShot(0, [] { QCoreApplication::quit(); });
         }

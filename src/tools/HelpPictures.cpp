@@ -6,12 +6,12 @@
 // message box on the way fails the run, so no picture shows a warning.
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cstdio>
 #include <string>

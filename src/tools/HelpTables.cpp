@@ -77,7 +77,8 @@ std::string fallText(const std::string& fall) {
         const char c = fall[i];
         const bool zahlFolgt = i + 1 < fall.size() && std::isdigit(static_cast<unsigned char>(fall[i + 1]));
         if (c == '-' && zahlFolgt) out += "\u2212";
-        else if (c == ' ' && (fall.compare(i + 1, 3, "°C") == 0 || fall.compare(i + 1, 1, "%") == 0)) out += "&nbsp;";
+        else if (c == ' ' && (fall.compare(i + 1, 3, "°C") == 0 || fall.compare(i + 1, 1, "%") == 0))
+            out += "&nbsp;";
         else out += html(std::string(1, c));
     }
     return out;
@@ -126,7 +127,11 @@ std::string referenzTabelle() {
          referenz::fensterStrom()},
         {"", referenz::lueftungsEnde()},
     };
-    std::string out = kopf({{"Fall", 42}, {"Einheit", 8}, {"Kavero", 12}, {"Referenz", 12}, {"Abweichung", 13},
+    std::string out = kopf({{"Fall", 42},
+                            {"Einheit", 8},
+                            {"Kavero", 12},
+                            {"Referenz", 12},
+                            {"Abweichung", 13},
                             {"Grenze im Test", 13}},
                            "klein");
     for (const Gruppe& g : gruppen) {
@@ -161,7 +166,8 @@ std::string konventionenTabelle(const CKavero& kavero) {
     std::string out =
         kopf({{"Festlegung", 26}, {"Beispiel", 24}, {"Kavero", 18}, {"anders gerechnet", 18}, {"Wirkung", 14}});
     // One row per example; the first names the convention for all of them.
-    const auto festlegung = [&out](const std::string& text, const std::vector<std::vector<std::string>>& beispiele) {
+    const auto festlegung = [&out](const std::string& text,
+                                   const std::vector<std::vector<std::string>>& beispiele) {
         for (std::size_t i = 0; i < beispiele.size(); ++i) {
             out += "<tr>";
             if (i == 0) out += "<td rowspan=\"" + std::to_string(beispiele.size()) + "\">" + text + "</td>";
@@ -205,7 +211,8 @@ std::string konventionenTabelle(const CKavero& kavero) {
         const double ausBreite = drehflaecheAusBreite(f.b, f.h, f.s);
         fluegel.push_back({"Drehflügel " + zahl(f.b, 1) + " × " + zahl(f.h, 1) + " m (Breite × Höhe), " +
                                zahl(100 * f.s, 0) + " cm offen",
-                           zahl(flaeche, 3) + " m² frei", zahl(ausBreite, 3) + " m² frei mit dem Winkel aus der Breite",
+                           zahl(flaeche, 3) + " m² frei",
+                           zahl(ausBreite, 3) + " m² frei mit dem Winkel aus der Breite",
                            "Fläche und Volumenstrom ÷ " + zahl(ausBreite / flaeche, 2)});
     }
     festlegung("Öffnungswinkel eines Drehflügels aus der Flügelhöhe statt der Flügelbreite", fluegel);

@@ -63,7 +63,6 @@ void drawIcon(QPainter& p) {
     }
 }
 
-
 QImage drawn(int size);
 bool writePng(const QString& path, int size) { return drawn(size).save(path, "PNG"); }
 
@@ -121,7 +120,9 @@ int main(int argc, char** argv) {
     const bool svg = out.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     const bool header = out.endsWith(QStringLiteral(".h"));
     if (size < 16 || size > 1024 ||
-        !(svg ? writeSvg(out) : header ? writeHeader(out, size) : writePng(out, size))) {
+        !(svg      ? writeSvg(out)
+          : header ? writeHeader(out, size)
+                   : writePng(out, size))) {
         std::fprintf(stderr, "kavero-icon: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -78,7 +78,7 @@ TEST_F(Hauptfenster, EndingAsksOnlyWithUnsavedChangesAndJaSavesFirst) {
         const char* what;
         Way way;
         bool changed;
-        Answer answer;                     // to "Soll noch gespeichert werden?"
+        Answer answer;                      // to "Soll noch gespeichert werden?"
         std::optional<std::string> chosen;  // in the save dialog; nothing: cancelled
         bool ends;
     };
@@ -236,8 +236,9 @@ TEST_F(Hauptfenster, TheFilesUsedLastAreAMenuOnOeffnen) {
     fs::remove(dir / "r8.INI");
     next.userChooseMenu(IDC_OEFFNEN, 3);
     ASSERT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.boxes[0].text, "Datei " + (dir / "r8.INI").string() +
-                                      " nicht gefunden.\nSie wird aus der Liste der zuletzt benutzten Dateien genommen.");
+    EXPECT_EQ(fake.boxes[0].text,
+              "Datei " + (dir / "r8.INI").string() +
+                  " nicht gefunden.\nSie wird aus der Liste der zuletzt benutzten Dateien genommen.");
     EXPECT_EQ(next.Tabs.HygAusl.edit(1043).text(), "Raum 10");
     expected.erase(expected.begin() + 2);
     // Loading r10 put it in front.
@@ -265,8 +266,8 @@ TEST_F(Hauptfenster, HelpOpensThePdfBesideTheProgramOrTheBuiltInGuideOrSaysItCan
         {true, false, false, {pdf}, 1, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "pdf " << c.pdfThere << ", viewer " << c.viewerOpens << ", guide "
-                                        << c.guideThere);
+        SCOPED_TRACE(testing::Message()
+                     << "pdf " << c.pdfThere << ", viewer " << c.viewerOpens << ", guide " << c.guideThere);
         fs::remove(pdf);
         if (c.pdfThere) std::ofstream(pdf) << "%PDF";
         CKaveroDlg dlg;

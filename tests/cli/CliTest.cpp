@@ -97,7 +97,10 @@ TEST_F(Cli, DefaultsGiveOneLinePerPageInTabOrder) {
 }
 
 TEST_F(Cli, UnreadableAndMissingFilesReportAndExitOne) {
-    std::ofstream(path("kurz.INI"), std::ios::binary) << std::string("\x08\x00\x00\x00\x40\x00\x00\x00" "01", 10);
+    std::ofstream(path("kurz.INI"), std::ios::binary) << std::string(
+        "\x08\x00\x00\x00\x40\x00\x00\x00"
+        "01",
+        10);
     Result r = run(q(path("kurz.INI")) + " " + q(path("fehlt.INI")));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Fehler: Einlesefehler bei " + path("kurz.INI") + "\n"), std::string::npos) << r.err;
@@ -143,9 +146,10 @@ TEST_F(Cli, VerlaufPrintsTheCourseOfOnePage) {
 TEST_F(Cli, VerlaufWithoutACoursePageOrFileIsAUsageError) {
     ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
     const std::string datei = q(path("d.INI"));
-    for (const std::string& args : {"--verlauf FeuAusl " + datei, "--verlauf hygausl " + datei,
-                                    std::string("--verlauf HygAusl"), std::string("--verlauf"),
-                                    std::string("--verlauf HygAusl \"\""), "--verlauf HygAusl " + datei + " " + datei}) {
+    for (const std::string& args :
+         {"--verlauf FeuAusl " + datei, "--verlauf hygausl " + datei, std::string("--verlauf HygAusl"),
+          std::string("--verlauf"), std::string("--verlauf HygAusl \"\""),
+          "--verlauf HygAusl " + datei + " " + datei}) {
         Result r = run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;

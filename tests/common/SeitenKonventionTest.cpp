@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "text/Cp1252.h"
 #include "common/Eingabe.h"
 #include "common/Meldung.h"
 #include "common/Zwischenablage.h"
 #include "platform/Dialog.h"
 #include "platform/testing/FakePlatform.h"
+#include "text/Cp1252.h"
 
 using namespace platform;
 

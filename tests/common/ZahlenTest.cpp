@@ -17,12 +17,27 @@ struct DoubleCase {
 
 TEST(LeadingDouble, ReadsTheNumberAtTheStart) {
     const DoubleCase cases[] = {
-        {"2.5", 2.5},          {"  2.5 m", 2.5},     {"-3", -3.0},          {"+4.25", 4.25},
-        {".5", 0.5},           {"450 normale Außenluft", 450.0},            {"1e3x", 1000.0},
-        {"13.6e", 13.6},       {"0x1A", 0.0},        {"1e-400", 0.0},       {"7.", 7.0},
-        {"", std::nullopt},    {"m 2.5", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt}, {"-infinity", std::nullopt},
-        {"1e400", std::nullopt}, {"Keine", std::nullopt}, {"2,5", 2.0},
+        {"2.5", 2.5},
+        {"  2.5 m", 2.5},
+        {"-3", -3.0},
+        {"+4.25", 4.25},
+        {".5", 0.5},
+        {"450 normale Außenluft", 450.0},
+        {"1e3x", 1000.0},
+        {"13.6e", 13.6},
+        {"0x1A", 0.0},
+        {"1e-400", 0.0},
+        {"7.", 7.0},
+        {"", std::nullopt},
+        {"m 2.5", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"-infinity", std::nullopt},
+        {"1e400", std::nullopt},
+        {"Keine", std::nullopt},
+        {"2,5", 2.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -32,10 +47,17 @@ TEST(LeadingDouble, ReadsTheNumberAtTheStart) {
 
 TEST(LeadingInt, ReadsAndSaturates) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"1440", 1440},      {" -3 min", -3},   {"5.7", 5},          {"+12", 12},
-        {"99999999999", 2147483647},            {"-99999999999", -2147483647 - 1},
-        {"18446744073709551616", 2147483647},   // 2^64: no wrap-around to 0
-        {"", std::nullopt}, {"x1", std::nullopt}, {"-", std::nullopt}, {".5", std::nullopt},
+        {"1440", 1440},
+        {" -3 min", -3},
+        {"5.7", 5},
+        {"+12", 12},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+        {"18446744073709551616", 2147483647},  // 2^64: no wrap-around to 0
+        {"", std::nullopt},
+        {"x1", std::nullopt},
+        {"-", std::nullopt},
+        {".5", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);

@@ -20,18 +20,10 @@ struct SaettDruckFall {
 
 // Reference values.
 constexpr SaettDruckFall kSaettDruck[] = {
-    {2, 20.0, "2336.95", false},
-    {2, 0.0, "610.5", true},
-    {2, -10.0, "259.33", false},
-    {2, 30.0, "4240.5", false},
-    {1, 20.0, "2338.19", false},
-    {1, 0.0, "611.01", false},
-    {1, -10.0, "259.88", false},
-    {0, 20.0, "2337.58", false},
-    {0, 0.0, "610.7", true},
-    {0, -10.0, "259.66", false},
-    {0, -150.0, "0.0014", true},
-    {0, 400.0, "22064000", true},
+    {2, 20.0, "2336.95", false}, {2, 0.0, "610.5", true},     {2, -10.0, "259.33", false},
+    {2, 30.0, "4240.5", false},  {1, 20.0, "2338.19", false}, {1, 0.0, "611.01", false},
+    {1, -10.0, "259.88", false}, {0, 20.0, "2337.58", false}, {0, 0.0, "610.7", true},
+    {0, -10.0, "259.66", false}, {0, -150.0, "0.0014", true}, {0, 400.0, "22064000", true},
     {7, 20.0, "0", true},
 };
 
@@ -39,10 +31,8 @@ TEST(SaettDruck, Table) {
     for (const auto& f : kSaettDruck) {
         SCOPED_TRACE("SaettDruck(" + std::to_string(f.formel) + ", " + std::to_string(f.temp) + ")");
         const double ps = SaettDruck(f.formel, f.temp);
-        if (f.exakt)
-            EXPECT_EQ(ps, physics_test::gedruckt(f.erwartet).wert);
-        else
-            EXPECT_PRINTED(ps, f.erwartet);
+        if (f.exakt) EXPECT_EQ(ps, physics_test::gedruckt(f.erwartet).wert);
+        else EXPECT_PRINTED(ps, f.erwartet);
     }
 }
 
@@ -58,7 +48,7 @@ TEST(SaettDruck, ZeroUsesWaterBranch) {
 
 TEST(SaettDruck, WideRangeLimits) {
     EXPECT_EQ(SaettDruck(0, -100.000001), 0.0014);
-    EXPECT_NE(SaettDruck(0, -100.0), 0.0014);  // -100 itself uses the ice fit
+    EXPECT_NE(SaettDruck(0, -100.0), 0.0014);      // -100 itself uses the ice fit
     EXPECT_NE(SaettDruck(0, 374.15), 22064000.0);  // 374.15 itself uses the fit
     EXPECT_EQ(SaettDruck(0, 374.150001), 22064000.0);
     EXPECT_EQ(SaettDruck(0, 1e6), 22064000.0);
@@ -188,9 +178,7 @@ TEST(RelFeuchte, CappedAtHundred) {
     EXPECT_EQ(RelFeuchte(2, 20.0, 0.0, 101325.0), 0.0);
 }
 
-TEST(DichteTrocken, Table) {
-    EXPECT_PRINTED(DichteTrocken(20.0, 7.3, 101325.0), "1.18945");
-}
+TEST(DichteTrocken, Table) { EXPECT_PRINTED(DichteTrocken(20.0, 7.3, 101325.0), "1.18945"); }
 
 TEST(DichteTrocken, SameAsGasConstantForm) {
     for (double temp : {-20.0, 0.0, 20.0, 40.0})

@@ -32,9 +32,8 @@ inline Gedruckt gedruckt(std::string_view text) {
 }  // namespace physics_test
 
 // EXPECT that `actual` shows as the printed text `expected` (a string literal such as "2336.95").
-#define EXPECT_PRINTED(actual, expected)                                                  \
-    do {                                                                                  \
-        const auto physics_test_g = ::physics_test::gedruckt(expected);                   \
-        EXPECT_NEAR((actual), physics_test_g.wert, physics_test_g.toleranz) << "printed " \
-                                                                             << (expected); \
+#define EXPECT_PRINTED(actual, expected)                                                                 \
+    do {                                                                                                 \
+        const auto physics_test_g = ::physics_test::gedruckt(expected);                                  \
+        EXPECT_NEAR((actual), physics_test_g.wert, physics_test_g.toleranz) << "printed " << (expected); \
     } while (0)

@@ -33,17 +33,30 @@ constexpr AbgabeFall kAbgabeTabellen[] = {
     {1, 0, "4.8"},  {1, 1, "9.7"},  {1, 2, "20.0"}, {1, 3, "28.3"},  {1, 4, "38.3"},  {1, 5, "43.3"},
     {2, 0, "9.7"},  {2, 1, "20.0"}, {2, 2, "38.3"}, {2, 3, "58.3"},  {2, 4, "76.7"},  {2, 5, "85.0"},
     {3, 0, "16.7"}, {3, 1, "33.3"}, {3, 2, "66.7"}, {3, 3, "101.7"}, {3, 4, "135.0"}, {3, 5, "151.7"},
-    {4, 0, "20.0"}, {4, 3, "20.0"}, {4, 5, "20.0"}, {5, 1, "13.6"},  {5, 5, "13.6"},
-    {6, 6, "15.6"}, {6, 7, "18.9"}, {7, 6, "19.4"}, {7, 7, "22.0"},  {8, 6, "33.6"},  {8, 7, "43.5"},
+    {4, 0, "20.0"}, {4, 3, "20.0"}, {4, 5, "20.0"}, {5, 1, "13.6"},  {5, 5, "13.6"},  {6, 6, "15.6"},
+    {6, 7, "18.9"}, {7, 6, "19.4"}, {7, 7, "22.0"}, {8, 6, "33.6"},  {8, 7, "43.5"},
 };
 
 // Reference values (all without a message).
 constexpr AbgabeFall kAbgabeRand[] = {
-    {1, 5, "43.3"}, {4, 2, "20.0"}, {4, 5, "20.0"}, {5, 0, "13.6"}, {6, 7, "18.9"},
-    {8, 6, "33.6"}, {6, 3, "0"},    {2, -1, "0"},   {4, -1, "20.0"}, {0, 8, "0"},
+    {1, 5, "43.3"},
+    {4, 2, "20.0"},
+    {4, 5, "20.0"},
+    {5, 0, "13.6"},
+    {6, 7, "18.9"},
+    {8, 6, "33.6"},
+    {6, 3, "0"},
+    {2, -1, "0"},
+    {4, -1, "20.0"},
+    {0, 8, "0"},
     // further combinations outside the tables
-    {-1, 2, "0"},   {7, 0, "0"},    {8, 5, "0"},    {5, -3, "13.6"}, {9, 3, "0"},
-    {6, 8, "0"},    {0, 100, "0"},
+    {-1, 2, "0"},
+    {7, 0, "0"},
+    {8, 5, "0"},
+    {5, -3, "13.6"},
+    {9, 3, "0"},
+    {6, 8, "0"},
+    {0, 100, "0"},
 };
 
 TEST_F(Personen, CO2AbgabeTables) {
@@ -89,7 +102,7 @@ constexpr KonzFall kKonzEnde[] = {
     {42.0, 0.0, 400.0, 400.0, 20.0, 60, "876.19"},    // linear rise
     {42.0, 100.0, 400.0, 400.0, 20.0, 60, "581.51"},  // exponential approach
     {42.0, 0.0, 400.0, 400.0, 20.0, 120, "1352.38"},
-    {42.0, 100.0, 400.0, 400.0, 20.0, 0, "400"},      // t = 0: the start value
+    {42.0, 100.0, 400.0, 400.0, 20.0, 0, "400"},  // t = 0: the start value
 };
 
 TEST_F(Personen, CO2KonzEndeTable) {
@@ -243,43 +256,64 @@ struct RateFall {
 
 constexpr RateFall kGebaeude[] = {
     // the whole table, l/(s m²) x 3.6
-    {1, 0, "1.80"}, {1, 1, "3.6"},  {1, 2, "7.2"},
-    {2, 0, "1.260"}, {2, 1, "2.52"}, {2, 2, "5.04"},
-    {3, 0, "0.72"}, {3, 1, "1.44"}, {3, 2, "2.88"},
-    {4, 0, "0.540"}, {4, 1, "1.08"}, {4, 2, "2.16"},
+    {1, 0, "1.80"},
+    {1, 1, "3.6"},
+    {1, 2, "7.2"},
+    {2, 0, "1.260"},
+    {2, 1, "2.52"},
+    {2, 2, "5.04"},
+    {3, 0, "0.72"},
+    {3, 1, "1.44"},
+    {3, 2, "2.88"},
+    {4, 0, "0.540"},
+    {4, 1, "1.08"},
+    {4, 2, "2.16"},
     // outside the table
-    {0, 1, "0"}, {1, -1, "0"}, {5, 0, "0"}, {1, 3, "0"}, {-2, -2, "0"},
+    {0, 1, "0"},
+    {1, -1, "0"},
+    {5, 0, "0"},
+    {1, 3, "0"},
+    {-2, -2, "0"},
 };
 
 TEST_F(Personen, LuftrateGebaeudeTable) {
     for (const auto& f : kGebaeude) {
         SCOPED_TRACE("LuftrateGebaeude(" + std::to_string(f.kat) + ", " + std::to_string(f.spalte) + ")");
         const double q = LuftrateGebaeude(f.kat, f.spalte);
-        if (std::string(f.erwartet) == "0")
-            EXPECT_EQ(q, 0.0);
-        else
-            EXPECT_PRINTED(q, f.erwartet);
+        if (std::string(f.erwartet) == "0") EXPECT_EQ(q, 0.0);
+        else EXPECT_PRINTED(q, f.erwartet);
     }
 }
 
 // ---------------------------------------------------------- LuftrateRauchen
 
 constexpr RateFall kRauchen[] = {
-    {1, 1, "2.52"}, {1, 2, "2.52"}, {1, 3, "18.0"},  {1, 4, "0"},
-    {2, 1, "1.8"},  {2, 2, "1.80"}, {2, 3, "12.96"}, {2, 4, "18.0"},
-    {3, 1, "1.08"}, {3, 2, "1.08"}, {3, 3, "7.20"},  {3, 4, "10.08"},
+    {1, 1, "2.52"},
+    {1, 2, "2.52"},
+    {1, 3, "18.0"},
+    {1, 4, "0"},
+    {2, 1, "1.8"},
+    {2, 2, "1.80"},
+    {2, 3, "12.96"},
+    {2, 4, "18.0"},
+    {3, 1, "1.08"},
+    {3, 2, "1.08"},
+    {3, 3, "7.20"},
+    {3, 4, "10.08"},
     // outside the table (no category 4)
-    {4, 1, "0"}, {0, 2, "0"}, {1, 0, "0"}, {2, 5, "0"}, {-1, 1, "0"},
+    {4, 1, "0"},
+    {0, 2, "0"},
+    {1, 0, "0"},
+    {2, 5, "0"},
+    {-1, 1, "0"},
 };
 
 TEST_F(Personen, LuftrateRauchenTable) {
     for (const auto& f : kRauchen) {
         SCOPED_TRACE("LuftrateRauchen(" + std::to_string(f.kat) + ", " + std::to_string(f.spalte) + ")");
         const double q = LuftrateRauchen(f.kat, f.spalte);
-        if (std::string(f.erwartet) == "0")
-            EXPECT_EQ(q, 0.0);
-        else
-            EXPECT_PRINTED(q, f.erwartet);
+        if (std::string(f.erwartet) == "0") EXPECT_EQ(q, 0.0);
+        else EXPECT_PRINTED(q, f.erwartet);
     }
 }
 
@@ -291,25 +325,18 @@ struct UnzufriedeneFall {
 };
 
 constexpr UnzufriedeneFall kUnzufriedene[] = {
-    {0.5, "100"},
-    {0.0, "100"},
-    {-3.0, "100"},
-    {1.0, "100.000"},  // strict threshold: the formula applies at 1 but is capped at 100
-    {1.1, "100.000"},
-    {1.143, "100.000"},  // the fit gives 100.003 here
-    {1.15, "99.79"},
-    {3.6, "63.36"},
-    {36.0, "15.25"},
+    {0.5, "100"},     {0.0, "100"},       {-3.0, "100"},
+    {1.0, "100.000"},                      // strict threshold: the formula applies at 1 but is capped at 100
+    {1.1, "100.000"}, {1.143, "100.000"},  // the fit gives 100.003 here
+    {1.15, "99.79"},  {3.6, "63.36"},     {36.0, "15.25"},
 };
 
 TEST_F(Personen, UnzufriedeneTable) {
     for (const auto& f : kUnzufriedene) {
         SCOPED_TRACE("Unzufriedene(" + std::to_string(f.q) + ")");
         const double p = Unzufriedene(f.q);
-        if (f.q < 1.0)
-            EXPECT_EQ(p, 100.0);
-        else
-            EXPECT_PRINTED(p, f.erwartet);
+        if (f.q < 1.0) EXPECT_EQ(p, 100.0);
+        else EXPECT_PRINTED(p, f.erwartet);
     }
 }
 

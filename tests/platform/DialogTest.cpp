@@ -67,7 +67,8 @@ TEST(Combo, SelectionAndTextFollowEachOther) {
     EXPECT_EQ(c.text(), "max  Maximum");
     p.userType(2, "gemessen\t1\r\n2\x1f\x7f");
     EXPECT_EQ(c.curSel(), -1) << "typing leaves no selection";
-    EXPECT_EQ(c.text(), "gemessen 1  2 \x7f") << "a typed tab, line break or other control character becomes a blank";
+    EXPECT_EQ(c.text(), "gemessen 1  2 \x7f")
+        << "a typed tab, line break or other control character becomes a blank";
     EXPECT_EQ(c.count(), 3) << "a typed text is no entry";
 
     auto& d = p.combo(3);
@@ -186,14 +187,29 @@ TEST(Modified, OnlyTheUsersChangesCountAndReachTheDialogOfTheTab) {
         {"typing", [](Probe& p) { p.userType(1, "2,5"); }, true},
         {"typing into a combo", [](Probe& p) { p.userType(2, "x"); }, true},
         {"choosing another entry", [](Probe& p) { p.userSelect(3, 1); }, true},
-        {"choosing the entry shown", [](Probe& p) { p.combo(3).setCurSel(1); p.userSelect(3, 1); }, false},
+        {"choosing the entry shown",
+         [](Probe& p) {
+             p.combo(3).setCurSel(1);
+             p.userSelect(3, 1);
+         },
+         false},
         {"a check box", [](Probe& p) { p.userClick(4); }, true},
         {"another radio button", [](Probe& p) { p.userClick(21); }, true},
-        {"the radio button checked", [](Probe& p) { p.radio(20).setValue(1); p.userClick(21); }, false},
+        {"the radio button checked",
+         [](Probe& p) {
+             p.radio(20).setValue(1);
+             p.userClick(21);
+         },
+         false},
         {"a list entry", [](Probe& p) { p.userToggleItem(6, 0); }, true},
         {"a button", [](Probe& p) { p.userClick(10); }, false},
         {"Enter", [](Probe& p) { p.userKey(Key::Enter); }, false},
-        {"a disabled field", [](Probe& p) { p.control(1).enable(false); p.userType(1, "9"); }, false},
+        {"a disabled field",
+         [](Probe& p) {
+             p.control(1).enable(false);
+             p.userType(1, "9");
+         },
+         false},
         {"what the program writes",
          [](Probe& p) {
              p.edit(1).setText("7");
@@ -241,8 +257,9 @@ TEST(Modified, ADialogAcceptedAfterAChangeChangesTheOneThatOpenedIt) {
         int end;
         bool changes;
     };
-    for (const Case& c : {Case{"changed and OK", true, IDOK, true}, Case{"changed and cancelled", true, IDCANCEL, false},
-                          Case{"OK alone", false, IDOK, false}}) {
+    for (const Case& c :
+         {Case{"changed and OK", true, IDOK, true}, Case{"changed and cancelled", true, IDCANCEL, false},
+          Case{"OK alone", false, IDOK, false}}) {
         fake.modalScript = [&](Dialog& d) {
             if (c.change) d.userType(1, "3");
             d.EndDialog(c.end);

@@ -83,7 +83,8 @@ std::optional<std::string> imKind(const std::function<std::string()>& f, bool oh
     if (pid == 0) {
         ::close(fds[0]);
         std::string out = "\x01";
-        if (!ohneRechte || ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0))
+        if (!ohneRechte || ::geteuid() != 0 ||
+            (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0))
             out = f();
         (void)!::write(fds[1], out.data(), out.size());
         ::_exit(0);
@@ -115,7 +116,8 @@ TEST_F(Datei, SavesAndReopensUnderUmlautsAndBlanks) {
     fs::create_directories(pfad(path("Büro Süd")));
     const std::string p = path("Büro Süd/Räume Nord.INI");
     ASSERT_EQ(RahmenSchreiben(p, "Küche\t"), "");
-    EXPECT_TRUE(fs::is_regular_file(dir / pfad("Büro Süd") / pfad("Räume Nord.INI"))) << "the name is stored as typed";
+    EXPECT_TRUE(fs::is_regular_file(dir / pfad("Büro Süd") / pfad("Räume Nord.INI")))
+        << "the name is stored as typed";
     const Rahmen r = RahmenLesen(p);
     EXPECT_EQ(r.status, RahmenStatus::Ok);
     EXPECT_EQ(r.text, "Küche\t");
@@ -211,12 +213,14 @@ TEST_F(Datei, SaveBeyondTheFileSizeLimitFailsAndKeepsTheOldFile) {
     const std::string old(100, 'a');
     write(p, old);
     // The limit applies only to the child; with SIGXFSZ ignored a write beyond it fails.
-    auto reason = imKind([&] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{64, 64};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit");
-        return DateiErsetzen(p, std::string(1000, 'n'));
-    }, false);
+    auto reason = imKind(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{64, 64};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit");
+            return DateiErsetzen(p, std::string(1000, 'n'));
+        },
+        false);
     ASSERT_TRUE(reason);
     EXPECT_EQ(*reason, "Die Datei ist zu groß.");
     EXPECT_EQ(bytes(p), old);

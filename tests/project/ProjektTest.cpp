@@ -46,8 +46,9 @@ struct TestSeite : ProjektSeite {
 class ProjektFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("kavero-projekt-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("kavero-projekt-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
         a.name = "A";
         b.name = "B";
@@ -74,7 +75,9 @@ protected:
 
 TEST_F(ProjektFile, FrameIsLittleEndianWindows1252WithoutTerminator) {
     const std::string bytes = RahmenBytes("Büro\t");
-    EXPECT_EQ(bytes, std::string("\x08\x00\x00\x00\x05\x00\x00\x00" "B\xFCro\t", 13));
+    EXPECT_EQ(bytes, std::string("\x08\x00\x00\x00\x05\x00\x00\x00"
+                                 "B\xFCro\t",
+                                 13));
 }
 
 TEST_F(ProjektFile, LoadParsesInOrderThenRefreshesThenCalculates) {
@@ -125,13 +128,25 @@ TEST_F(ProjektFile, MissingFileShows109AndCountsAsRead) {
 TEST_F(ProjektFile, DamagedFramesAreReadErrors) {
     // Each frame with the text it gives, or nullopt for a read error.
     const std::pair<std::string, std::optional<std::string>> frames[] = {
-        {std::string("\x08\x00\x00", 3), std::nullopt},                             // version cut
-        {std::string("\x08\x00\x00\x00\x02\x00", 6), std::nullopt},                 // length cut
-        {std::string("\x08\x00\x00\x00\x00\x00\x00\x00", 8), std::nullopt},         // n = 0
-        {std::string("\x08\x00\x00\x00\x10\x00\x00\x00" "abc", 11), std::nullopt},  // n beyond the file
-        {std::string("\x08\x00\x00\x00\xff\xff\xff\xff" "abc", 11), std::nullopt},  // negative n
-        {std::string("\x08\x00\x00\x00\xff\xff\xff\x7f" "abc", 11), std::nullopt},  // huge n: no allocation
-        {std::string("\x08\x00\x00\x00\x06\x00\x00\x00" "x\0junk", 14), "x"},      // a zero byte ends the text
+        {std::string("\x08\x00\x00", 3), std::nullopt},                      // version cut
+        {std::string("\x08\x00\x00\x00\x02\x00", 6), std::nullopt},          // length cut
+        {std::string("\x08\x00\x00\x00\x00\x00\x00\x00", 8), std::nullopt},  // n = 0
+        {std::string("\x08\x00\x00\x00\x10\x00\x00\x00"
+                     "abc",
+                     11),
+         std::nullopt},  // n beyond the file
+        {std::string("\x08\x00\x00\x00\xff\xff\xff\xff"
+                     "abc",
+                     11),
+         std::nullopt},  // negative n
+        {std::string("\x08\x00\x00\x00\xff\xff\xff\x7f"
+                     "abc",
+                     11),
+         std::nullopt},  // huge n: no allocation
+        {std::string("\x08\x00\x00\x00\x06\x00\x00\x00"
+                     "x\0junk",
+                     14),
+         "x"},  // a zero byte ends the text
     };
     for (const auto& [bytes, text] : frames) {
         fake.clear();

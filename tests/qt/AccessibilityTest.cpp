@@ -42,10 +42,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 using namespace platform;
-using platform::qt::DialogView;
-using platform::qt::DialogWindow;
 using kavero::test::retype;
 using kavero::test::ScriptedQtPlatform;
+using platform::qt::DialogView;
+using platform::qt::DialogWindow;
 
 namespace {
 
@@ -63,8 +63,9 @@ std::vector<QWidget*> focusable(QWidget* root) {
 }
 
 std::string describeWidget(QWidget* w) {
-    return (QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") + said(w, QAccessible::Value).left(40) +
-            QStringLiteral("\" tooltip \"") + w->toolTip() + QStringLiteral("\""))
+    return (QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") +
+            said(w, QAccessible::Value).left(40) + QStringLiteral("\" tooltip \"") + w->toolTip() +
+            QStringLiteral("\""))
         .toStdString();
 }
 
@@ -135,19 +136,19 @@ TEST_F(Zugaenglich, NamesComeFromTheLabelsAndDescriptionsFromTheUnits) {
         const char* description;
     };
     const Fall faelle[] = {
-        {0, hygausl::IDC_UMSCHLFLAECHE, "Umschließungsfläche", "[m²]"},                       // edit
-        {0, hygausl::IDC_BELEGFLAECHE, "Belegungsfläche", "[m²/Pers]"},                      // combo
-        {0, hygausl::IDC_VOLMIN, "Mindestwert nach EN 16798-1, Ergebnis", "[m³/h]"},         // result
-        {0, hygausl::IDC_ERRECHNET, "Personenluftrate gewählt",                              // check box, no caption
-         "Haken für errechnete Personenluftrate setzen"},                                     // no unit: its tooltip
-        {0, hygausl::IDC_PERSLUFTRATEGEW, "Personenluftrate gewählt", "[m³/(h Pers)]"},      // behind it in its row
-        {0, hygausl::IDC_BERECHNEN, "Berechnen", ""},                                        // button, no tooltip
-        {1, feuausl::IDC_HOEHENLAGE_RADIO, "Höhenlage",                                      // radio button
+        {0, hygausl::IDC_UMSCHLFLAECHE, "Umschließungsfläche", "[m²]"},                  // edit
+        {0, hygausl::IDC_BELEGFLAECHE, "Belegungsfläche", "[m²/Pers]"},                  // combo
+        {0, hygausl::IDC_VOLMIN, "Mindestwert nach EN 16798-1, Ergebnis", "[m³/h]"},     // result
+        {0, hygausl::IDC_ERRECHNET, "Personenluftrate gewählt",                          // check box, no caption
+         "Haken für errechnete Personenluftrate setzen"},                                // no unit: its tooltip
+        {0, hygausl::IDC_PERSLUFTRATEGEW, "Personenluftrate gewählt", "[m³/(h Pers)]"},  // behind it in its row
+        {0, hygausl::IDC_BERECHNEN, "Berechnen", ""},                                    // button, no tooltip
+        {1, feuausl::IDC_HOEHENLAGE_RADIO, "Höhenlage",                                  // radio button
          "Luftdruck aus der Höhenlage berechnen oder selbst eingeben."},
-        {1, feuausl::IDC_HOEHENLAGE, "Höhenlage", "[m]"},                                    // the field it chooses
-        {2, drehkipp::IDC_ZEITNACHLUEFT, "Raumlufttemperatur", "min nach Lüftung"},          // two fields in a row
+        {1, feuausl::IDC_HOEHENLAGE, "Höhenlage", "[m]"},                            // the field it chooses
+        {2, drehkipp::IDC_ZEITNACHLUEFT, "Raumlufttemperatur", "min nach Lüftung"},  // two fields in a row
         {2, drehkipp::IDC_TEMPNACH, "Raumlufttemperatur min nach Lüftung, Ergebnis", "[°C]"},
-        {2, drehkipp::IDC_AKTIVITAET, "Aktivität der Personen", "[-, W/Pers]"},              // named by the template
+        {2, drehkipp::IDC_AKTIVITAET, "Aktivität der Personen", "[-, W/Pers]"},  // named by the template
     };
     for (const Fall& f : faelle) {
         DialogView* v = page(f.page);
@@ -182,8 +183,8 @@ TEST_F(Zugaenglich, ARedResultSaysItFallsShortOfItsMinimumAsLongAsItIsRed) {
     }
 }
 
-// A radio group is one stop (the arrow keys choose within it); every other enabled control is a stop of its own, in the order
-// the page gives.
+// A radio group is one stop (the arrow keys choose within it); every other enabled control is a stop of its own,
+// in the order the page gives.
 TEST_F(Zugaenglich, TabReachesEveryEnabledControlOfAPageOnceInThePagesOrder) {
     for (int i = 0; i < tabs->count(); ++i) {
         DialogView* v = page(i);
@@ -197,7 +198,8 @@ TEST_F(Zugaenglich, TabReachesEveryEnabledControlOfAPageOnceInThePagesOrder) {
             else if (w->focusPolicy() & Qt::TabFocus) expected.insert(w);
         }
         const Dialog& d = v->dialog();
-        const std::vector<int>& order = d.dialogTemplate().tabOrder.empty() ? d.controlIds() : d.dialogTemplate().tabOrder;
+        const std::vector<int>& order =
+            d.dialogTemplate().tabOrder.empty() ? d.controlIds() : d.dialogTemplate().tabOrder;
         std::map<QWidget*, std::size_t> place;
         for (std::size_t k = 0; k < order.size(); ++k)
             if (QWidget* w = v->widgetFor(order[k])) place.emplace(w, k);
@@ -214,15 +216,18 @@ TEST_F(Zugaenglich, TabReachesEveryEnabledControlOfAPageOnceInThePagesOrder) {
         EXPECT_EQ(once.size(), reached.size()) << name << ": a control twice";
         for (QButtonGroup* g : groups) {
             const auto buttons = g->buttons();
-            EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [&](QAbstractButton* b) { return once.count(b); }))
+            EXPECT_TRUE(
+                std::any_of(buttons.begin(), buttons.end(), [&](QAbstractButton* b) { return once.count(b); }))
                 << name << ": radio group not reached " << said(buttons.front(), QAccessible::Name).toStdString();
         }
         for (QWidget* w : expected)
-            EXPECT_TRUE(once.count(w)) << name << ": not reached " << said(w, QAccessible::Name).toStdString() << " " << describeWidget(w);
+            EXPECT_TRUE(once.count(w)) << name << ": not reached " << said(w, QAccessible::Name).toStdString()
+                                       << " " << describeWidget(w);
         for (std::size_t k = 1; k < reached.size(); ++k) {
             auto a = place.find(reached[k - 1]), b = place.find(reached[k]);
             if (a != place.end() && b != place.end()) {
-                EXPECT_LT(a->second, b->second) << name << ": " << said(reached[k], QAccessible::Name).toStdString();
+                EXPECT_LT(a->second, b->second)
+                    << name << ": " << said(reached[k], QAccessible::Name).toStdString();
             }
         }
     }

@@ -69,11 +69,13 @@ TEST(BerichtPdf, HoldsRoomCaptionsAndMainResultsAsOnScreen) {
 
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("01-12"))) << text.toStdString();
-    for (const char* caption : CKavero::kTabTexte) EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
+    for (const char* caption : CKavero::kTabTexte)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
     const struct {
         const Seite& seite;
         int id;
-    } haupt[] = {{k.HygAusl, hygausl::IDC_VOLGESAMT}, {k.FeuAusl, feuausl::IDC_VOLFL}, {k.DrehKipp, drehkipp::IDC_VOLFE}};
+    } haupt[] = {
+        {k.HygAusl, hygausl::IDC_VOLGESAMT}, {k.FeuAusl, feuausl::IDC_VOLFL}, {k.DrehKipp, drehkipp::IDC_VOLFE}};
     for (const auto& h : haupt) {
         const std::string shown = h.seite.staticText(h.id).text();
         ASSERT_FALSE(shown.empty());
@@ -109,10 +111,11 @@ TEST(BerichtPdf, CourseChartsAreVectorGraphicsWithTheirTexts) {
     ASSERT_TRUE(r->writePdf(b, pdf));
 
     const QString text = pdfText(pdf);
-    for (const char* t : {"CO2-Verlauf – Raum 01-12 Sekreteriat", "CO2- und Feuchteverlauf – Raum 01-12 Sekreteriat",
-                          "Raumlufttemperatur beim Fensterlüften – Raum 01-12 Sekreteriat", "CO2-Konzentration [ppm]",
-                          "Relative Feuchte [%]", "Zeit [min]", "Fenster offen", "Auslegung 1400 ppm", "keine Konvergenz",
-                          "Ohne Konvergenz kein Verlauf."})
+    for (const char* t :
+         {"CO2-Verlauf – Raum 01-12 Sekreteriat", "CO2- und Feuchteverlauf – Raum 01-12 Sekreteriat",
+          "Raumlufttemperatur beim Fensterlüften – Raum 01-12 Sekreteriat", "CO2-Konzentration [ppm]",
+          "Relative Feuchte [%]", "Zeit [min]", "Fenster offen", "Auslegung 1400 ppm", "keine Konvergenz",
+          "Ohne Konvergenz kein Verlauf."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
     const Seite& hyg = k.HygAusl;
     const std::string ende = hyg.staticText(hygausl::IDC_CO2KONZ).text();
@@ -138,8 +141,8 @@ TEST(BerichtKommando, WritesEachReadableFileAndReportsTheOthers) {
     EXPECT_EQ(l.exitCode, 0) << l.err.toStdString();
     EXPECT_TRUE(pdfText(tmp.filePath(QStringLiteral("a.pdf"))).contains(QStringLiteral("A-1")));
 
-    l = kavero({QStringLiteral("--bericht"), QStringLiteral("fehlt.INI"), QStringLiteral("a.INI"), QStringLiteral("b.INI"),
-                QStringLiteral("-o"), QStringLiteral("aus/zwei.pdf")},
+    l = kavero({QStringLiteral("--bericht"), QStringLiteral("fehlt.INI"), QStringLiteral("a.INI"),
+                QStringLiteral("b.INI"), QStringLiteral("-o"), QStringLiteral("aus/zwei.pdf")},
                dir);
     EXPECT_EQ(l.exitCode, 1);
     EXPECT_TRUE(l.err.contains(QStringLiteral("fehlt.INI"))) << l.err.toStdString();
@@ -149,12 +152,15 @@ TEST(BerichtKommando, WritesEachReadableFileAndReportsTheOthers) {
     EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("fehlt.pdf"))));
 
     // A PDF that cannot be written.
-    l = kavero({QStringLiteral("--bericht"), QStringLiteral("a.INI"), QStringLiteral("-o"), QStringLiteral("nirgends/a.pdf")}, dir);
+    l = kavero({QStringLiteral("--bericht"), QStringLiteral("a.INI"), QStringLiteral("-o"),
+                QStringLiteral("nirgends/a.pdf")},
+               dir);
     EXPECT_EQ(l.exitCode, 1);
     EXPECT_TRUE(l.err.contains(QStringLiteral("nirgends/a.pdf")));
 
-    for (const QStringList& falsch : {QStringList{QStringLiteral("--bericht")},
-                                      QStringList{QStringLiteral("--bericht"), QStringLiteral("-o"), QStringLiteral("x.pdf")}}) {
+    for (const QStringList& falsch :
+         {QStringList{QStringLiteral("--bericht")},
+          QStringList{QStringLiteral("--bericht"), QStringLiteral("-o"), QStringLiteral("x.pdf")}}) {
         l = kavero(falsch, dir);
         EXPECT_EQ(l.exitCode, 2);
         EXPECT_TRUE(l.err.contains(QStringLiteral("--bericht")));

@@ -188,7 +188,8 @@ TEST_F(ChartWindowTest, SavesPngSvgAndPdfByTheFileTypeAndCopiesAnImage) {
         const char* name;
         QByteArray start;
     };
-    for (const Case& k : {Case{"verlauf.png", "\x89PNG"}, Case{"verlauf.SVG", "<?xml"}, Case{"verlauf.pdf", "%PDF"}}) {
+    for (const Case& k :
+         {Case{"verlauf.png", "\x89PNG"}, Case{"verlauf.SVG", "<?xml"}, Case{"verlauf.pdf", "%PDF"}}) {
         const QString path = dir.filePath(k.name);
         ASSERT_TRUE(w->save(path)) << k.name;
         QFile f(path);
@@ -271,8 +272,9 @@ TEST_F(ChartWindowTest, AMissingModuleIsSaidAndNoWindowOpens) {
     EXPECT_FALSE(platform.chartOpen("HygAusl"));
     EXPECT_EQ(platform.chartWindows().window("HygAusl"), nullptr);
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text.rfind("Das Diagramm kann nicht gezeigt werden: das Modul libfehlt.so fehlt", 0),
-              0u);
+    EXPECT_EQ(
+        platform.boxes[0].text.rfind("Das Diagramm kann nicht gezeigt werden: das Modul libfehlt.so fehlt", 0),
+        0u);
     EXPECT_EQ(platform.boxes[0].icon, platform::Icon::Error);
 }
 

@@ -22,10 +22,10 @@
 #include "qt/QtTestSupport.h"
 
 using namespace platform;
-using platform::qt::DialogView;
-using platform::qt::DialogWindow;
 using kavero::test::retype;
 using kavero::test::ScriptedQtPlatform;
+using platform::qt::DialogView;
+using platform::qt::DialogWindow;
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,7 +62,8 @@ protected:
     }
     std::vector<QRect> buttonRects() const {
         std::vector<QRect> out;
-        for (int id : {int{IDOK}, int{IDCANCEL}, int{IDC_OEFFNEN}, int{IDC_SPEICHERN}, int{IDC_INFO}, int{IDC_HILFE}}) {
+        for (int id :
+             {int{IDOK}, int{IDCANCEL}, int{IDC_OEFFNEN}, int{IDC_SPEICHERN}, int{IDC_INFO}, int{IDC_HILFE}}) {
             QWidget* b = window->view()->widgetFor(id);
             out.push_back(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
         }
@@ -115,7 +116,8 @@ TEST_F(FensterGroesse, TheButtonsLieOnAnEightHundredBySixHundredScreenAtScaleTwo
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
     env.insert(QStringLiteral("KAVERO_TEST_SCALED"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FensterGroesse.Scaled*")});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=FensterGroesse.Scaled*")});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QByteArray out = child.readAllStandardOutput();
     EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
@@ -159,14 +161,18 @@ TEST(FensterPlatz, ARememberedPlaceIsTakenOnlyWhereItsTitleBarIsOnAScreen) {
     const Case cases[] = {
         {"nothing remembered: centred", std::nullopt, screens[0], QRect(QPoint(179, 45), QSize(1008, 678))},
         {"on the second screen", QRect(1500, 100, 900, 600), screens[0], QRect(1500, 100, 900, 600)},
-        {"partly off its screen: moved onto it", QRect(1000, 300, 900, 600), screens[0], QRect(466, 168, 900, 600)},
-        {"a screen that has gone", QRect(4000, 100, 900, 600), screens[0], QRect(QPoint(179, 45), QSize(1008, 678))},
-        {"title bar above the screens", QRect(100, -200, 900, 600), screens[0], QRect(QPoint(179, 45), QSize(1008, 678))},
+        {"partly off its screen: moved onto it", QRect(1000, 300, 900, 600), screens[0],
+         QRect(466, 168, 900, 600)},
+        {"a screen that has gone", QRect(4000, 100, 900, 600), screens[0],
+         QRect(QPoint(179, 45), QSize(1008, 678))},
+        {"title bar above the screens", QRect(100, -200, 900, 600), screens[0],
+         QRect(QPoint(179, 45), QSize(1008, 678))},
         {"larger than its screen: cut to it", QRect(0, 0, 2000, 900), screens[0], QRect(0, 0, 1366, 768)},
         {"a small screen: never larger than it", std::nullopt, QRect(0, 0, 400, 300), QRect(0, 0, 400, 300)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DialogWindow::chooseFrame(want, frame, c.bounds.center(), c.bounds, c.remembered, screens), c.expected)
+        EXPECT_EQ(DialogWindow::chooseFrame(want, frame, c.bounds.center(), c.bounds, c.remembered, screens),
+                  c.expected)
             << c.what;
 }
 

@@ -3,8 +3,8 @@
 // show comes back. Boxes are answered by the scripted platform.
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,7 +15,6 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QTreeWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -32,11 +31,11 @@
 #include "qt/QtTestSupport.h"
 
 using namespace platform;
+using kavero::test::retype;
+using kavero::test::ScriptedQtPlatform;
 using platform::qt::DialogView;
 using platform::qt::DialogWindow;
 using platform::qt::GuideWindow;
-using kavero::test::retype;
-using kavero::test::ScriptedQtPlatform;
 namespace fs = std::filesystem;
 
 namespace {
@@ -158,7 +157,9 @@ TEST_F(HauptfensterQt, EscTheCloseBoxAndOkAskOnlyWithUnsavedChanges) {
                 QTest::keyClick(info, Qt::Key_Escape);
                 break;
             case CloseBox: w.close(); break;
-            case OkButton: QTest::mouseClick(qobject_cast<QPushButton*>(w.view()->widgetFor(IDOK)), Qt::LeftButton); break;
+            case OkButton:
+                QTest::mouseClick(qobject_cast<QPushButton*>(w.view()->widgetFor(IDOK)), Qt::LeftButton);
+                break;
         }
         EXPECT_EQ(fresh.ended(), f.ends);
         if (f.ends) {
@@ -341,7 +342,8 @@ TEST_F(HauptfensterQt, ResultsLookAlikeOnEveryPage) {
             EXPECT_EQ(l->autoFillBackground(), vorbild->autoFillBackground()) << tab << " " << id;
             EXPECT_EQ(l->height(), vorbild->height()) << tab << " " << id;
             const Rgb farbe = seite.textColor(id).value_or(kBlack);
-            EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(farbe.r, farbe.g, farbe.b)) << tab << " " << id;
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(farbe.r, farbe.g, farbe.b))
+                << tab << " " << id;
             ++ergebnisse;
         }
     }
@@ -371,7 +373,8 @@ TEST_F(HauptfensterQt, ExamplesListShowsEveryRowUnderItsHeaders) {
         EXPECT_FALSE(item->text(1).contains(QLatin1Char('\n')));
     }
     EXPECT_EQ(tree->topLevelItem(28)->text(0), QStringLiteral("383.3"));
-    EXPECT_EQ(tree->topLevelItem(28)->text(1), QStringLiteral("4-Personenhaushalt 17 h/d anwesend mit Wäschetrocknen"));
+    EXPECT_EQ(tree->topLevelItem(28)->text(1),
+              QStringLiteral("4-Personenhaushalt 17 h/d anwesend mit Wäschetrocknen"));
     // The widest description fits its column.
     const QFontMetrics fm(tree->font());
     int widest = 0;

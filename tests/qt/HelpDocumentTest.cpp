@@ -31,8 +31,8 @@ QString run(const QString& program, const QStringList& args) {
 
 QString pageText(int page) {
     const QString n = QString::number(page);
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                                             kPdf, QStringLiteral("-")});
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n,
+                                             QStringLiteral("-l"), n, kPdf, QStringLiteral("-")});
 }
 
 QString html() {
@@ -41,7 +41,9 @@ QString html() {
     return QString::fromUtf8(f.readAll());
 }
 
-QString plain(const QString& fragment) { return QTextDocumentFragment::fromHtml(fragment).toPlainText().simplified(); }
+QString plain(const QString& fragment) {
+    return QTextDocumentFragment::fromHtml(fragment).toPlainText().simplified();
+}
 
 QStringList matches(const QString& text, const QString& pattern) {
     QStringList out;
@@ -56,8 +58,9 @@ TEST(HelpDocument, ContentsListEveryChapterWithThePageItStartsOn) {
     const QString contents = pageText(1);
     ASSERT_TRUE(contents.contains(QStringLiteral("Inhalt")));
     for (const QString& title : chapters) {
-        const QRegularExpression entry(QStringLiteral("^\\s*%1\\s+(\\d+)\\s*$").arg(QRegularExpression::escape(title)),
-                                       QRegularExpression::MultilineOption);
+        const QRegularExpression entry(
+            QStringLiteral("^\\s*%1\\s+(\\d+)\\s*$").arg(QRegularExpression::escape(title)),
+            QRegularExpression::MultilineOption);
         const auto m = entry.match(contents);
         ASSERT_TRUE(m.hasMatch()) << "no entry for " << qPrintable(title);
         const int page = m.captured(1).toInt();
@@ -131,9 +134,12 @@ TEST(HelpDocument, CalculationBasicsShowTheProgramsNumbers) {
     for (const char* head : {"Festlegung", "Wirkung", "Referenz", "Abweichung"})
         EXPECT_TRUE(chapter.contains(QLatin1String(head))) << head;
 
-    const auto komma = [](double v) { return QString::number(v, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); };
-    const QRegularExpression row(QStringLiteral("^\\s*S\u00e4ttigungsdampfdruck bei 20\\s+°C\\s+Pa\\s+(\\S+)\\s+(\\S+)"),
-                                 QRegularExpression::MultilineOption);
+    const auto komma = [](double v) {
+        return QString::number(v, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    const QRegularExpression row(
+        QStringLiteral("^\\s*S\u00e4ttigungsdampfdruck bei 20\\s+°C\\s+Pa\\s+(\\S+)\\s+(\\S+)"),
+        QRegularExpression::MultilineOption);
     const auto m = row.match(chapter);
     ASSERT_TRUE(m.hasMatch()) << qPrintable(chapter.left(4000));
     EXPECT_EQ(m.captured(1), komma(SaettDruck(SaettFormelMagnus, 20)));

@@ -85,7 +85,8 @@ TEST_F(LueftungsplanQt, OpensAfterBothCalculationsWithVerdictTableAndCourse) {
     auto* text = w->findChild<QLabel*>(QStringLiteral("text"));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isVisible());
-    EXPECT_TRUE(text->text().startsWith(QStringLiteral("Alle 6.8 min für 5 min lüften (121 Lüftungen)."))) << text->text().toStdString();
+    EXPECT_TRUE(text->text().startsWith(QStringLiteral("Alle 6.8 min für 5 min lüften (121 Lüftungen).")))
+        << text->text().toStdString();
 
     auto* table = w->findChild<QTableWidget*>(QStringLiteral("tabelle"));
     ASSERT_NE(table, nullptr);
@@ -109,8 +110,9 @@ TEST_F(LueftungsplanQt, OpensAfterBothCalculationsWithVerdictTableAndCourse) {
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("kopieren")), Qt::LeftButton);
     const QString kopie = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(kopie.startsWith(QStringLiteral("Beginn [min]\tEnde [min]\tCO2 Beginn [ppm]\tCO2 Ende [ppm]\n"
-                                                "14.0\t19.0\t1400.0\t936.7\n")))
+    EXPECT_TRUE(
+        kopie.startsWith(QStringLiteral("Beginn [min]\tEnde [min]\tCO2 Beginn [ppm]\tCO2 Ende [ppm]\n"
+                                        "14.0\t19.0\t1400.0\t936.7\n")))
         << kopie.toStdString();
     EXPECT_EQ(kopie.count('\n'), 122);
     const QString png = QDir(dir.path()).filePath(QStringLiteral("plan.png"));

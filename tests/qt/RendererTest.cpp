@@ -8,13 +8,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -24,18 +24,28 @@
 #include "qt/QtTestSupport.h"
 
 using namespace platform;
-using platform::qt::DialogView;
-using platform::qt::DialogWindow;
-using platform::qt::QtPlatform;
 using kavero::test::retype;
 using kavero::test::ScriptedQtPlatform;
 using kavero::test::typeText;
+using platform::qt::DialogView;
+using platform::qt::DialogWindow;
+using platform::qt::QtPlatform;
 
 namespace {
 
 enum : int {
-    NAME = 10, WERT = 11, LISTE = 12, AUSWAHL = 13, ERGEBNIS = 14, GESAMT = 15, HAKEN = 16,
-    ART = 17, ART_B = 18, MEHRFACH = 20, RECHNEN = 30, TAB = 40,
+    NAME = 10,
+    WERT = 11,
+    LISTE = 12,
+    AUSWAHL = 13,
+    ERGEBNIS = 14,
+    GESAMT = 15,
+    HAKEN = 16,
+    ART = 17,
+    ART_B = 18,
+    MEHRFACH = 20,
+    RECHNEN = 30,
+    TAB = 40,
 };
 
 DialogTemplate formularVorlage() {

@@ -37,8 +37,8 @@ TEST(SaveDialogFolderTest, StartsInDocumentsOnlyWhenTheProgramsFolderCannotBeWri
         {"writable program folder: the toolkit chooses", program, documents, QString(), true},
         {"read-only program folder", readOnly, documents, documents, readOnlyHolds},
         {"program folder that does not exist", tmp.filePath(QStringLiteral("gone")), documents, documents, true},
-        {"no documents folder: home", tmp.filePath(QStringLiteral("gone")), tmp.filePath(QStringLiteral("nix")), home,
-         true},
+        {"no documents folder: home", tmp.filePath(QStringLiteral("gone")), tmp.filePath(QStringLiteral("nix")),
+         home, true},
     };
     for (const Case& c : cases) {
         if (!c.applies) continue;

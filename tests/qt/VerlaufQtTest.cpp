@@ -24,11 +24,11 @@
 #include "platform/qt/DialogWindow.h"
 #include "qt/QtTestSupport.h"
 
+using kavero::test::retype;
+using kavero::test::ScriptedQtPlatform;
 using platform::qt::ChartWindowApi;
 using platform::qt::DialogView;
 using platform::qt::DialogWindow;
-using kavero::test::retype;
-using kavero::test::ScriptedQtPlatform;
 
 namespace {
 

@@ -22,8 +22,8 @@ using Vergleiche = std::vector<Vergleich>;
 inline Vergleiche saettigungsDruck() {
     Vergleiche v;
     for (int t = -20; t <= 50; t += 10)
-        v.push_back({"Sättigungsdampfdruck bei " + zahl(t) + " °C", SaettDruck(SaettFormelMagnus, t), saettigungHylandWexler(t),
-                     0.006, Grenze::Relativ, "Pa"});
+        v.push_back({"Sättigungsdampfdruck bei " + zahl(t) + " °C", SaettDruck(SaettFormelMagnus, t),
+                     saettigungHylandWexler(t), 0.006, Grenze::Relativ, "Pa"});
     return v;
 }
 
@@ -34,7 +34,8 @@ inline Vergleiche feuchteGehalte() {
     };
     const double p = 101325;
     Vergleiche v;
-    for (const Zustand z : {Zustand{-10, 80}, Zustand{0, 100}, Zustand{20, 50}, Zustand{26, 60}, Zustand{35, 40}}) {
+    for (const Zustand z :
+         {Zustand{-10, 80}, Zustand{0, 100}, Zustand{20, 50}, Zustand{26, 60}, Zustand{35, 40}}) {
         v.push_back({"Feuchtegehalt bei " + zahl(z.t) + " °C, " + zahl(z.phi) + " %",
                      FeuchteGehalt(SaettFormelMagnus, z.t, z.phi, p), feuchteGehalt(z.t, z.phi, p), 0.006,
                      Grenze::Relativ, "g/kg"});
@@ -122,9 +123,11 @@ inline Vergleiche simuVerlauf() {
                      feuchteGehalt(f.tempRaum, f.phiAnf, p), 0.006, Grenze::Relativ, "g/kg"});
         const double M = f.faktSpeich * dichte20 * f.V;
         const double m = f.volZu * dichteTrockeneLuft(f.tempZu, f.feuchteZu, p);
-        const double xEnde = rungeKutta([&](double, double x) { return (f.feuchteLast + m * (f.feuchteZu - x)) / M; },
-                                        d.FeuchteAnf, 0, T, 20000);
-        v.push_back({std::string("Feuchtegehalt am Ende, ") + f.name, d.FeuchteEnd, xEnde, 5e-4, Grenze::Relativ, "g/kg"});
+        const double xEnde =
+            rungeKutta([&](double, double x) { return (f.feuchteLast + m * (f.feuchteZu - x)) / M; }, d.FeuchteAnf,
+                       0, T, 20000);
+        v.push_back(
+            {std::string("Feuchtegehalt am Ende, ") + f.name, d.FeuchteEnd, xEnde, 5e-4, Grenze::Relativ, "g/kg"});
     }
     return v;
 }
@@ -181,8 +184,8 @@ inline Vergleiche feuchteschutz() {
         const double Q = W / (rho * (xKrit - xZu));
         v.push_back({std::string("VolFL, ") + f.name, d.VolFL, Q, 0.005, Grenze::Relativ, "m³/h"});
         const double trocken = rho * Q * 1.006 * (f.tempRaum - f.tempAussen) / 3.6;
-        v.push_back({std::string("Lüftungsheizlast trocken, ") + f.name, d.HeizlastTrocken, trocken, 0.005, Grenze::Relativ,
-                     "W"});
+        v.push_back({std::string("Lüftungsheizlast trocken, ") + f.name, d.HeizlastTrocken, trocken, 0.005,
+                     Grenze::Relativ, "W"});
     }
     return v;
 }
@@ -275,7 +278,8 @@ inline Vergleiche lueftungsEnde() {
             return (phi + hA * (f.tempRaum - T) + C * Q * (f.tempAussen - T)) / (C * V);
         };
         const double ende = rungeKutta(dTdt, f.tempRaum, 0, f.minuten / 60.0, 60 * 60 * f.minuten);
-        v.push_back({std::string("Raumlufttemperatur am Lüftungsende, ") + f.name, d.TempEnde, ende, 0.5, Grenze::Absolut, "°C"});
+        v.push_back({std::string("Raumlufttemperatur am Lüftungsende, ") + f.name, d.TempEnde, ende, 0.5,
+                     Grenze::Absolut, "°C"});
     }
     return v;
 }

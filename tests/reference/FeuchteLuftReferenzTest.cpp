@@ -19,8 +19,8 @@ TEST(SaettigungReferenz, HylandWexlerGivesTheTableValues) {
         double t;    // °C
         double pws;  // Pa
     };
-    for (const Wert w : {Wert{-20, 103.3}, Wert{-10, 259.9}, Wert{0, 611.2}, Wert{10, 1228.0},
-                         Wert{20, 2339.0}, Wert{30, 4246.0}, Wert{40, 7384.0}, Wert{50, 12350.0}}) {
+    for (const Wert w : {Wert{-20, 103.3}, Wert{-10, 259.9}, Wert{0, 611.2}, Wert{10, 1228.0}, Wert{20, 2339.0},
+                         Wert{30, 4246.0}, Wert{40, 7384.0}, Wert{50, 12350.0}}) {
         EXPECT_NEAR(saettigungHylandWexler(w.t), w.pws, 5e-4 * w.pws) << w.t << " °C";
     }
 }

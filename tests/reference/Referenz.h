@@ -10,10 +10,10 @@
 
 namespace referenz {
 
-constexpr double kKelvin = 273.15;      // K at 0 °C
-constexpr double kG = 9.80665;          // m/s², standard gravity
-constexpr double kRLuft = 287.055;      // J/(kg K), dry air
-constexpr double kRDampf = 461.52;      // J/(kg K), water vapour
+constexpr double kKelvin = 273.15;                      // K at 0 °C
+constexpr double kG = 9.80665;                          // m/s², standard gravity
+constexpr double kRLuft = 287.055;                      // J/(kg K), dry air
+constexpr double kRDampf = 461.52;                      // J/(kg K), water vapour
 constexpr double kMolVerh = 1000.0 * kRLuft / kRDampf;  // x [g/kg] = kMolVerh * pv / (p - pv)
 
 // Saturation vapour pressure [Pa] after Hyland and Wexler (1983), as tabulated
@@ -74,7 +74,8 @@ constexpr double kCd = 0.61;  // discharge coefficient of a sharp-edged opening
 // `tempBezug` [°C]. The model takes T at the outdoor temperature; textbooks
 // often take the mean of both.
 inline double auftrieb(int anzahl, double A, double H, double tempInnen, double tempAussen, double tempBezug) {
-    return anzahl * 3600 * kCd * A / 3 * std::sqrt(kG * H * std::fabs(tempInnen - tempAussen) / (tempBezug + kKelvin));
+    return anzahl * 3600 * kCd * A / 3 *
+           std::sqrt(kG * H * std::fabs(tempInnen - tempAussen) / (tempBezug + kKelvin));
 }
 inline double auftrieb(int anzahl, double A, double H, double tempInnen, double tempAussen) {
     return auftrieb(anzahl, A, H, tempInnen, tempAussen, tempAussen);

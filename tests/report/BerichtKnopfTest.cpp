@@ -110,8 +110,8 @@ TEST(BerichtAufruf, FilesAndTheirOutputs) {
     EXPECT_EQ((*a)[1].pdf, "x/b.pdf");
     EXPECT_EQ((*a)[2].pdf, "c.pdf");
     EXPECT_EQ(BerichtAuftraege(V{"--", "-komisch.INI"})->front().pdf, "-komisch.pdf");
-    for (const V& falsch : {V{}, V{"-o", "x.pdf"}, V{"a.INI", "-o"}, V{"a.INI", "-o", "x.pdf", "-o", "y.pdf"},
-                            V{"a.INI", "--zone"}})
+    for (const V& falsch :
+         {V{}, V{"-o", "x.pdf"}, V{"a.INI", "-o"}, V{"a.INI", "-o", "x.pdf", "-o", "y.pdf"}, V{"a.INI", "--zone"}})
         EXPECT_FALSE(BerichtAuftraege(falsch)) << ::testing::PrintToString(falsch);
 }
 

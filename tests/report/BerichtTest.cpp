@@ -83,7 +83,8 @@ TEST_F(Bericht, DefaultProjectShowsEachPageAsOnTheForm) {
                 std::string text;
                 if (c.kind == ControlKind::Edit) text = seite.edit(c.id).text();
                 else if (c.kind == ControlKind::Static) text = seite.staticText(c.id).text();
-                else if (c.kind == ControlKind::Combo || c.kind == ControlKind::DropList) text = seite.combo(c.id).text();
+                else if (c.kind == ControlKind::Combo || c.kind == ControlKind::DropList)
+                    text = seite.combo(c.id).text();
                 else continue;
                 const Zeile* z = zeile(a, r.cells[0].text, gesehen[r.cells[0].text]++);
                 ASSERT_NE(z, nullptr) << r.cells[0].text;
@@ -155,7 +156,8 @@ TEST_F(Bericht, PageStoppedByAMessageSaysSoInsteadOfStaleResults) {
     EXPECT_TRUE(fake.boxes.empty());
     const Abschnitt& feu = b.abschnitte[1];
     EXPECT_EQ(feu.stand, Stand::Abgebrochen);
-    EXPECT_EQ(notizen(feu, report::Notiz::Art::Meldung), (std::vector<std::string>{"Ungültige Zahleneingabe in Luftdruck"}));
+    EXPECT_EQ(notizen(feu, report::Notiz::Art::Meldung),
+              (std::vector<std::string>{"Ungültige Zahleneingabe in Luftdruck"}));
     EXPECT_EQ(notizen(feu, report::Notiz::Art::Hinweis).size(), 1u);
     for (const Zeile& z : alleZeilen(feu)) EXPECT_FALSE(z.ergebnis) << z.beschriftung;
     ASSERT_NE(zeile(feu, "außenseitige Temperatur:"), nullptr);
@@ -198,7 +200,9 @@ TEST_F(Bericht, AdditionsComeAfterCalculatedPagesAndAtTheEnd) {
         seiten.push_back(a.titel);
         a.bloecke.push_back(report::Notiz{report::Notiz::Art::Text, "Verlauf"});
     };
-    e.schluss = [](report::Bericht& b) { b.abschnitte.push_back(Abschnitt{"Lüftungsplan", Stand::Berechnet, {}, {}}); };
+    e.schluss = [](report::Bericht& b) {
+        b.abschnitte.push_back(Abschnitt{"Lüftungsplan", Stand::Berechnet, {}, {}});
+    };
     kavero.FeuAusl.edit(feuausl::IDC_LUFTDRUCK).setText("0");
     const report::Bericht b = RaumBericht(kavero, "", 0, e);
     EXPECT_EQ(seiten, (std::vector<std::string>{"HygAusl", "DrehKipp", "Simu", "AblAusl"}));
@@ -265,18 +269,18 @@ TEST_F(Bericht, CourseChartsOfThePagesThatHaveOne) {
 // Row shapes of the form as report lines.
 TEST(FormularTabellen, RowShapes) {
     DialogTemplate t;
-    t.groups = {group("G",
-                      {row("Breite:", editDef(1), "[m]"),
-                       cellRow({label("Zwischen")}),
-                       cellRow({label("gewählt:"), cell(checkBoxDef(2)), cell(comboDef(3, {"A", "B"})), label("[-]")}),
-                       cellRow({cell(radioGroupDef(4, {{4, "&Höhe:"}, {5, "&Druck:"}})), cell(editDef(6)), label("[m]"),
-                                cell(editDef(7)), label("[hPa]")}),
-                       cellRow({label("Temperatur"), cell(editDef(8)), label("min danach:"), cell(resultDef(9, Bold)),
-                                label("[°C]")}),
-                       controlRow(checkBoxDef(10, "Fenster&los")),
-                       controlRow(radioGroupDef(11, {{11, "&Wohnen"}, {12, "&Arbeiten"}})),
-                       cellRow({label("individuell:"), cell(buttonDef(13, "Bei&spiele")), cell(editDef(14)), label("[g/h]")}),
-                       cellRow({label("Leer")})})};
+    t.groups = {group(
+        "G",
+        {row("Breite:", editDef(1), "[m]"), cellRow({label("Zwischen")}),
+         cellRow({label("gewählt:"), cell(checkBoxDef(2)), cell(comboDef(3, {"A", "B"})), label("[-]")}),
+         cellRow({cell(radioGroupDef(4, {{4, "&Höhe:"}, {5, "&Druck:"}})), cell(editDef(6)), label("[m]"),
+                  cell(editDef(7)), label("[hPa]")}),
+         cellRow({label("Temperatur"), cell(editDef(8)), label("min danach:"), cell(resultDef(9, Bold)),
+                  label("[°C]")}),
+         controlRow(checkBoxDef(10, "Fenster&los")),
+         controlRow(radioGroupDef(11, {{11, "&Wohnen"}, {12, "&Arbeiten"}})),
+         cellRow({label("individuell:"), cell(buttonDef(13, "Bei&spiele")), cell(editDef(14)), label("[g/h]")}),
+         cellRow({label("Leer")})})};
     Dialog dlg(t);
     dlg.edit(1).setText("1.10");
     dlg.checkBox(2).setChecked(true);
@@ -298,14 +302,10 @@ TEST(FormularTabellen, RowShapes) {
         bool zwischentitel = false, gesperrt = false, haupt = false;
     };
     const std::vector<Erwartet> erwartet = {
-        {"Breite:", "1.10", "[m]"},
-        {"Zwischen", "", "", true},
-        {"gewählt:", "☑ B", "[-]"},
-        {"○ Höhe:", "30", "[m]", false, true},
-        {"● Druck:", "1013", "[hPa]"},
-        {"Temperatur 5 min danach:", "19.8", "[°C]", false, false, true},
-        {"Fensterlos", "nein", ""},
-        {"Wohnen / Arbeiten:", "Wohnen", ""},
+        {"Breite:", "1.10", "[m]"},       {"Zwischen", "", "", true},
+        {"gewählt:", "☑ B", "[-]"},       {"○ Höhe:", "30", "[m]", false, true},
+        {"● Druck:", "1013", "[hPa]"},    {"Temperatur 5 min danach:", "19.8", "[°C]", false, false, true},
+        {"Fensterlos", "nein", ""},       {"Wohnen / Arbeiten:", "Wohnen", ""},
         {"individuell:", "0.0", "[g/h]"},
     };
     ASSERT_EQ(tabellen[0].zeilen.size(), erwartet.size());  // a heading at the end is left out
@@ -332,9 +332,8 @@ TEST(GenannteNormen, EachOnceWrittenAlike) {
                       0, {group("innen", {row("DIN/TS 4108-8:", editDef(4))})})};
     Dialog dlg(t);
     dlg.control(2).setTooltip("Rot nach EN 16798-1 und DIN 1946-6");
-    EXPECT_EQ(report::GenannteNormen(dlg),
-              (std::vector<std::string>{"EN 16798-1", "VDI 2078", "DIN EN 16798-1", "DIN 1946-6", "ASR A4.1",
-                                        "DIN/TS 4108-8"}));
+    EXPECT_EQ(report::GenannteNormen(dlg), (std::vector<std::string>{"EN 16798-1", "VDI 2078", "DIN EN 16798-1",
+                                                                     "DIN 1946-6", "ASR A4.1", "DIN/TS 4108-8"}));
 }
 
 }  // namespace

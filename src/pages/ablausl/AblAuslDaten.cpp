@@ -12,17 +12,15 @@ namespace {
 
 // The block in file order.
 constexpr BlockFeld<AblAuslDaten> kBlock[] = {
-    &AblAuslDaten::GebArt, &AblAuslDaten::Optionen, &AblAuslDaten::HauptIdx,
-    &AblAuslDaten::NassArtEN, &AblAuslDaten::KatIdx, &AblAuslDaten::NassArtRL,
-    &AblAuslDaten::BetrFall, &AblAuslDaten::SanRaum, &AblAuslDaten::LWRate,
+    &AblAuslDaten::GebArt,    &AblAuslDaten::Optionen, &AblAuslDaten::HauptIdx,
+    &AblAuslDaten::NassArtEN, &AblAuslDaten::KatIdx,   &AblAuslDaten::NassArtRL,
+    &AblAuslDaten::BetrFall,  &AblAuslDaten::SanRaum,  &AblAuslDaten::LWRate,
 };
 static_assert(std::size(kBlock) == 9);
 
-
 // Labels of the copy line; they are shorter than the list entries.
 constexpr const char* kHauptLabel[] = {"1", "2", "3", "4", ">= 5"};
-constexpr const char* kNassArtENLabel[] = {"Küche", "Bad/Dusche", "andere", "Toilette 1/NE",
-                                           "Toilette >=2/NE"};
+constexpr const char* kNassArtENLabel[] = {"Küche", "Bad/Dusche", "andere", "Toilette 1/NE", "Toilette >=2/NE"};
 constexpr const char* kKatLabel[] = {"I", "II", "III", "IV"};
 constexpr const char* kNassArtRLLabel[] = {"Küche", "Kochnische", "Bad", "Toilette"};
 // The column asks "demand-controlled?": mode B is the yes.

@@ -22,7 +22,7 @@ struct AblAuslDaten {
     int BetrFall = 0;   // operating mode A / B
     int SanRaum = 1;    // sorted list: 0 none, 1 toilet, 2 changing room, 3 washroom
     int Optionen = 0;
-    double LWRate = 0.0;  // 1/h, other extract rooms
+    double LWRate = 0.0;   // 1/h, other extract rooms
     double VolAusl = 0.0;  // m³/h, result
 
     bool fensterlos() const { return (Optionen & Fensterlos) != 0; }

@@ -7,11 +7,7 @@ namespace {
 // Extract-air rates of dwellings after EN 16798-1 [l/s]: rows main rooms,
 // columns kind of wet room.
 constexpr double kRateEN[5][5] = {
-    {20, 10, 10, 10, 10},
-    {25, 10, 10, 10, 10},
-    {30, 15, 10, 10, 10},
-    {35, 15, 10, 15, 10},
-    {40, 15, 10, 15, 10},
+    {20, 10, 10, 10, 10}, {25, 10, 10, 10, 10}, {30, 15, 10, 10, 10}, {35, 15, 10, 15, 10}, {40, 15, 10, 15, 10},
 };
 constexpr double kKatFaktor[4] = {1.4, 1.0, 0.7, 0.5};
 

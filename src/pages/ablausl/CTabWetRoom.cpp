@@ -50,27 +50,29 @@ DialogTemplate ablausl::Vorlage() {
 
     Group en{"Wohngebäude nach EN 16798-1", {}, {}, 0};
     en.rows = {
-        row("Anzahl Haupträume:",
-            tip(dropListDef(IDC_HAUPTRAEUME, {"1", "2", "3", "4", "5 und mehr"}),
-                "Haupträume sind z.B. Wohn-, Schlaf-, Gäste-, Arbeits-, Kinderzimmer")),
+        row("Anzahl Haupträume:", tip(dropListDef(IDC_HAUPTRAEUME, {"1", "2", "3", "4", "5 und mehr"}),
+                                      "Haupträume sind z.B. Wohn-, Schlaf-, Gäste-, Arbeits-, Kinderzimmer")),
         row("Art des Nassraumes:",
             tip(dropListDef(IDC_NASSART_EN, {"Küche", "Bad oder Dusche", "andere", "Toilette bei 1 je NE",
                                              "Toilette bei >=2  je NE"}),
                 "Art des Nassraumes nach EN 16798-1; bestimmt mit Haupträumen und Kategorie den "
                 "Abluftvolumenstrom.")),
-        row("Kategorie:",
-            tip(dropListDef(IDC_KATEGORIE, {kKategorien[0], kKategorien[1], kKategorien[2]}, Sorted),
-                "Kategorie nach EN 16798-1; Kat IV nur mit Dunstabzugshaube.")),
-        controlRow(tip(checkBoxDef(IDC_DUNSTABZUG, "Küche hat Dunstabzugshaube ohne Umluft"), "ermöglicht Kategorie IV")),
+        row("Kategorie:", tip(dropListDef(IDC_KATEGORIE, {kKategorien[0], kKategorien[1], kKategorien[2]}, Sorted),
+                              "Kategorie nach EN 16798-1; Kat IV nur mit Dunstabzugshaube.")),
+        controlRow(
+            tip(checkBoxDef(IDC_DUNSTABZUG, "Küche hat Dunstabzugshaube ohne Umluft"), "ermöglicht Kategorie IV")),
     };
 
-    Group rl{"Bauaufsichtliche Richtlinie über die Lüftung fensterloser Küchen, Bäder und "
-             "Toilettenräume in Wohnungen",
-             {}, {}, 1};
+    Group rl{
+        "Bauaufsichtliche Richtlinie über die Lüftung fensterloser Küchen, Bäder und "
+        "Toilettenräume in Wohnungen",
+        {},
+        {},
+        1};
     rl.rows = {
-        row("Art des Nassraumes:",
-            tip(dropListDef(IDC_NASSART_RL, {"Küche mit Stoßlüftung", "Kochnische", "Bad (auch mit WC)", "Toilette"}),
-                "Art des fensterlosen Nassraumes nach der Richtlinie.")),
+        row("Art des Nassraumes:", tip(dropListDef(IDC_NASSART_RL, {"Küche mit Stoßlüftung", "Kochnische",
+                                                                    "Bad (auch mit WC)", "Toilette"}),
+                                       "Art des fensterlosen Nassraumes nach der Richtlinie.")),
         row("Betriebsfall:",
             tip(dropListDef(IDC_BETRIEBSFALL,
                             {"A Nutzerunabhängig mind. 12 h/d", "B Nutzerabhängige Bedarfslüftung"}, Sorted),
@@ -86,7 +88,8 @@ DialogTemplate ablausl::Vorlage() {
                 "Art des Sanitärraumes nach ASR A4.1; \"Kein Sanitärraum\": Abluft nach Luftwechselrate.")),
         row("sonstige Ablufträume nach Luftwechselrate:",
             tip(editDef(IDC_LWRATE, RightAlign),
-                "Luftwechselrate in 1/h für Ablufträume ohne Sanitärraum; Abluft = Raumluftvolumen * Luftwechselrate."),
+                "Luftwechselrate in 1/h für Ablufträume ohne Sanitärraum; Abluft = Raumluftvolumen * "
+                "Luftwechselrate."),
             "[1/h]"),
     };
 
@@ -104,15 +107,16 @@ DialogTemplate ablausl::Vorlage() {
         buttonDef(IDC_VOLAUSL_KOPIEREN, "VolAusl kopieren"),
         buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"),
     };
-    t.tabOrder = {IDC_WOHNGEBAEUDE, IDC_NICHTWOHNGEBAEUDE, IDC_FENSTERLOS, IDC_HAUPTRAEUME,
-                  IDC_NASSART_EN,   IDC_KATEGORIE,         IDC_DUNSTABZUG, IDC_NASSART_RL,
-                  IDC_BETRIEBSFALL, IDC_SANRAUM,           IDC_LWRATE,     IDC_BERECHNEN,
-                  IDC_VOLAUSL_KOPIEREN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE};
+    t.tabOrder = {IDC_WOHNGEBAEUDE,     IDC_NICHTWOHNGEBAEUDE, IDC_FENSTERLOS, IDC_HAUPTRAEUME,
+                  IDC_NASSART_EN,       IDC_KATEGORIE,         IDC_DUNSTABZUG, IDC_NASSART_RL,
+                  IDC_BETRIEBSFALL,     IDC_SANRAUM,           IDC_LWRATE,     IDC_BERECHNEN,
+                  IDC_VOLAUSL_KOPIEREN, IDC_ALLES_KOPIEREN,    IDC_ZUR_ZONE};
     return t;
 }
 
 CTabWetRoom::CTabWetRoom()
-    : SeiteMit(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLAUSL_KOPIEREN, IDC_ZUR_ZONE}) {
+    : SeiteMit(platform::cachedTemplate(Vorlage),
+               {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLAUSL_KOPIEREN, IDC_ZUR_ZONE}) {
     RaumAnbinden(Daten.Raum, RaumAb::Berechnung,
                  {{IDC_RAUMNR, RaumWert::Nr},
                   {IDC_RAUMBEZ, RaumWert::Bez},
@@ -125,9 +129,7 @@ CTabWetRoom::CTabWetRoom()
     onSelChange(IDC_SANRAUM, &CTabWetRoom::OnSanRaumSelChange);
 }
 
-void CTabWetRoom::OnInitDialog() {
-    UpdateDisplay();
-}
+void CTabWetRoom::OnInitDialog() { UpdateDisplay(); }
 
 // ---- rules that enable controls and fill the category list ----
 
@@ -169,9 +171,8 @@ void CTabWetRoom::UpdateDisplay() {
 
     // A negative index keeps what the list shows; one beyond it clears the selection.
     const std::pair<int, int> listen[] = {
-        {IDC_HAUPTRAEUME, Daten.HauptIdx}, {IDC_NASSART_EN, Daten.NassArtEN},
-        {IDC_KATEGORIE, Daten.KatIdx},     {IDC_NASSART_RL, Daten.NassArtRL},
-        {IDC_BETRIEBSFALL, Daten.BetrFall}, {IDC_SANRAUM, Daten.SanRaum},
+        {IDC_HAUPTRAEUME, Daten.HauptIdx}, {IDC_NASSART_EN, Daten.NassArtEN},  {IDC_KATEGORIE, Daten.KatIdx},
+        {IDC_NASSART_RL, Daten.NassArtRL}, {IDC_BETRIEBSFALL, Daten.BetrFall}, {IDC_SANRAUM, Daten.SanRaum},
     };
     for (auto [id, index] : listen)
         if (index >= 0) combo(id).setCurSel(index);

@@ -14,11 +14,11 @@ constexpr double kWaermekapazitaet = 0.3323;  // Wh/(m³ K), room air
 constexpr double kWaermeuebergang = 3.0;      // W/(m² K), times the enclosing area
 constexpr double kErdbeschleunigung = 9.81;   // m/s²
 constexpr double kKelvin = 273.0;
-constexpr double kAuftrieb = 732.0;           // buoyancy flow in m³/h
+constexpr double kAuftrieb = 732.0;  // buoyancy flow in m³/h
 constexpr double kWind = 0.05;
 constexpr double kSekundenProStunde = 3600.0;
 constexpr double kWindprofil = 1.36;
-constexpr double kBezugshoehe = 80.0;         // m, wind profile
+constexpr double kBezugshoehe = 80.0;  // m, wind profile
 constexpr double kGradProRad = 57.29577951308232;
 constexpr double kRauheiten[] = {0.03, 0.25, 0.50};
 constexpr int kMaxSchritte = 100;
@@ -164,8 +164,7 @@ void Rechnen(DrehKippDaten& d) {
         d.TempNach = naechsteTemp(r, d.TempAussen, d.TempEnde, d.Infiltration, d.ZeitNachLueft);
     }
 
-    const double f =
-        d.VolFE == d.Infiltration ? 0 : (d.VolSoll - d.Infiltration) / (d.VolFE - d.Infiltration);
+    const double f = d.VolFE == d.Infiltration ? 0 : (d.VolSoll - d.Infiltration) / (d.VolFE - d.Infiltration);
     d.OeffZeitStd = clampValue(60 * f, 0.0, 60.0);
     d.OeffZeitTag = clampValue(1440 * f, 0.0, 1440.0);
 }

@@ -40,118 +40,141 @@ DialogTemplate Vorlage() {
     DialogTemplate t;
     t.id = IDD;
 
-    t.groups.push_back(group("Raumdaten", {
-        row("Raumnummer:", textDef(IDC_RAUMNR)),
-        row("Raumbezeichnung:", textDef(IDC_RAUMBEZ)),
-        row("Umschließungsfläche:", textDef(IDC_UMSCHLFLAECHE, RightAlign), "[m²]"),
-        row("Raumluftvolumen:", textDef(IDC_VOLRAUMLUFT, RightAlign), "[m³]"),
-    }));
+    t.groups.push_back(
+        group("Raumdaten", {
+                               row("Raumnummer:", textDef(IDC_RAUMNR)),
+                               row("Raumbezeichnung:", textDef(IDC_RAUMBEZ)),
+                               row("Umschließungsfläche:", textDef(IDC_UMSCHLFLAECHE, RightAlign), "[m²]"),
+                               row("Raumluftvolumen:", textDef(IDC_VOLRAUMLUFT, RightAlign), "[m³]"),
+                           }));
 
-    t.groups.push_back(group("Allgemein", {
-        row("Außenlufttemperatur:",
-            tip(editDef(IDC_TEMPAUSSEN, RightAlign), "Temperatur der Außenluft in °C, -60 bis 60."), "[°C]"),
-        row("Raumlufttemperatur:",
-            tip(editDef(IDC_TEMPRAUM, RightAlign),
-                "Für Berechnung der Raumlufttemperaturänderung wird dieser Wert gleich der mittleren "
-                "raumseitigen Oberflächentemperatur gesetzt."),
-            "[°C]"),
-        row("Windgeschwindigkeit:",
-            tip(editDef(IDC_WINDGESCHW, RightAlign), "Beachte Zusammenhang mit Infiltration."), "[m/s]"),
-        row("Höhe der Lüftungszone:",
-            tip(editDef(IDC_HOEHELZ, RightAlign),
-                "Höhe der Fenster über dem Gelände in m, 0 bis 1000; bestimmt mit dem Rauheitsparameter den "
-                "Wind am Fenster."),
-            "[m]"),
-        row("Rauheitsparameter:",
-            tip(comboDef(IDC_RAUHEIT,
-                         {"0.03 Keine Abschirmung (offene Lage)", "0.25 Mittlere Abschirmung (normale Lage)",
-                          "0.50 Starke Abschirmung (abgeschirmte Lage)"},
-                         Sorted | Wide),
-                "Rauheit der Umgebung in m: Lage wählen oder Zahl von 0 bis 1 eingeben. Über 80 m Höhe "
-                "rechnen die Einträge mit offener Lage."),
-            "[m]"),
-    }));
+    t.groups.push_back(group(
+        "Allgemein",
+        {
+            row("Außenlufttemperatur:",
+                tip(editDef(IDC_TEMPAUSSEN, RightAlign), "Temperatur der Außenluft in °C, -60 bis 60."), "[°C]"),
+            row("Raumlufttemperatur:",
+                tip(editDef(IDC_TEMPRAUM, RightAlign),
+                    "Für Berechnung der Raumlufttemperaturänderung wird dieser Wert gleich der mittleren "
+                    "raumseitigen Oberflächentemperatur gesetzt."),
+                "[°C]"),
+            row("Windgeschwindigkeit:",
+                tip(editDef(IDC_WINDGESCHW, RightAlign), "Beachte Zusammenhang mit Infiltration."), "[m/s]"),
+            row("Höhe der Lüftungszone:",
+                tip(editDef(IDC_HOEHELZ, RightAlign),
+                    "Höhe der Fenster über dem Gelände in m, 0 bis 1000; bestimmt mit dem Rauheitsparameter den "
+                    "Wind am Fenster."),
+                "[m]"),
+            row("Rauheitsparameter:",
+                tip(comboDef(IDC_RAUHEIT,
+                             {"0.03 Keine Abschirmung (offene Lage)", "0.25 Mittlere Abschirmung (normale Lage)",
+                              "0.50 Starke Abschirmung (abgeschirmte Lage)"},
+                             Sorted | Wide),
+                    "Rauheit der Umgebung in m: Lage wählen oder Zahl von 0 bis 1 eingeben. Über 80 m Höhe "
+                    "rechnen die Einträge mit offener Lage."),
+                "[m]"),
+        }));
 
-    const Row fensterArt = controlRow(
-        tip(radioGroupDef(IDC_FENSTERART, {{IDC_GANZOFFEN, "ganz geöffnet"},
-                                           {IDC_DREHFENSTER, "Drehfenster"},
-                                           {IDC_KIPPFENSTER, "Kippfenster"}}),
-            "Wie das Fenster öffnet; die Öffnungs-Weite gilt nur für Dreh- und Kippfenster."));
-    t.groups.push_back(group("Fensteröffnung", {
-        row("Öffnungs-Breite:", tip(editDef(IDC_OEFFBREITE, RightAlign), "Maueröffnungsmaß abzüglich Rahmen."),
-            "[m]"),
-        row("Öffnungs-Höhe:",
-            tip(editDef(IDC_OEFFHOEHE, RightAlign), "Maueröffnungsmaß abzüglich Rollladenkasten und Rahmen."), "[m]"),
-        row("Öffnungs-Weite:",
-            tip(editDef(IDC_OEFFWEITE, RightAlign), "Tiefe der lichten Öffnung am oberen Ende des Fensterflügels."),
-            "[cm]"),
-        row("Fensteranzahl:", tip(editDef(IDC_FENSTERANZ, RightAlign), "Nur in eine Fassadenrichtung.")),
-        fensterArt,
-        row("Lüftungsdauer:",
-            tip(editDef(IDC_LUEFTDAUER, RightAlign), "Nur für Raumlufttemperaturänderung benötigt."), "[min]"),
-    }));
+    const Row fensterArt =
+        controlRow(tip(radioGroupDef(IDC_FENSTERART, {{IDC_GANZOFFEN, "ganz geöffnet"},
+                                                      {IDC_DREHFENSTER, "Drehfenster"},
+                                                      {IDC_KIPPFENSTER, "Kippfenster"}}),
+                       "Wie das Fenster öffnet; die Öffnungs-Weite gilt nur für Dreh- und Kippfenster."));
+    t.groups.push_back(group(
+        "Fensteröffnung",
+        {
+            row("Öffnungs-Breite:", tip(editDef(IDC_OEFFBREITE, RightAlign), "Maueröffnungsmaß abzüglich Rahmen."),
+                "[m]"),
+            row("Öffnungs-Höhe:",
+                tip(editDef(IDC_OEFFHOEHE, RightAlign), "Maueröffnungsmaß abzüglich Rollladenkasten und Rahmen."),
+                "[m]"),
+            row("Öffnungs-Weite:",
+                tip(editDef(IDC_OEFFWEITE, RightAlign),
+                    "Tiefe der lichten Öffnung am oberen Ende des Fensterflügels."),
+                "[cm]"),
+            row("Fensteranzahl:", tip(editDef(IDC_FENSTERANZ, RightAlign), "Nur in eine Fassadenrichtung.")),
+            fensterArt,
+            row("Lüftungsdauer:",
+                tip(editDef(IDC_LUEFTDAUER, RightAlign), "Nur für Raumlufttemperaturänderung benötigt."), "[min]"),
+        }));
 
-    t.groups.push_back(group("Wärmequellen (WQ) und sonstige Volumenströme", {
-        row("Anz. Personen:",
-            tip(editDef(IDC_ANZPERS, RightAlign),
-                "Personen im Raum als Wärmequelle; ganze Zahl von 0 bis 1000."),
-            "[-]"),
-        row("",
-            named(tip(comboDef(IDC_AKTIVITAET,
-                         {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
-                          "Akt. III Stehend (Einkaufen, Leichtindustrie)",
-                          "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)"},
-                         Wide),
-                "Wärmeabgabe je Person: Aktivität nach VDI 2078 (abhängig von der Raumlufttemperatur) wählen "
-                "oder Zahl in W/Pers eingeben; 0 = keine."),
-                  "Aktivität der Personen"),
-            "[-, W/Pers]"),
-        row("konv. WQ:",
-            tip(editDef(IDC_KONVWQ, RightAlign), "Z.B. konvektive Restwärme des ausgeschalteten Heizkörpers"), "[W]"),
-        row("Infiltration:",
-            tip(editDef(IDC_INFILTRATION, RightAlign),
-                "Außenluft, die zusätzlich durch Undichtheiten einströmt, in m³/h, 0 bis 4000."),
-            "[m³/h]"),
-        row("Soll-Volumenstrom:",
-            tip(editDef(IDC_VOLSOLL, RightAlign), "Nur für Öffnungszeiten benötigt. Z.B. Maximum (HygAusl, FeuAusl)."),
-            "[m³/h]"),
-    }, 1));
+    t.groups.push_back(group(
+        "Wärmequellen (WQ) und sonstige Volumenströme",
+        {
+            row("Anz. Personen:",
+                tip(editDef(IDC_ANZPERS, RightAlign),
+                    "Personen im Raum als Wärmequelle; ganze Zahl von 0 bis 1000."),
+                "[-]"),
+            row("",
+                named(tip(comboDef(IDC_AKTIVITAET,
+                                   {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
+                                    "Akt. III Stehend (Einkaufen, Leichtindustrie)",
+                                    "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)"},
+                                   Wide),
+                          "Wärmeabgabe je Person: Aktivität nach VDI 2078 (abhängig von der Raumlufttemperatur) "
+                          "wählen "
+                          "oder Zahl in W/Pers eingeben; 0 = keine."),
+                      "Aktivität der Personen"),
+                "[-, W/Pers]"),
+            row("konv. WQ:",
+                tip(editDef(IDC_KONVWQ, RightAlign), "Z.B. konvektive Restwärme des ausgeschalteten Heizkörpers"),
+                "[W]"),
+            row("Infiltration:",
+                tip(editDef(IDC_INFILTRATION, RightAlign),
+                    "Außenluft, die zusätzlich durch Undichtheiten einströmt, in m³/h, 0 bis 4000."),
+                "[m³/h]"),
+            row("Soll-Volumenstrom:",
+                tip(editDef(IDC_VOLSOLL, RightAlign),
+                    "Nur für Öffnungszeiten benötigt. Z.B. Maximum (HygAusl, FeuAusl)."),
+                "[m³/h]"),
+        },
+        1));
 
     const Row nachLueftung =
         cellRow({label("Raumlufttemperatur"),
                  cell(tip(editDef(IDC_ZEITNACHLUEFT, RightAlign),
                           "Minuten nach dem Lüftungsende, für die die Raumlufttemperatur gezeigt wird; ganze Zahl "
                           "von 0 bis 1440.")),
-                 label("min nach Lüftung:"),
-                 cell(resultDef(IDC_TEMPNACH, RightAlign)), label("[°C]")});
-    Group ergebnisse = group("Ergebnisse", {
-        row("freie Öffnungsfläche:", resultDef(IDC_OEFFFLAECHE, RightAlign), "[m²]"),
-    }, 1);
-    ergebnisse.groups.push_back(group("ohne Raumlufttemperaturänderung", {
-        row("Volumenstrom:", resultDef(IDC_VOLFENSTER, RightAlign), "[m³/h]"),
-        row("Zeit für 1 LW / Luftwechsel:", resultDef(IDC_LW, RightAlign), "[min / 1/h]"),
-    }, 1));
-    ergebnisse.groups.push_back(group("mit Raumlufttemperaturänderung", {
-        row("Raumlufttemperatur am Lüftungsende:", resultDef(IDC_TEMPENDE, RightAlign), "[°C]"),
-        row("mittlerer Volumenstrom VolFE:", resultDef(IDC_VOLFE, Bold | RightAlign), "[m³/h]"),
-        row("Zeit für 1 LW / mittlerer Luftwechsel:", resultDef(IDC_LWMITTEL, RightAlign), "[min / 1/h]"),
-        row("Minderung wg. TempÄnderung:", resultDef(IDC_MINDERUNG, RightAlign), "[%]"),
-        nachLueftung,
-        row("min. Öffnungszeiten am Tag (manuelle FELü):",
-            tip(resultDef(IDC_OEFFZEITTAG, RightAlign), "mehrmals täglich gleichmäßig verteilen (z.B. 2-3mal)"),
-            "[min/d]"),
-        row("min. Öffnungszeiten in der Std (autom. FELü):", resultDef(IDC_OEFFZEITSTD, RightAlign), "[min/h]"),
-    }, 1));
+                 label("min nach Lüftung:"), cell(resultDef(IDC_TEMPNACH, RightAlign)), label("[°C]")});
+    Group ergebnisse = group("Ergebnisse",
+                             {
+                                 row("freie Öffnungsfläche:", resultDef(IDC_OEFFFLAECHE, RightAlign), "[m²]"),
+                             },
+                             1);
+    ergebnisse.groups.push_back(
+        group("ohne Raumlufttemperaturänderung",
+              {
+                  row("Volumenstrom:", resultDef(IDC_VOLFENSTER, RightAlign), "[m³/h]"),
+                  row("Zeit für 1 LW / Luftwechsel:", resultDef(IDC_LW, RightAlign), "[min / 1/h]"),
+              },
+              1));
+    ergebnisse.groups.push_back(group(
+        "mit Raumlufttemperaturänderung",
+        {
+            row("Raumlufttemperatur am Lüftungsende:", resultDef(IDC_TEMPENDE, RightAlign), "[°C]"),
+            row("mittlerer Volumenstrom VolFE:", resultDef(IDC_VOLFE, Bold | RightAlign), "[m³/h]"),
+            row("Zeit für 1 LW / mittlerer Luftwechsel:", resultDef(IDC_LWMITTEL, RightAlign), "[min / 1/h]"),
+            row("Minderung wg. TempÄnderung:", resultDef(IDC_MINDERUNG, RightAlign), "[%]"),
+            nachLueftung,
+            row("min. Öffnungszeiten am Tag (manuelle FELü):",
+                tip(resultDef(IDC_OEFFZEITTAG, RightAlign),
+                    "mehrmals täglich gleichmäßig verteilen (z.B. 2-3mal)"),
+                "[min/d]"),
+            row("min. Öffnungszeiten in der Std (autom. FELü):", resultDef(IDC_OEFFZEITSTD, RightAlign),
+                "[min/h]"),
+        },
+        1));
     t.groups.push_back(std::move(ergebnisse));
 
-    t.buttons = {buttonDef(IDC_VON_HYGAUSL, "Von HygAusl übernehmen"), buttonDef(IDC_BERECHNEN, "&Berechnen"),
-                 buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"), buttonDef(IDC_VOLFE_KOPIEREN, "VolFE kopieren"),
-                 buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"), buttonDef(IDC_VERLAUF, "&Verlauf"),
-                 buttonDef(IDC_LUEFTUNGSPLAN, "Lüftungs&plan")};
+    t.buttons = {
+        buttonDef(IDC_VON_HYGAUSL, "Von HygAusl übernehmen"), buttonDef(IDC_BERECHNEN, "&Berechnen"),
+        buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"),      buttonDef(IDC_VOLFE_KOPIEREN, "VolFE kopieren"),
+        buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"),          buttonDef(IDC_VERLAUF, "&Verlauf"),
+        buttonDef(IDC_LUEFTUNGSPLAN, "Lüftungs&plan")};
 
     sammleEingaben(t.groups, t.tabOrder);
-    for (int id : {IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN, IDC_VERLAUF,
-                   IDC_LUEFTUNGSPLAN})
+    for (int id : {IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN,
+                   IDC_VERLAUF, IDC_LUEFTUNGSPLAN})
         t.tabOrder.push_back(id);
     return t;
 }
@@ -161,7 +184,8 @@ DialogTemplate Vorlage() {
 using namespace drehkipp;
 
 CTabDrehKipp::CTabDrehKipp()
-    : SeiteMit(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLFE_KOPIEREN, IDC_ZUR_ZONE}) {
+    : SeiteMit(platform::cachedTemplate(Vorlage),
+               {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLFE_KOPIEREN, IDC_ZUR_ZONE}) {
     RaumAnbinden(Daten.Raum, RaumAb::Start,
                  {{IDC_RAUMNR, RaumWert::Nr},
                   {IDC_RAUMBEZ, RaumWert::Bez},
@@ -190,9 +214,7 @@ void CTabDrehKipp::OnVonHygAusl() {
     edit(IDC_VOLSOLL).setText(formatFixed(r->VolGesamt, 0));
 }
 
-void CTabDrehKipp::OnInitDialog() {
-    UpdateDisplay();
-}
+void CTabDrehKipp::OnInitDialog() { UpdateDisplay(); }
 
 void CTabDrehKipp::UpdateDisplay() {
     const DrehKippDaten& d = Daten;
@@ -219,7 +241,6 @@ void CTabDrehKipp::UpdateDisplay() {
 void CTabDrehKipp::OnFensterArt() { control(IDC_OEFFWEITE).enable(radio(IDC_FENSTERART).value() != 0); }
 
 // ---- input read and calculation ----
-
 
 bool CTabDrehKipp::ReadInputs() {
     DrehKippDaten& d = Daten;
@@ -364,8 +385,9 @@ charts::Chart CTabDrehKipp::Verlaufsdiagramm() const {
     c.bands = {{"Fenster offen", 0, zu}};
     c.markedPoints = {{"Lüftungsende " + formatFixed(d.TempEnde, 1) + " °C", {zu, d.TempEnde}}};
     if (d.ZeitNachLueft > 0)
-        c.markedPoints.push_back({"nach " + formatInt(d.ZeitNachLueft) + " min " + formatFixed(d.TempNach, 1) + " °C",
-                                  {zeit.back(), d.TempNach}});
+        c.markedPoints.push_back(
+            {"nach " + formatInt(d.ZeitNachLueft) + " min " + formatFixed(d.TempNach, 1) + " °C",
+             {zeit.back(), d.TempNach}});
     return c;
 }
 

@@ -13,16 +13,15 @@ namespace {
 
 // The block in file order.
 constexpr BlockFeld<DrehKippDaten> kBlock[] = {
-    &DrehKippDaten::TempAussen, &DrehKippDaten::TempRaum, &DrehKippDaten::WindGeschw,
-    &DrehKippDaten::HoeheLZ, &DrehKippDaten::RauhIdx, &DrehKippDaten::RauhText,
-    &DrehKippDaten::OeffBreite, &DrehKippDaten::OeffHoehe, &DrehKippDaten::OeffWeite,
-    &DrehKippDaten::FensterAnz, &DrehKippDaten::FensterArt, &DrehKippDaten::LueftDauer,
-    &DrehKippDaten::AnzPers, &DrehKippDaten::AktIdx, &DrehKippDaten::AktText,
-    &DrehKippDaten::KonvWQ, &DrehKippDaten::Infiltration, &DrehKippDaten::VolSoll,
+    &DrehKippDaten::TempAussen,    &DrehKippDaten::TempRaum,     &DrehKippDaten::WindGeschw,
+    &DrehKippDaten::HoeheLZ,       &DrehKippDaten::RauhIdx,      &DrehKippDaten::RauhText,
+    &DrehKippDaten::OeffBreite,    &DrehKippDaten::OeffHoehe,    &DrehKippDaten::OeffWeite,
+    &DrehKippDaten::FensterAnz,    &DrehKippDaten::FensterArt,   &DrehKippDaten::LueftDauer,
+    &DrehKippDaten::AnzPers,       &DrehKippDaten::AktIdx,       &DrehKippDaten::AktText,
+    &DrehKippDaten::KonvWQ,        &DrehKippDaten::Infiltration, &DrehKippDaten::VolSoll,
     &DrehKippDaten::ZeitNachLueft,
 };
 static_assert(std::size(kBlock) == 19);
-
 
 constexpr const char* kFensterArten[] = {"ganz geöffnet", "Drehfenster", "Kippfenster"};
 

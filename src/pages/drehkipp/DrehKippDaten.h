@@ -11,37 +11,37 @@ struct RaumDaten;
 struct DrehKippDaten {
     const RaumDaten* Raum = nullptr;  // set by the HygAusl page, never cleared
 
-    double TempAussen = 13.0;    // °C
-    double TempRaum = 20.0;      // °C, also the mean surface temperature
-    double WindGeschw = 1.5;     // m/s
-    double HoeheLZ = 15.0;       // m, height of the ventilation zone
-    double OeffBreite = 1.1;     // m
-    double OeffHoehe = 1.2;      // m
-    double OeffWeite = 15.0;     // cm, opening depth at the top of the sash
-    double Rauheit = 0;          // m, derived: from the preset or the typed text
-    double KonvWQ = 0;           // W
-    double Infiltration = 0;     // m³/h
-    double VolSoll = 0;          // m³/h
+    double TempAussen = 13.0;  // °C
+    double TempRaum = 20.0;    // °C, also the mean surface temperature
+    double WindGeschw = 1.5;   // m/s
+    double HoeheLZ = 15.0;     // m, height of the ventilation zone
+    double OeffBreite = 1.1;   // m
+    double OeffHoehe = 1.2;    // m
+    double OeffWeite = 15.0;   // cm, opening depth at the top of the sash
+    double Rauheit = 0;        // m, derived: from the preset or the typed text
+    double KonvWQ = 0;         // W
+    double Infiltration = 0;   // m³/h
+    double VolSoll = 0;        // m³/h
 
     // results
-    double OeffFlaeche = 0;   // m²
-    double VolFenster = 0;    // m³/h, at the start temperature
-    double LW = 0;            // 1/h
-    double TempEnde = 0;      // °C; kNichtKonvergiert when the walk did not converge
-    double VolFE = 0;         // m³/h, mean over the airing
-    double LWMittel = 0;      // 1/h
-    double WaermePers = 0;    // W/Pers, derived: from the activity entry or the typed text
-    double TempNach = 0;      // °C, ZeitNachLueft minutes after closing
-    double OeffZeitTag = 0;   // min/d
-    double OeffZeitStd = 0;   // min/h
+    double OeffFlaeche = 0;  // m²
+    double VolFenster = 0;   // m³/h, at the start temperature
+    double LW = 0;           // 1/h
+    double TempEnde = 0;     // °C; kNichtKonvergiert when the walk did not converge
+    double VolFE = 0;        // m³/h, mean over the airing
+    double LWMittel = 0;     // 1/h
+    double WaermePers = 0;   // W/Pers, derived: from the activity entry or the typed text
+    double TempNach = 0;     // °C, ZeitNachLueft minutes after closing
+    double OeffZeitTag = 0;  // min/d
+    double OeffZeitStd = 0;  // min/h
 
     int FensterAnz = 1;
-    int LueftDauer = 5;       // min
+    int LueftDauer = 5;  // min
     int AnzPers = 2;
-    int RauhIdx = 0;          // preset 0..2, -1 typed
-    int FensterArt = 0;       // 0 ganz geöffnet, 1 Drehfenster, 2 Kippfenster
-    int AktIdx = 1;           // activity 0..4, -1 typed
-    int ZeitNachLueft = 5;    // min
+    int RauhIdx = 0;        // preset 0..2, -1 typed
+    int FensterArt = 0;     // 0 ganz geöffnet, 1 Drehfenster, 2 Kippfenster
+    int AktIdx = 1;         // activity 0..4, -1 typed
+    int ZeitNachLueft = 5;  // min
 
     std::string RauhText;  // only while RauhIdx is -1
     std::string AktText;   // typed activity; entry 0 leaves it, entries 1..4 empty it

@@ -193,7 +193,8 @@ charts::Course PlanVerlauf(const PlanEingaben& e) {
     co2.reserve(n);
     punkt(0, e.CO2Anf);
     for (const Abschnitt& a : teile) {
-        for (double m = std::floor(a.Beginn) + 1; m < a.Ende; ++m) punkt(m, b.ende(a.Vol, a.CO2Beginn, m - a.Beginn));
+        for (double m = std::floor(a.Beginn) + 1; m < a.Ende; ++m)
+            punkt(m, b.ende(a.Vol, a.CO2Beginn, m - a.Beginn));
         punkt(a.Ende, a.CO2Ende);
     }
     return verlauf;
@@ -202,8 +203,7 @@ charts::Course PlanVerlauf(const PlanEingaben& e) {
 std::string Lueftungsplan::Urteilstext() const {
     const std::string grenze = formatFixed(CO2Ausleg, 0) + " ppm";
     switch (Urteil) {
-        case PlanUrteil::KeinRaum:
-            return "";
+        case PlanUrteil::KeinRaum: return "";
         case PlanUrteil::KeineLueftung:
             return "Keine Fensterlüftung nötig: die CO2-Konzentration bleibt unter " + grenze + ".";
         case PlanUrteil::Plan: {

@@ -23,16 +23,16 @@ struct DrehKippDaten;
 namespace drehkipp {
 
 struct PlanEingaben {
-    double VolRaumluft = 0;  // m³
-    double Emission = 0;     // l/h, all occupants
-    double CO2Zu = 0;        // ppm, outdoor air
-    double CO2Anf = 0;       // ppm, at minute 0
-    double CO2Ausleg = 0;    // ppm, the limit
-    int BelegZeit = 0;       // min, occupancy time
-    int LueftDauer = 0;      // min, one airing
-    double VolOffen = 0;     // m³/h while aired: window flow plus infiltration
-    double VolZu = 0;        // m³/h while closed: the infiltration
-    double TempEnde = 0;     // °C, room air at the end of one airing
+    double VolRaumluft = 0;   // m³
+    double Emission = 0;      // l/h, all occupants
+    double CO2Zu = 0;         // ppm, outdoor air
+    double CO2Anf = 0;        // ppm, at minute 0
+    double CO2Ausleg = 0;     // ppm, the limit
+    int BelegZeit = 0;        // min, occupancy time
+    int LueftDauer = 0;       // min, one airing
+    double VolOffen = 0;      // m³/h while aired: window flow plus infiltration
+    double VolZu = 0;         // m³/h while closed: the infiltration
+    double TempEnde = 0;      // °C, room air at the end of one airing
     bool Konvergiert = true;  // false: the airing walk gave no window flow
 };
 
@@ -64,15 +64,15 @@ struct Lueftungsplan {
     std::vector<Lueftung> Lueftungen;
     // Closed interval of the last full cycle, between the last two airings; with
     // a single airing the time before it. 0 without airings.
-    double Intervall = 0;      // min
-    double CO2Mittel = 0;      // ppm, time mean over the occupancy
-    double CO2Max = 0;         // ppm
-    double OffenZeit = 0;      // min, all airings together
+    double Intervall = 0;  // min
+    double CO2Mittel = 0;  // ppm, time mean over the occupancy
+    double CO2Max = 0;     // ppm
+    double OffenZeit = 0;  // min, all airings together
     // For NichtAusreichend: the outdoor-air flow whose steady state is the
     // limit, or no flow can hold it (the limit not above the outdoor air).
-    double VolNoetig = 0;      // m³/h
+    double VolNoetig = 0;  // m³/h
     bool KeinStromReicht = false;
-    bool Begrenzt = false;     // stopped after kMaxLueftungen airings
+    bool Begrenzt = false;  // stopped after kMaxLueftungen airings
     // Carried over from the inputs for the texts.
     int LueftDauer = 0;
     double CO2Ausleg = 0;

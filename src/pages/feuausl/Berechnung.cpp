@@ -92,8 +92,8 @@ AussenLuft Rechnen(FeuAuslDaten& d, double fbFlaeche, double volRaumluft) {
     const double mZu = rhoZu * d.VolFL;
     d.HeizlastGesamt = ((mZu + mN) * hI - mZu * hZu - mN * hN) / 3.6;
     d.HeizlastTrocken = ((mZu + mN) * Enthalpie(F, d.TempRaum, 0, p) - mZu * Enthalpie(F, d.TempZu, 0, p) -
-                       mN * Enthalpie(F, d.TempNachbar, 0, p)) /
-                      3.6;
+                         mN * Enthalpie(F, d.TempNachbar, 0, p)) /
+                        3.6;
     d.HeizlastFeucht = d.HeizlastGesamt - d.HeizlastTrocken;
     return aussen;
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/Eingabe.h"
-#include "common/Zahlen.h"
 #include "common/Meldung.h"
+#include "common/Zahlen.h"
 #include "pages/RaumDaten.h"
 #include "pages/feuausl/Berechnung.h"
 #include "pages/feuausl/DlgWDPNEList.h"
@@ -46,13 +46,12 @@ DialogTemplate feuausl::Vorlage() {
             tip(editDef(IDC_TEMPAUSSEN, kFeld), "Temperatur der Außenluft in °C, -60 bis 60."), "[°C]"),
         row("relative Außenluftfeuchte:",
             tip(editDef(IDC_PHIAUSSEN, kFeld), "Relative Feuchte der Außenluft in %, 0 bis 100."), "[%]"),
-        cellRow({cell(tip(radioGroupDef(IDC_HOEHENLAGE_RADIO,
-                                        {{IDC_HOEHENLAGE_RADIO, "&Höhenlage:"}, {IDC_LUFTDRUCK_RADIO, "&Luftdruck:"}}),
+        cellRow({cell(tip(radioGroupDef(IDC_HOEHENLAGE_RADIO, {{IDC_HOEHENLAGE_RADIO, "&Höhenlage:"},
+                                                               {IDC_LUFTDRUCK_RADIO, "&Luftdruck:"}}),
                           "Luftdruck aus der Höhenlage berechnen oder selbst eingeben.")),
                  cell(tip(editDef(IDC_HOEHENLAGE, kFeld),
                           "Höhe über dem Meeresspiegel in m; daraus folgt der Luftdruck der Normatmosphäre.")),
-                 label("[m]"),
-                 cell(tip(editDef(IDC_LUFTDRUCK, kFeld), "Luftdruck in hPa, muss über 0 liegen.")),
+                 label("[m]"), cell(tip(editDef(IDC_LUFTDRUCK, kFeld), "Luftdruck in hPa, muss über 0 liegen.")),
                  label("[hPa]")}),
         row("absoluter Außenluftfeuchtegehalt:", resultDef(IDC_FEUCHTEAUSSEN, kErgebnis), "[g/kg]"),
         row("Sättigungsfeuchtegehalt:", resultDef(IDC_SAETTFEUCHTEAUSSEN, kErgebnis), "[g/kg]"),
@@ -77,11 +76,10 @@ DialogTemplate feuausl::Vorlage() {
         row("Anzahl Personen:",
             tip(editDef(IDC_ANZPERS, kFeld), "Anzahl der Personen, die im Raum Feuchte abgeben."), "[-]"),
         row("personenbezogen:",
-            tip(comboDef(IDC_PERSLAST,
-                         {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
-                          "Akt. III Stehend (Einkaufen, Leichtindustrie)",
-                          "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)", "26 Wäschetrocknen",
-                          "2,9 Abtrocknen im Bad"}),
+            tip(comboDef(IDC_PERSLAST, {"0", "Akt. I VDI2078 Entspannt sitzend", "Akt. II Sitzend (Büro, Schule)",
+                                        "Akt. III Stehend (Einkaufen, Leichtindustrie)",
+                                        "Akt. IV Stehend (Verkäufer, Arbeit an Maschinen)", "26 Wäschetrocknen",
+                                        "2,9 Abtrocknen im Bad"}),
                 "Feuchteabgabe je Person: Aktivität nach VDI 2078 (abhängig von der raumseitigen Temperatur) "
                 "oder Zahl in g/(h P) wählen bzw. eingeben; 0 = keine."),
             "[-, g/(h P)]"),
@@ -91,12 +89,13 @@ DialogTemplate feuausl::Vorlage() {
                 "DIN 1946-6 der flächenbezogenen Feuchtelast."),
             "[m²]"),
         row("flächenbezogen:",
-            tip(comboDef(IDC_FLAECHLAST,
-                         {"0", "Pflanzen+Sonstiges DIN/TS 4108-8", "DIN 1946-6", "11,11 Klassenraum DIN EN 16798-1",
-                          "9,84 Restaurant", "6,0 Einzelbüro", "3,53 Bürolandschaft", "30,0 Sitzungsraum",
-                          "3,53 Kaufhaus", "15,79 KITA", "2,12 Wohnung"}),
+            tip(comboDef(IDC_FLAECHLAST, {"0", "Pflanzen+Sonstiges DIN/TS 4108-8", "DIN 1946-6",
+                                          "11,11 Klassenraum DIN EN 16798-1", "9,84 Restaurant", "6,0 Einzelbüro",
+                                          "3,53 Bürolandschaft", "30,0 Sitzungsraum", "3,53 Kaufhaus",
+                                          "15,79 KITA", "2,12 Wohnung"}),
                 "Feuchtelast je m² Fußbodenfläche des Raumes in g/(h m²): Raumart wählen oder Zahl eingeben; "
-                "die Einträge nach DIN/TS 4108-8 und DIN 1946-6 rechnen mit der Fußbodenfläche der NE; 0 = keine."),
+                "die Einträge nach DIN/TS 4108-8 und DIN 1946-6 rechnen mit der Fußbodenfläche der NE; 0 = "
+                "keine."),
             "[g/(h m²)]"),
         cellRow({label("individuell:"), cell(buttonDef(IDC_BEISPIELE, "Bei&spiele")),
                  cell(tip(editDef(IDC_INDIVLAST, kFeld), "4,2 Geschirrspülen, 14,6 Kochen mit Erdgas")),
@@ -119,7 +118,8 @@ DialogTemplate feuausl::Vorlage() {
     Group zuluft{"Zuluftzustand nach Wärme-/Feuchterückgewinnung", {}, {}, 1};
     zuluft.rows = {
         row("Rückwärmezahl:",
-            tip(editDef(IDC_RUECKWAERME, kFeld), "Rückwärmezahl der Wärmerückgewinnung in %, 0 bis 100; 0 = keine."),
+            tip(editDef(IDC_RUECKWAERME, kFeld),
+                "Rückwärmezahl der Wärmerückgewinnung in %, 0 bis 100; 0 = keine."),
             "[%]"),
         row("Rückfeuchtezahl:",
             tip(editDef(IDC_RUECKFEUCHTE, kFeld),
@@ -152,18 +152,18 @@ DialogTemplate feuausl::Vorlage() {
         buttonDef(IDC_VOLFL_KOPIEREN, "&VolFL kopieren"),
         buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"),
     };
-    t.tabOrder = {IDC_TEMPAUSSEN,   IDC_PHIAUSSEN,    IDC_HOEHENLAGE_RADIO, IDC_HOEHENLAGE,
-                  IDC_LUFTDRUCK,    IDC_FRSI,         IDC_TEMPRAUM,         IDC_PHIKRITBAUTEIL,
-                  IDC_ANDAUER,      IDC_ANZPERS,      IDC_PERSLAST,         IDC_FBFLAECHENE,
-                  IDC_FLAECHLAST,   IDC_INDIVLAST,    IDC_VOLNACHBAR,       IDC_TEMPNACHBAR,
-                  IDC_PHINACHBAR,   IDC_RUECKWAERME,  IDC_RUECKFEUCHTE,     IDC_TEMPABLUFT,
-                  IDC_PHIABLUFT,    IDC_BERECHNEN,    IDC_VOLFL_KOPIEREN,   IDC_ALLES_KOPIEREN,
-                  IDC_BEISPIELE,    IDC_ZUR_ZONE};
+    t.tabOrder = {IDC_TEMPAUSSEN,  IDC_PHIAUSSEN,   IDC_HOEHENLAGE_RADIO, IDC_HOEHENLAGE,     IDC_LUFTDRUCK,
+                  IDC_FRSI,        IDC_TEMPRAUM,    IDC_PHIKRITBAUTEIL,   IDC_ANDAUER,        IDC_ANZPERS,
+                  IDC_PERSLAST,    IDC_FBFLAECHENE, IDC_FLAECHLAST,       IDC_INDIVLAST,      IDC_VOLNACHBAR,
+                  IDC_TEMPNACHBAR, IDC_PHINACHBAR,  IDC_RUECKWAERME,      IDC_RUECKFEUCHTE,   IDC_TEMPABLUFT,
+                  IDC_PHIABLUFT,   IDC_BERECHNEN,   IDC_VOLFL_KOPIEREN,   IDC_ALLES_KOPIEREN, IDC_BEISPIELE,
+                  IDC_ZUR_ZONE};
     return t;
 }
 
 CFeuAusl::CFeuAusl()
-    : SeiteMit(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLFL_KOPIEREN, IDC_ZUR_ZONE}) {
+    : SeiteMit(platform::cachedTemplate(Vorlage),
+               {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLFL_KOPIEREN, IDC_ZUR_ZONE}) {
     RaumAnbinden(Daten.Raum, RaumAb::Start,
                  {{IDC_RAUMNR, RaumWert::Nr},
                   {IDC_RAUMBEZ, RaumWert::Bez},
@@ -174,9 +174,7 @@ CFeuAusl::CFeuAusl()
     onClicked(IDC_LUFTDRUCK_RADIO, &CFeuAusl::OnDruckModus);
 }
 
-void CFeuAusl::OnInitDialog() {
-    UpdateDisplay();
-}
+void CFeuAusl::OnInitDialog() { UpdateDisplay(); }
 
 void CFeuAusl::UpdateDisplay() {
     const FeuAuslDaten& d = Daten;
@@ -191,9 +189,12 @@ void CFeuAusl::UpdateDisplay() {
         double wert;
         int stellen;
     } felder[] = {
-        {IDC_TEMPAUSSEN, d.TempAussen, 1},       {IDC_PHIAUSSEN, d.PhiAussen, 1},
-        {IDC_HOEHENLAGE, d.Hoehenlage, 0},       {IDC_LUFTDRUCK, d.Luftdruck, 0},
-        {IDC_FRSI, d.fRsi, 2},                   {IDC_TEMPRAUM, d.TempRaum, 1},
+        {IDC_TEMPAUSSEN, d.TempAussen, 1},
+        {IDC_PHIAUSSEN, d.PhiAussen, 1},
+        {IDC_HOEHENLAGE, d.Hoehenlage, 0},
+        {IDC_LUFTDRUCK, d.Luftdruck, 0},
+        {IDC_FRSI, d.fRsi, 2},
+        {IDC_TEMPRAUM, d.TempRaum, 1},
         {IDC_PHIKRITBAUTEIL, d.PhiKritBauteil, 0},
     };
     for (const auto& f : felder) edit(f.id).setText(formatFixed(f.wert, f.stellen));
@@ -203,11 +204,16 @@ void CFeuAusl::UpdateDisplay() {
         double wert;
         int stellen;
     } weitere[] = {
-        {IDC_ANZPERS, d.AnzPers, 1},         {IDC_FBFLAECHENE, d.FBFlaecheNE, 2},
-        {IDC_INDIVLAST, d.IndivLast, 1},     {IDC_VOLNACHBAR, d.VolNachbar, 1},
-        {IDC_TEMPNACHBAR, d.TempNachbar, 1}, {IDC_PHINACHBAR, d.PhiNachbar, 1},
-        {IDC_RUECKWAERME, d.Rueckwaermezahl, 1}, {IDC_RUECKFEUCHTE, d.Rueckfeuchtezahl, 1},
-        {IDC_TEMPABLUFT, d.TempAbluft, 1},   {IDC_PHIABLUFT, d.PhiAbluft, 1},
+        {IDC_ANZPERS, d.AnzPers, 1},
+        {IDC_FBFLAECHENE, d.FBFlaecheNE, 2},
+        {IDC_INDIVLAST, d.IndivLast, 1},
+        {IDC_VOLNACHBAR, d.VolNachbar, 1},
+        {IDC_TEMPNACHBAR, d.TempNachbar, 1},
+        {IDC_PHINACHBAR, d.PhiNachbar, 1},
+        {IDC_RUECKWAERME, d.Rueckwaermezahl, 1},
+        {IDC_RUECKFEUCHTE, d.Rueckfeuchtezahl, 1},
+        {IDC_TEMPABLUFT, d.TempAbluft, 1},
+        {IDC_PHIABLUFT, d.PhiAbluft, 1},
     };
     for (const auto& f : weitere) edit(f.id).setText(formatFixed(f.wert, f.stellen));
 

@@ -11,14 +11,14 @@ namespace {
 
 // The block in file order.
 constexpr BlockFeld<FeuAuslDaten> kBlock[] = {
-    &FeuAuslDaten::TempAussen, &FeuAuslDaten::PhiAussen, &FeuAuslDaten::DruckModus,
-    &FeuAuslDaten::Hoehenlage, &FeuAuslDaten::Luftdruck, &FeuAuslDaten::fRsi,
-    &FeuAuslDaten::TempRaum, &FeuAuslDaten::PhiKritBauteil, &FeuAuslDaten::Andauer,
-    &FeuAuslDaten::AnzPers, &FeuAuslDaten::PersLastIdx, &FeuAuslDaten::PersLastText,
-    &FeuAuslDaten::FBFlaecheNE, &FeuAuslDaten::FlaechLastIdx, &FeuAuslDaten::FlaechLastText,
-    &FeuAuslDaten::IndivLast, &FeuAuslDaten::VolNachbar, &FeuAuslDaten::TempNachbar,
-    &FeuAuslDaten::PhiNachbar, &FeuAuslDaten::Rueckwaermezahl, &FeuAuslDaten::Rueckfeuchtezahl,
-    &FeuAuslDaten::TempAbluft, &FeuAuslDaten::PhiAbluft,
+    &FeuAuslDaten::TempAussen,  &FeuAuslDaten::PhiAussen,       &FeuAuslDaten::DruckModus,
+    &FeuAuslDaten::Hoehenlage,  &FeuAuslDaten::Luftdruck,       &FeuAuslDaten::fRsi,
+    &FeuAuslDaten::TempRaum,    &FeuAuslDaten::PhiKritBauteil,  &FeuAuslDaten::Andauer,
+    &FeuAuslDaten::AnzPers,     &FeuAuslDaten::PersLastIdx,     &FeuAuslDaten::PersLastText,
+    &FeuAuslDaten::FBFlaecheNE, &FeuAuslDaten::FlaechLastIdx,   &FeuAuslDaten::FlaechLastText,
+    &FeuAuslDaten::IndivLast,   &FeuAuslDaten::VolNachbar,      &FeuAuslDaten::TempNachbar,
+    &FeuAuslDaten::PhiNachbar,  &FeuAuslDaten::Rueckwaermezahl, &FeuAuslDaten::Rueckfeuchtezahl,
+    &FeuAuslDaten::TempAbluft,  &FeuAuslDaten::PhiAbluft,
 };
 static_assert(std::size(kBlock) == 23);
 

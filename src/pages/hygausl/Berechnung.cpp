@@ -57,8 +57,8 @@ PersonenHinweise Rechnen(RaumDaten& d) {
     const bool ausBilanz = (d.Merker & 1) != 0;
     const double E = Emission(d, &hinweise);
     if (d.PersGesamt != 0) {
-        const double Q = LuftrateBelegung(d.VolRaumluft, E, d.CO2Zu, d.CO2Ausleg, d.CO2Anf, d.BelegZeit,
-                                          &hinweise);
+        const double Q =
+            LuftrateBelegung(d.VolRaumluft, E, d.CO2Zu, d.CO2Ausleg, d.CO2Anf, d.BelegZeit, &hinweise);
         d.VolPers = ausBilanz ? Q : d.PersGesamt * d.PersLuftrateGew;
         d.PersLuftrateErr = Q / d.PersGesamt;
         // The rate actually used; the chosen one stays as typed.

@@ -48,19 +48,17 @@ const std::vector<std::string> kAktivitaet = {
 };
 const std::vector<std::string> kCO2Zu = {"450 normale Außenluft", "600 verkehrsreich"};
 const std::vector<std::string> kCO2Ausleg = {
-    "1000 Pettenkofer", "1500 DIN 1946-2", "2000 >inakzeptabel", "5000 MAK-Wert",
-    "Kat I NWG u. WZ",  "Kat II NWG u. WZ", "Kat III-IV NWG u. WZ",
-    "Kat I SZ",         "Kat II SZ",        "Kat III-IV SZ",
+    "1000 Pettenkofer", "1500 DIN 1946-2",      "2000 >inakzeptabel", "5000 MAK-Wert", "Kat I NWG u. WZ",
+    "Kat II NWG u. WZ", "Kat III-IV NWG u. WZ", "Kat I SZ",           "Kat II SZ",     "Kat III-IV SZ",
 };
 const std::vector<std::string> kCO2Anf = {"450 durchlüftet"};
 const std::vector<std::string> kPersLuftrate = {"Keine", "36.0 Kat I", "25.2 Kat II", "14.4 Kat III",
                                                 "9.0 Kat IV"};
-const std::vector<std::string> kEmissKlasse = {"Sehr schadstoffarm", "Schadstoffarm",
-                                               "Nicht schadstoffarm"};
+const std::vector<std::string> kEmissKlasse = {"Sehr schadstoffarm", "Schadstoffarm", "Nicht schadstoffarm"};
 const std::vector<std::string> kGebLuftrate = {"Keine", "3.60 Kat I", "2.52 Kat II", "1.44 Kat III",
                                                "1.08 Kat IV"};
-const std::vector<std::string> kRauchen = {"Keine", "1.80 Einzelbüro", "1.80 Großraumbüro",
-                                           "12.96 Konferenzraum", "18.00 Restaurant"};
+const std::vector<std::string> kRauchen = {"Keine", "1.80 Einzelbüro", "1.80 Großraumbüro", "12.96 Konferenzraum",
+                                           "18.00 Restaurant"};
 const std::vector<std::string> kAddition = {"lin Linear", "log Logarithmisch", "max  Maximum"};
 
 // Names used when the lists 1016 and 1017 are rebuilt.
@@ -68,15 +66,15 @@ constexpr const char* kKategorie[] = {"I", "II", "III", "IV"};
 constexpr const char* kRaumart[] = {"Einzelbüro", "Großraumbüro", "Konferenzraum", "Restaurant"};
 constexpr int kKatIV = 4;  // no smoking rates for this category
 
-constexpr int kAlterErwachsen = 5;         // ">= 15"
-constexpr int kAlterJahrgang513 = 7;       // "Jahrgangsstufe 5-13"
+constexpr int kAlterErwachsen = 5;    // ">= 15"
+constexpr int kAlterJahrgang513 = 7;  // "Jahrgangsstufe 5-13"
 constexpr int kErsteJahrgangsstufe = 6;
-constexpr int kAktNWG = 4;                 // "CO2 20 l/(h Pers.) NWG u. WZ"
-constexpr int kAktSZ = 5;                  // "CO2 13,6 l/(h Pers.) SZ"
-constexpr int kAktErsteRaumart = 6;        // "Unterrichtsraum" .. "Bewegungsraum"
+constexpr int kAktNWG = 4;           // "CO2 20 l/(h Pers.) NWG u. WZ"
+constexpr int kAktSZ = 5;            // "CO2 13,6 l/(h Pers.) SZ"
+constexpr int kAktErsteRaumart = 6;  // "Unterrichtsraum" .. "Bewegungsraum"
 constexpr int kAktLetzteRaumart = 8;
-constexpr int kKeine = 0;                  // "Keine" in 1020 and 1022
-constexpr int kMaxBelegZeit = 1440;        // min
+constexpr int kKeine = 0;            // "Keine" in 1020 and 1022
+constexpr int kMaxBelegZeit = 1440;  // min
 
 // Design-concentration entries 4..9: difference to the supply air and the
 // activity they stand for.
@@ -152,110 +150,112 @@ DialogTemplate hygausl::Vorlage() {
 
     t.groups = {
         group("Raumbeschreibung",
-               {row("Raumnummer:",
-                    tip(editDef(IDC_RAUMNR), "Nummer des Raumes; erscheint auf allen Seiten und in der Zeile für die "
-                                             "Lüftungszone.")),
-                row("Raumbezeichnung:",
-                    tip(editDef(IDC_RAUMBEZ), "Name des Raumes; erscheint auf allen Seiten und in der Zeile für die "
-                                              "Lüftungszone."))},
-               0),
+              {row("Raumnummer:", tip(editDef(IDC_RAUMNR),
+                                      "Nummer des Raumes; erscheint auf allen Seiten und in der Zeile für die "
+                                      "Lüftungszone.")),
+               row("Raumbezeichnung:", tip(editDef(IDC_RAUMBEZ),
+                                           "Name des Raumes; erscheint auf allen Seiten und in der Zeile für die "
+                                           "Lüftungszone."))},
+              0),
         group("Raumgeometrie",
-               {row("Umschließungsfläche:",
-                    tip(editDef(IDC_UMSCHLFLAECHE, RightAlign),
-                        "Nur für Fensterlüftung benötigt. Für kubische Räume: FBUmfang*Höhe+2*FBFläche. quad = für "
-                        "quadr. FB-Fläche"),
-                    "[m²]"),
-                row("FB-Fläche:",
-                    tip(editDef(IDC_FBFLAECHE, RightAlign),
-                        "Fußbodenfläche des Raumes in m²; ergibt mit der Höhe das Raumvolumen und zählt für "
-                        "Belegungsfläche und Gebäudeluftrate."),
-                    "[m²]"),
-                row("li. Höhe:",
-                    tip(editDef(IDC_HOEHE, RightAlign), "Für schräge Deckenfläche mittl. Höhe = VolRaum_tats./FBFläche"),
-                    "[m]"),
-                row("Möblierung:",
-                    tip(editDef(IDC_MOEBLIERUNG, RightAlign),
-                        "Anteil des Raumvolumens, den Möbel einnehmen, in %, 0 bis 100. Raumluftvolumen = "
-                        "Raumvolumen * (1 - Möblierung/100)."),
-                    "[%]")},
-               0),
-        group("Personenluftrate",
-               {row("Anzahl der Personen:",
-                    tip(editDef(IDC_ANZPERS, RightAlign),
-                        "Anzahl der Personen im Raum." + personenSumme +
-                            " Die nicht gewünschte Angabe auf 0 bzw. \"Keine\" setzen."),
-                    "[-]"),
-                row("Belegungsfläche:",
-                    tip(comboDef(IDC_BELEGFLAECHE, kBelegFlaeche),
-                        "Fußbodenfläche je Person in m²/Pers: Raumart wählen oder Zahl eingeben, \"Keine\" = keine "
-                        "Personen aus der Fläche." + personenSumme),
-                    "[m²/Pers]"),
-                row("Alter der Personen:", tip(dropListDef(IDC_ALTER, kAlter), "Jahrgangsstufe für VDI 6040-2"),
-                    "[Jahre]"),
-                row("Aktivität:",
-                    tip(comboDef(IDC_AKTIVITAET, kAktivitaet), "Alternativ: Eingabe CO2-Produktion in l/(h Pers.)")),
-                controlRow(textDef(IDC_CO2ABGABE, RightAlign)),
-                row("CO2-Konzentration Zuluft:",
-                    tip(comboDef(IDC_CO2ZU, kCO2Zu, Sorted),
-                        "CO2-Konzentration der Zuluft in ppm: Eintrag wählen oder Zahl eingeben."),
-                    "[ppm]"),
-                row("CO2-Auslegungskonzentration:",
-                    tip(comboDef(IDC_CO2AUSLEG, kCO2Ausleg),
-                        "CO2-Konzentration der Raumluft, die am Ende der Belegungszeit erreicht wird, in ppm: "
-                        "Eintrag wählen oder Zahl eingeben. Die Kat-Einträge rechnen Zuluft + Zuschlag nach "
-                        "EN 16798-1 und setzen Alter und Aktivität auf Erwachsene."),
-                    "[ppm]"),
-                row("CO2-Anfangskonzentr. Raumluft:",
-                    tip(comboDef(IDC_CO2ANF, kCO2Anf, Sorted),
-                        "CO2-Konzentration der Raumluft zu Beginn der Belegungszeit in ppm: Eintrag wählen oder Zahl "
-                        "eingeben."),
-                    "[ppm]"),
-                row("Belegungszeit im Raum:",
-                    tip(editDef(IDC_BELEGZEIT), "Dauer der Belegung in Minuten, ganze Zahl von 0 bis 1440 (24 h)."),
-                    "[min]"),
-                row("Personenluftrate errechnet:", resultDef(IDC_PERSLUFTRATEERR), "[m³/(h Pers)]"),
-                gewaehlt,
-                row("Prozentsatz der Unzufriedenen:", resultDef(IDC_PROZUNZUF), "[%]")},
-               0),
+              {row("Umschließungsfläche:",
+                   tip(editDef(IDC_UMSCHLFLAECHE, RightAlign),
+                       "Nur für Fensterlüftung benötigt. Für kubische Räume: FBUmfang*Höhe+2*FBFläche. quad = für "
+                       "quadr. FB-Fläche"),
+                   "[m²]"),
+               row("FB-Fläche:",
+                   tip(editDef(IDC_FBFLAECHE, RightAlign),
+                       "Fußbodenfläche des Raumes in m²; ergibt mit der Höhe das Raumvolumen und zählt für "
+                       "Belegungsfläche und Gebäudeluftrate."),
+                   "[m²]"),
+               row("li. Höhe:",
+                   tip(editDef(IDC_HOEHE, RightAlign),
+                       "Für schräge Deckenfläche mittl. Höhe = VolRaum_tats./FBFläche"),
+                   "[m]"),
+               row("Möblierung:",
+                   tip(editDef(IDC_MOEBLIERUNG, RightAlign),
+                       "Anteil des Raumvolumens, den Möbel einnehmen, in %, 0 bis 100. Raumluftvolumen = "
+                       "Raumvolumen * (1 - Möblierung/100)."),
+                   "[%]")},
+              0),
+        group(
+            "Personenluftrate",
+            {row("Anzahl der Personen:",
+                 tip(editDef(IDC_ANZPERS, RightAlign),
+                     "Anzahl der Personen im Raum." + personenSumme +
+                         " Die nicht gewünschte Angabe auf 0 bzw. \"Keine\" setzen."),
+                 "[-]"),
+             row("Belegungsfläche:",
+                 tip(comboDef(IDC_BELEGFLAECHE, kBelegFlaeche),
+                     "Fußbodenfläche je Person in m²/Pers: Raumart wählen oder Zahl eingeben, \"Keine\" = keine "
+                     "Personen aus der Fläche." +
+                         personenSumme),
+                 "[m²/Pers]"),
+             row("Alter der Personen:", tip(dropListDef(IDC_ALTER, kAlter), "Jahrgangsstufe für VDI 6040-2"),
+                 "[Jahre]"),
+             row("Aktivität:",
+                 tip(comboDef(IDC_AKTIVITAET, kAktivitaet), "Alternativ: Eingabe CO2-Produktion in l/(h Pers.)")),
+             controlRow(textDef(IDC_CO2ABGABE, RightAlign)),
+             row("CO2-Konzentration Zuluft:",
+                 tip(comboDef(IDC_CO2ZU, kCO2Zu, Sorted),
+                     "CO2-Konzentration der Zuluft in ppm: Eintrag wählen oder Zahl eingeben."),
+                 "[ppm]"),
+             row("CO2-Auslegungskonzentration:",
+                 tip(comboDef(IDC_CO2AUSLEG, kCO2Ausleg),
+                     "CO2-Konzentration der Raumluft, die am Ende der Belegungszeit erreicht wird, in ppm: "
+                     "Eintrag wählen oder Zahl eingeben. Die Kat-Einträge rechnen Zuluft + Zuschlag nach "
+                     "EN 16798-1 und setzen Alter und Aktivität auf Erwachsene."),
+                 "[ppm]"),
+             row("CO2-Anfangskonzentr. Raumluft:",
+                 tip(comboDef(IDC_CO2ANF, kCO2Anf, Sorted),
+                     "CO2-Konzentration der Raumluft zu Beginn der Belegungszeit in ppm: Eintrag wählen oder Zahl "
+                     "eingeben."),
+                 "[ppm]"),
+             row("Belegungszeit im Raum:",
+                 tip(editDef(IDC_BELEGZEIT), "Dauer der Belegung in Minuten, ganze Zahl von 0 bis 1440 (24 h)."),
+                 "[min]"),
+             row("Personenluftrate errechnet:", resultDef(IDC_PERSLUFTRATEERR), "[m³/(h Pers)]"), gewaehlt,
+             row("Prozentsatz der Unzufriedenen:", resultDef(IDC_PROZUNZUF), "[%]")},
+            0),
         group("Gebäudeluftrate",
-               {row("Gebäudeemissionen:",
-                    tip(dropListDef(IDC_EMISSKLASSE, kEmissKlasse),
-                        "Schadstoffklasse des Gebäudes nach EN 16798-1; bestimmt die Werte der Gebäudeluftrate."),
-                    "[-]"),
-                row("Gebäudeluftrate:",
-                    tip(comboDef(IDC_GEBLUFTRATE, kGebLuftrate),
-                        "Luftrate für Gebäudeemissionen in m³/(h m²) FB-Fläche: Kategorie nach EN 16798-1 wählen "
-                        "oder Zahl eingeben, \"Keine\" = 0."),
-                    "[m³/(h m²)]"),
-                row("Raucherlaubnis:",
-                    tip(comboDef(IDC_RAUCHEN, kRauchen),
-                        "Zusätzliche Luftrate, wo Rauchen erlaubt ist, in m³/(h m²) FB-Fläche: Raumart wählen oder "
-                        "Zahl eingeben, \"Keine\" = 0. Für Kat IV gibt es keine Werte."),
-                    "[m³/(h m²)]")},
-               1),
+              {row("Gebäudeemissionen:",
+                   tip(dropListDef(IDC_EMISSKLASSE, kEmissKlasse),
+                       "Schadstoffklasse des Gebäudes nach EN 16798-1; bestimmt die Werte der Gebäudeluftrate."),
+                   "[-]"),
+               row("Gebäudeluftrate:",
+                   tip(comboDef(IDC_GEBLUFTRATE, kGebLuftrate),
+                       "Luftrate für Gebäudeemissionen in m³/(h m²) FB-Fläche: Kategorie nach EN 16798-1 wählen "
+                       "oder Zahl eingeben, \"Keine\" = 0."),
+                   "[m³/(h m²)]"),
+               row("Raucherlaubnis:",
+                   tip(comboDef(IDC_RAUCHEN, kRauchen),
+                       "Zusätzliche Luftrate, wo Rauchen erlaubt ist, in m³/(h m²) FB-Fläche: Raumart wählen oder "
+                       "Zahl eingeben, \"Keine\" = 0. Für Kat IV gibt es keine Werte."),
+                   "[m³/(h m²)]")},
+              1),
         group("Ergebnisse",
-               {row("Raumvolumen:", resultDef(IDC_VOLRAUM), "[m³]"),
-                row("Raumluftvolumen:", resultDef(IDC_VOLRAUMLUFT), "[m³]"),
-                row("Anzahl Personen:",
-                    tip(resultDef(IDC_PERSGESAMT), "Anzahl der Personen + FB-Fläche / Belegungsfläche"), "[-]"),
-                row("Volumenstrom für Personen:", resultDef(IDC_VOLPERS), "[m³/h]"),
-                row("Volumenstrom für Gebäude:", resultDef(IDC_VOLGEB), "[m³/h]"),
-                row("Art der Addition:",
-                    tip(comboDef(IDC_ADDITION, kAddition, Sorted),
-                        "Wie die Volumenströme für Personen und Gebäude zusammengefasst werden: Summe (linear), "
-                        "logarithmisch oder der größere (Maximum).")),
-                row("Volumenstrom gesamt:",
-                    tip(resultDef(IDC_VOLGESAMT, Bold),
-                        "Rot bedeutet Unterschreitung nach EN 16798-1 der Mindestluftrate für Personen oder "
-                        "Baustoffemissionen"),
-                    "[m³/h]"),
-                row("Raumluftwechsel n:", resultDef(IDC_LW, RightAlign), "[1/h]"),
-                row("Mindestwert nach EN 16798-1:",
-                    tip(resultDef(IDC_VOLMIN, RightAlign),
-                        "Nach EN 16798-1 Maximum aus Mindestluftrate für Personen oder Baustoffemissionen"),
-                    "[m³/h]"),
-                row("Max/Mittel CO2-Konzentration:", resultDef(IDC_CO2KONZ, RightAlign), "[ppm]")},
-               1),
+              {row("Raumvolumen:", resultDef(IDC_VOLRAUM), "[m³]"),
+               row("Raumluftvolumen:", resultDef(IDC_VOLRAUMLUFT), "[m³]"),
+               row("Anzahl Personen:",
+                   tip(resultDef(IDC_PERSGESAMT), "Anzahl der Personen + FB-Fläche / Belegungsfläche"), "[-]"),
+               row("Volumenstrom für Personen:", resultDef(IDC_VOLPERS), "[m³/h]"),
+               row("Volumenstrom für Gebäude:", resultDef(IDC_VOLGEB), "[m³/h]"),
+               row("Art der Addition:",
+                   tip(comboDef(IDC_ADDITION, kAddition, Sorted),
+                       "Wie die Volumenströme für Personen und Gebäude zusammengefasst werden: Summe (linear), "
+                       "logarithmisch oder der größere (Maximum).")),
+               row("Volumenstrom gesamt:",
+                   tip(resultDef(IDC_VOLGESAMT, Bold),
+                       "Rot bedeutet Unterschreitung nach EN 16798-1 der Mindestluftrate für Personen oder "
+                       "Baustoffemissionen"),
+                   "[m³/h]"),
+               row("Raumluftwechsel n:", resultDef(IDC_LW, RightAlign), "[1/h]"),
+               row("Mindestwert nach EN 16798-1:",
+                   tip(resultDef(IDC_VOLMIN, RightAlign),
+                       "Nach EN 16798-1 Maximum aus Mindestluftrate für Personen oder Baustoffemissionen"),
+                   "[m³/h]"),
+               row("Max/Mittel CO2-Konzentration:", resultDef(IDC_CO2KONZ, RightAlign), "[ppm]")},
+              1),
     };
     t.buttons = {buttonDef(IDC_BERECHNEN, "&Berechnen"), buttonDef(IDC_ALLES_KOPIEREN, "Alles &kopieren"),
                  buttonDef(IDC_N_KOPIEREN, "&n Kopieren"), buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"),
@@ -264,7 +264,8 @@ DialogTemplate hygausl::Vorlage() {
 }
 
 CTabRaum::CTabRaum()
-    : SeiteMit(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_N_KOPIEREN, IDC_ZUR_ZONE}) {
+    : SeiteMit(platform::cachedTemplate(Vorlage),
+               {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_N_KOPIEREN, IDC_ZUR_ZONE}) {
     // What the data exchange strings hold until the first refresh.
     edit(IDC_RAUMNR).setText("RaumNr");
     edit(IDC_RAUMBEZ).setText("RaumBez");
@@ -276,9 +277,7 @@ CTabRaum::CTabRaum()
     AbgabeVerfolgen(IDC_AKTIVITAET, IDC_ALTER, IDC_CO2ABGABE);
 }
 
-void CTabRaum::OnInitDialog() {
-    UpdateDisplay();
-}
+void CTabRaum::OnInitDialog() { UpdateDisplay(); }
 
 void CTabRaum::UpdateDisplay() {
     const RaumDaten& d = Daten;
@@ -340,9 +339,7 @@ void CTabRaum::OnSelChangeGebLuftrate() {
 }
 
 // The record changes only at the next input read.
-void CTabRaum::OnClickedErrechnet() {
-    control(IDC_PERSLUFTRATEGEW).enable(!checkBox(IDC_ERRECHNET).checked());
-}
+void CTabRaum::OnClickedErrechnet() { control(IDC_PERSLUFTRATEGEW).enable(!checkBox(IDC_ERRECHNET).checked()); }
 
 // The total and the air change turn red below the minimum.
 std::optional<Rgb> CTabRaum::textColor(int id) const {
@@ -440,8 +437,7 @@ bool CTabRaum::ReadInputs() {
     d.EmissKlasse = combo(IDC_EMISSKLASSE).curSel();
     if (!readRate(*this, IDC_GEBLUFTRATE, d.KatIdx, d.GebLuftrate, d.GebLuftrateText, "Gebäudeluftrate"))
         return false;
-    if (!readRate(*this, IDC_RAUCHEN, d.RauchIdx, d.RauchLuftrate, d.RauchText, "Raucherlaubnis"))
-        return false;
+    if (!readRate(*this, IDC_RAUCHEN, d.RauchIdx, d.RauchLuftrate, d.RauchText, "Raucherlaubnis")) return false;
     d.AdditionArt = combo(IDC_ADDITION).curSel();
     return true;
 }

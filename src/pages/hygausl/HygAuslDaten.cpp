@@ -15,13 +15,16 @@ constexpr const char* kAdditionLabel[] = {"lin", "log", "max"};
 
 // The block in file order: 28 tokens, inputs and list states only.
 constexpr BlockFeld<RaumDaten> kBlock[] = {
-    &RaumDaten::RaumNr, &RaumDaten::RaumBez, &RaumDaten::UmschlFlaeche, &RaumDaten::FBFlaeche,
-    &RaumDaten::Hoehe, &RaumDaten::Moeblierung, &RaumDaten::AnzPers, &RaumDaten::BelegFlaecheIdx,
-    &RaumDaten::BelegFlaecheText, &RaumDaten::AlterIdx, &RaumDaten::AktIdx, &RaumDaten::AktText,
-    &RaumDaten::CO2ZuIdx, &RaumDaten::CO2ZuText, &RaumDaten::CO2AuslegIdx, &RaumDaten::CO2AuslegText,
-    &RaumDaten::CO2AnfIdx, &RaumDaten::CO2AnfText, &RaumDaten::BelegZeit, &RaumDaten::PersLuftrateIdx,
-    &RaumDaten::PersLuftrateText, &RaumDaten::Merker, &RaumDaten::EmissKlasse, &RaumDaten::KatIdx,
-    &RaumDaten::GebLuftrateText, &RaumDaten::RauchIdx, &RaumDaten::RauchText, &RaumDaten::AdditionArt,
+    &RaumDaten::RaumNr,          &RaumDaten::RaumBez,         &RaumDaten::UmschlFlaeche,
+    &RaumDaten::FBFlaeche,       &RaumDaten::Hoehe,           &RaumDaten::Moeblierung,
+    &RaumDaten::AnzPers,         &RaumDaten::BelegFlaecheIdx, &RaumDaten::BelegFlaecheText,
+    &RaumDaten::AlterIdx,        &RaumDaten::AktIdx,          &RaumDaten::AktText,
+    &RaumDaten::CO2ZuIdx,        &RaumDaten::CO2ZuText,       &RaumDaten::CO2AuslegIdx,
+    &RaumDaten::CO2AuslegText,   &RaumDaten::CO2AnfIdx,       &RaumDaten::CO2AnfText,
+    &RaumDaten::BelegZeit,       &RaumDaten::PersLuftrateIdx, &RaumDaten::PersLuftrateText,
+    &RaumDaten::Merker,          &RaumDaten::EmissKlasse,     &RaumDaten::KatIdx,
+    &RaumDaten::GebLuftrateText, &RaumDaten::RauchIdx,        &RaumDaten::RauchText,
+    &RaumDaten::AdditionArt,
 };
 static_assert(std::size(kBlock) == 28);
 

@@ -93,8 +93,10 @@ SimuAnzeige Rechnen(SimuDaten& d, double V) {
     // negative difference and show as -0.0.
     d.HeizlastGesamt =
         m == 0 ? 0
-               : (Enthalpie(Formel, d.TempRaum, d.FeuchteEnd, p) - Enthalpie(Formel, d.TempZu, d.FeuchteZu, p)) * m / 3.6;
-    d.HeizlastTrocken = m == 0 ? 0 : (Enthalpie(Formel, d.TempRaum, 0, p) - Enthalpie(Formel, d.TempZu, 0, p)) * m / 3.6;
+               : (Enthalpie(Formel, d.TempRaum, d.FeuchteEnd, p) - Enthalpie(Formel, d.TempZu, d.FeuchteZu, p)) *
+                     m / 3.6;
+    d.HeizlastTrocken =
+        m == 0 ? 0 : (Enthalpie(Formel, d.TempRaum, 0, p) - Enthalpie(Formel, d.TempZu, 0, p)) * m / 3.6;
     d.HeizlastFeucht = d.HeizlastGesamt - d.HeizlastTrocken;
     return a;
 }

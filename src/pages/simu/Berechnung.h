@@ -10,8 +10,8 @@ namespace simu {
 // Shown by every calculation but not kept in the record; the copy texts
 // recompute them.
 struct SimuAnzeige {
-    double LW = 0;            // 1/h, air change
-    double PersLuftrate = 0;  // m³/(h Pers.)
+    double LW = 0;              // 1/h, air change
+    double PersLuftrate = 0;    // m³/(h Pers.)
     PersonenHinweise Hinweise;  // of the emission lookup; nothing is shown
 };
 

@@ -55,33 +55,33 @@ DialogTemplate simu::Vorlage() {
                {},
                0};
 
-    Group personen{"Personendaten",
-                   {
-                       row("Anzahl der Personen:",
-                           tip(editDef(IDC_ANZPERS, Zahl), "Anzahl der Personen im Raum während der Belegungszeit."),
-                           "[-]"),
-                       row("Alter der Personen:",
-                           tip(dropListDef(IDC_ALTER, {"< 1", "1 bis 3", "4 bis 6", "7 bis 9", "10 bis 14", ">= 15",
-                                                       "Jahrgangsstufe 1-4", "Jahrgangsstufe 5-13"}),
-                               "Alter der Personen; bestimmt mit der Aktivität die CO2-Abgabe. Jahrgangsstufen nach "
-                               "VDI 6040-2 gelten mit einer Raumart als Aktivität."),
-                           "[Jahre]"),
-                       row("Aktivität:",
-                           tip(comboDef(IDC_AKTIVITAET, {"Ruhe", "Leicht", "Mäßig", "Intensiv",
-                                                         "CO2 20 l/(h Pers.) NWG u. WZ", "CO2 13,6 l/(h Pers.) SZ",
-                                                         "Unterrichtsraum", "Aufenthaltsraum", "Bewegungsraum"}),
-                               "Aktivität der Personen; darunter steht die CO2-Abgabe je Person, die sie mit dem Alter "
-                               "ergibt. Alternativ: Eingabe CO2-Abgabe in l/(h Pers.)."),
-                           "[-]"),
-                       controlRow(textDef(IDC_CO2ABGABE, Zahl)),
-                       row("Belegungszeit im Raum:",
-                           tip(editDef(IDC_BELEGZEIT, Zahl),
-                               "Dauer der Belegung in Minuten, über die gerechnet wird; ganze Zahl von 0 bis 1440 "
-                               "(24 h)."),
-                           "[min]"),
-                   },
-                   {},
-                   0};
+    Group personen{
+        "Personendaten",
+        {
+            row("Anzahl der Personen:",
+                tip(editDef(IDC_ANZPERS, Zahl), "Anzahl der Personen im Raum während der Belegungszeit."), "[-]"),
+            row("Alter der Personen:",
+                tip(dropListDef(IDC_ALTER, {"< 1", "1 bis 3", "4 bis 6", "7 bis 9", "10 bis 14", ">= 15",
+                                            "Jahrgangsstufe 1-4", "Jahrgangsstufe 5-13"}),
+                    "Alter der Personen; bestimmt mit der Aktivität die CO2-Abgabe. Jahrgangsstufen nach "
+                    "VDI 6040-2 gelten mit einer Raumart als Aktivität."),
+                "[Jahre]"),
+            row("Aktivität:",
+                tip(comboDef(IDC_AKTIVITAET,
+                             {"Ruhe", "Leicht", "Mäßig", "Intensiv", "CO2 20 l/(h Pers.) NWG u. WZ",
+                              "CO2 13,6 l/(h Pers.) SZ", "Unterrichtsraum", "Aufenthaltsraum", "Bewegungsraum"}),
+                    "Aktivität der Personen; darunter steht die CO2-Abgabe je Person, die sie mit dem Alter "
+                    "ergibt. Alternativ: Eingabe CO2-Abgabe in l/(h Pers.)."),
+                "[-]"),
+            controlRow(textDef(IDC_CO2ABGABE, Zahl)),
+            row("Belegungszeit im Raum:",
+                tip(editDef(IDC_BELEGZEIT, Zahl),
+                    "Dauer der Belegung in Minuten, über die gerechnet wird; ganze Zahl von 0 bis 1440 "
+                    "(24 h)."),
+                "[min]"),
+        },
+        {},
+        0};
 
     Group co2{"CO2-Daten",
               {
@@ -119,42 +119,44 @@ DialogTemplate simu::Vorlage() {
                     {},
                     0};
 
-    Group zustand{"Zuluftzustand",
-                  {
-                      row("Luftdruck:",
-                          tip(editDef(IDC_LUFTDRUCK, Zahl), "Luftdruck in hPa, auf Meereshöhe etwa 1013; unter 0 gilt 0."),
-                          "[hPa]"),
-                      row("Zulufttemperatur in den Raum:",
-                          tip(editDef(IDC_TEMPZU, Zahl), "Aussenlufttemp. oder aus Wärmerückgewinnung"), "[°C]"),
-                      row("Zuluftfeuchtegehalt in den Raum:",
-                          tip(editDef(IDC_FEUCHTEZU, Zahl), "Aussenluftfeuchtegehalt oder aus Feuchterückgewinnung"),
-                          "[g/kg]"),
-                      row("relative Zuluftfeuchte:", resultDef(IDC_PHIZU, Zahl), "[%]"),
-                  },
-                  {},
-                  1};
+    Group zustand{
+        "Zuluftzustand",
+        {
+            row("Luftdruck:",
+                tip(editDef(IDC_LUFTDRUCK, Zahl), "Luftdruck in hPa, auf Meereshöhe etwa 1013; unter 0 gilt 0."),
+                "[hPa]"),
+            row("Zulufttemperatur in den Raum:",
+                tip(editDef(IDC_TEMPZU, Zahl), "Aussenlufttemp. oder aus Wärmerückgewinnung"), "[°C]"),
+            row("Zuluftfeuchtegehalt in den Raum:",
+                tip(editDef(IDC_FEUCHTEZU, Zahl), "Aussenluftfeuchtegehalt oder aus Feuchterückgewinnung"),
+                "[g/kg]"),
+            row("relative Zuluftfeuchte:", resultDef(IDC_PHIZU, Zahl), "[%]"),
+        },
+        {},
+        1};
 
-    Group parameter{"Raumparameter",
-                    {
-                        row("Faktor Feuchtespeicherung:",
-                            tip(editDef(IDC_FAKTSPEICH, Zahl),
-                                "= 0: Keine, = 1: Nur Raumluft, = 10: Raumluft und alle Bauteile, "
-                                "= 9*(1-A0/ARU)+1 A0 [m² ohne Speicherung] ARU [m² Raumumschl.]"),
-                            "[-]"),
-                        row("Raumlufttemperatur:",
-                            tip(editDef(IDC_TEMPRAUM, Zahl), "Temperatur der Raumluft in °C, -30 bis 60."), "[°C]"),
-                        row("Feuchtelast in Belegungszeit:",
-                            tip(editDef(IDC_FEUCHTELAST, Zahl),
-                                "tägl. Feuchtelast auf BelegZeit = tägl. mittl. Feuchtelast * 1440/BelegZeit"),
-                            "[g/h]"),
-                        row("relative Anfangsluftfeuchte:",
-                            tip(editDef(IDC_PHIANF, Zahl),
-                                "Relative Feuchte der Raumluft zu Beginn der Belegungszeit in %, 0 bis 100."),
-                            "[%]"),
-                        row("absoluter Anfangsfeuchtegehalt:", resultDef(IDC_FEUCHTEANF, Zahl), "[g/kg]"),
-                    },
-                    {},
-                    1};
+    Group parameter{
+        "Raumparameter",
+        {
+            row("Faktor Feuchtespeicherung:",
+                tip(editDef(IDC_FAKTSPEICH, Zahl),
+                    "= 0: Keine, = 1: Nur Raumluft, = 10: Raumluft und alle Bauteile, "
+                    "= 9*(1-A0/ARU)+1 A0 [m² ohne Speicherung] ARU [m² Raumumschl.]"),
+                "[-]"),
+            row("Raumlufttemperatur:",
+                tip(editDef(IDC_TEMPRAUM, Zahl), "Temperatur der Raumluft in °C, -30 bis 60."), "[°C]"),
+            row("Feuchtelast in Belegungszeit:",
+                tip(editDef(IDC_FEUCHTELAST, Zahl),
+                    "tägl. Feuchtelast auf BelegZeit = tägl. mittl. Feuchtelast * 1440/BelegZeit"),
+                "[g/h]"),
+            row("relative Anfangsluftfeuchte:",
+                tip(editDef(IDC_PHIANF, Zahl),
+                    "Relative Feuchte der Raumluft zu Beginn der Belegungszeit in %, 0 bis 100."),
+                "[%]"),
+            row("absoluter Anfangsfeuchtegehalt:", resultDef(IDC_FEUCHTEANF, Zahl), "[g/kg]"),
+        },
+        {},
+        1};
 
     Group feuchte{"Ergebnis Raumluftfeuchte/Lüftungsheizlast",
                   {
@@ -178,17 +180,18 @@ DialogTemplate simu::Vorlage() {
         // Alt+V is "&VolZu kopieren" here.
         buttonDef(IDC_VERLAUF, "Ver&lauf"),
     };
-    t.tabOrder = {IDC_ANZPERS,  IDC_ALTER,     IDC_AKTIVITAET, IDC_BELEGZEIT,     IDC_LUFTDRUCK,
-                  IDC_TEMPZU,   IDC_FEUCHTEZU, IDC_FAKTSPEICH, IDC_TEMPRAUM,      IDC_FEUCHTELAST,
-                  IDC_PHIANF,   IDC_CO2ZU,     IDC_CO2ANF,     IDC_VOLZU,         IDC_VON_HYGAUSL, IDC_BERECHNEN,
-                  IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE, IDC_VERLAUF};
+    t.tabOrder = {IDC_ANZPERS,   IDC_ALTER,          IDC_AKTIVITAET,     IDC_BELEGZEIT, IDC_LUFTDRUCK,
+                  IDC_TEMPZU,    IDC_FEUCHTEZU,      IDC_FAKTSPEICH,     IDC_TEMPRAUM,  IDC_FEUCHTELAST,
+                  IDC_PHIANF,    IDC_CO2ZU,          IDC_CO2ANF,         IDC_VOLZU,     IDC_VON_HYGAUSL,
+                  IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE,  IDC_VERLAUF};
     return t;
 }
 
 CTabSimu::CTabSimu()
     : SeiteMit(cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE}) {
-    RaumAnbinden(Daten.Raum, RaumAb::Berechnung,
-                 {{IDC_RAUMNR, RaumWert::Nr}, {IDC_RAUMBEZ, RaumWert::Bez}, {IDC_VOLRAUMLUFT, RaumWert::VolRaumluft}});
+    RaumAnbinden(
+        Daten.Raum, RaumAb::Berechnung,
+        {{IDC_RAUMNR, RaumWert::Nr}, {IDC_RAUMBEZ, RaumWert::Bez}, {IDC_VOLRAUMLUFT, RaumWert::VolRaumluft}});
     VerlaufAnbieten(IDC_VERLAUF, "Simu");
     AbgabeVerfolgen(IDC_AKTIVITAET, IDC_ALTER, IDC_CO2ABGABE);
     onClicked(IDC_VON_HYGAUSL, &CTabSimu::OnVonHygAusl);
@@ -210,9 +213,7 @@ void CTabSimu::OnVonHygAusl() {
     edit(IDC_VOLZU).setText(formatFixed(r->VolGesamt, 1));
 }
 
-void CTabSimu::OnInitDialog() {
-    UpdateDisplay();
-}
+void CTabSimu::OnInitDialog() { UpdateDisplay(); }
 
 void CTabSimu::UpdateDisplay() {
     combo(IDC_ALTER).setCurSel(Daten.AlterIdx);

@@ -66,7 +66,6 @@ inline constexpr int IDC_ZUR_ZONE = 1094;
 inline constexpr int IDC_VERLAUF = 1180;
 inline constexpr int IDC_VON_HYGAUSL = 1172;
 
-
 // Dialog 106 as data.
 platform::DialogTemplate Vorlage();
 

@@ -12,14 +12,13 @@ namespace {
 
 // The block in file order.
 constexpr BlockFeld<SimuDaten> kBlock[] = {
-    &SimuDaten::AnzPers, &SimuDaten::AlterIdx, &SimuDaten::AktIdx, &SimuDaten::AktText,
-    &SimuDaten::BelegZeit, &SimuDaten::CO2ZuIdx, &SimuDaten::CO2ZuText, &SimuDaten::CO2AnfIdx,
-    &SimuDaten::CO2AnfText, &SimuDaten::VolZu, &SimuDaten::Luftdruck, &SimuDaten::TempZu,
-    &SimuDaten::FeuchteZu, &SimuDaten::FaktSpeich, &SimuDaten::TempRaum, &SimuDaten::FeuchteLast,
+    &SimuDaten::AnzPers,    &SimuDaten::AlterIdx,   &SimuDaten::AktIdx,    &SimuDaten::AktText,
+    &SimuDaten::BelegZeit,  &SimuDaten::CO2ZuIdx,   &SimuDaten::CO2ZuText, &SimuDaten::CO2AnfIdx,
+    &SimuDaten::CO2AnfText, &SimuDaten::VolZu,      &SimuDaten::Luftdruck, &SimuDaten::TempZu,
+    &SimuDaten::FeuchteZu,  &SimuDaten::FaktSpeich, &SimuDaten::TempRaum,  &SimuDaten::FeuchteLast,
     &SimuDaten::PhiAnf,
 };
 static_assert(std::size(kBlock) == 17);
-
 
 double quotientOrZero(double a, double b) { return b == 0 ? 0 : a / b; }
 

@@ -14,10 +14,10 @@ struct SimuDaten {
 
     // inputs
     double AnzPers = 2.0;
-    double AktWert = 0;  // l/(h Pers.), number of the activity field
-    double CO2Zu = 0;    // ppm
-    double CO2Anf = 0;   // ppm
-    double VolZu = 60.0;  // m³/h, installed supply-air flow
+    double AktWert = 0;    // l/(h Pers.), number of the activity field
+    double CO2Zu = 0;      // ppm
+    double CO2Anf = 0;     // ppm
+    double VolZu = 60.0;   // m³/h, installed supply-air flow
     int BelegZeit = 1440;  // min
     int AlterIdx = 5;
     int AktIdx = 1;  // -1: typed
@@ -26,22 +26,22 @@ struct SimuDaten {
     std::string AktText;
     std::string CO2ZuText = "450 normal";
     std::string CO2AnfText = "450 normal";
-    double Luftdruck = 1013.0;  // hPa
-    double TempZu = -5.0;       // °C
-    double PhiZu = 0;           // %, result
-    double FeuchteZu = 2.0;     // g/kg
-    double FaktSpeich = 10.0;   // 0 none, 1 room air, 10 room air and building parts
-    double TempRaum = 20.0;     // °C
+    double Luftdruck = 1013.0;   // hPa
+    double TempZu = -5.0;        // °C
+    double PhiZu = 0;            // %, result
+    double FeuchteZu = 2.0;      // g/kg
+    double FaktSpeich = 10.0;    // 0 none, 1 room air, 10 room air and building parts
+    double TempRaum = 20.0;      // °C
     double FeuchteLast = 100.0;  // g/h
     double PhiAnf = 50.0;        // %
 
     // results
-    double FeuchteAnf = 0;  // g/kg
-    double CO2End = 0;      // ppm
-    double CO2Mittel = 0;   // ppm
-    double ProzUnzuf = 0;   // %
-    double PhiEnd = 0;      // %
-    double FeuchteEnd = 0;  // g/kg
+    double FeuchteAnf = 0;       // g/kg
+    double CO2End = 0;           // ppm
+    double CO2Mittel = 0;        // ppm
+    double ProzUnzuf = 0;        // %
+    double PhiEnd = 0;           // %
+    double FeuchteEnd = 0;       // g/kg
     double HeizlastTrocken = 0;  // W
     double HeizlastFeucht = 0;   // W
     double HeizlastGesamt = 0;   // W

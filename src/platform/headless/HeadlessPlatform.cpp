@@ -7,16 +7,13 @@
 
 namespace platform {
 
-HeadlessPlatform::HeadlessPlatform(std::string modulePath) : modulePath_(std::move(modulePath)) {
-    install(this);
-}
+HeadlessPlatform::HeadlessPlatform(std::string modulePath) : modulePath_(std::move(modulePath)) { install(this); }
 
 HeadlessPlatform::~HeadlessPlatform() {
     if (installed() && &current() == this) install(nullptr);
 }
 
-Answer HeadlessPlatform::messageBox(const std::string& text, const std::string& caption, Icon,
-                                    Buttons buttons) {
+Answer HeadlessPlatform::messageBox(const std::string& text, const std::string& caption, Icon, Buttons buttons) {
     std::string line = text;
     for (char& c : line)
         if (c == '\n' || c == '\r') c = ' ';

@@ -21,8 +21,7 @@ public:
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
     // Writes "caption: text" with line breaks as blanks.
-    Answer messageBox(const std::string& text, const std::string& caption, Icon icon,
-                      Buttons buttons) override;
+    Answer messageBox(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) override;
     bool setClipboardText(const std::string& text) override;
     std::optional<std::string> openFileDialog(const std::string& filter) override;
     std::optional<std::string> saveFileDialog(const std::string& filter) override;

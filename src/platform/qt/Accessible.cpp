@@ -1,8 +1,8 @@
 #include "platform/qt/Accessible.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -57,10 +57,8 @@ public:
             case QAccessible::Name:
                 // Without a name of its own it says its text, as any label.
                 return l->accessibleName().isEmpty() ? l->text() : l->accessibleName();
-            case QAccessible::Value:
-                return l->text();
-            default:
-                return QAccessibleWidget::text(t);
+            case QAccessible::Value: return l->text();
+            default: return QAccessibleWidget::text(t);
         }
     }
 };
@@ -89,12 +87,9 @@ public:
     QString text(QAccessible::Text t) const override {
         const QString value = combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
         switch (t) {
-            case QAccessible::Name:
-                return combo()->accessibleName().isEmpty() ? value : combo()->accessibleName();
-            case QAccessible::Value:
-                return value;
-            default:
-                return QAccessibleWidget::text(t);
+            case QAccessible::Name: return combo()->accessibleName().isEmpty() ? value : combo()->accessibleName();
+            case QAccessible::Value: return value;
+            default: return QAccessibleWidget::text(t);
         }
     }
     QAccessible::State state() const override {

@@ -59,7 +59,8 @@ struct DialogView::Kinds {
 
     // ---- Combo and DropList ----
 
-    static void createCombo(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s, QWidget* parent) {
+    static void createCombo(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s,
+                            QWidget* parent) {
         auto* c = new FieldCombo(parent);
         c->setMaxVisibleItems(30);
         // The width follows the entries (see fitComboWidth), not Qt's own rule.
@@ -134,14 +135,17 @@ struct DialogView::Kinds {
         QStyleOptionComboBox opt;
         opt.initFrom(c);
         opt.editable = c->isEditable();
-        const int frame = c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(0, fm.height()), c).width();
-        static_cast<FieldCombo*>(c)->setWidths(std::max(b.fieldWidth, std::min(text, limit) + frame), text + frame);
+        const int frame =
+            c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(0, fm.height()), c).width();
+        static_cast<FieldCombo*>(c)->setWidths(std::max(b.fieldWidth, std::min(text, limit) + frame),
+                                               text + frame);
     }
 
     // ---- ListBox ----
 
     // A list of rows; with columns, each under its header.
-    static void createListBox(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s, QWidget* parent) {
+    static void createListBox(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s,
+                              QWidget* parent) {
         auto* l = new QTreeWidget(parent);
         l->setRootIsDecorated(false);
         l->setUniformRowHeights(true);
@@ -188,7 +192,8 @@ struct DialogView::Kinds {
                 // The last column takes what is left, tabs included.
                 QString cell = c + 1 == n ? parts.mid(c).join(QLatin1Char(' ')) : parts[c];
                 item->setText(c, cell.trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-                if (static_cast<std::size_t>(c) < columns.size() && columns[static_cast<std::size_t>(c)].rightAlign)
+                if (static_cast<std::size_t>(c) < columns.size() &&
+                    columns[static_cast<std::size_t>(c)].rightAlign)
                     item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
             }
             items << item;
@@ -228,7 +233,8 @@ struct DialogView::Kinds {
 
     // ---- Static ----
 
-    static void createStatic(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s, QWidget* parent) {
+    static void createStatic(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s,
+                             QWidget* parent) {
         QLabel* l = s.fieldLook ? new FieldLabel(parent) : new ValueLabel(parent);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment((s.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -265,7 +271,8 @@ struct DialogView::Kinds {
 
     // ---- CheckBox ----
 
-    static void createCheckBox(DialogView& view, Binding& b, const ControlSpec& def, const Shape&, QWidget* parent) {
+    static void createCheckBox(DialogView& view, Binding& b, const ControlSpec& def, const Shape&,
+                               QWidget* parent) {
         auto* c = new QCheckBox(q(def.caption), parent);
         const int id = b.id;
         connect(c, &QCheckBox::clicked, &view, [&view, id] { view.clicked(id); });
@@ -273,7 +280,9 @@ struct DialogView::Kinds {
         b.widget = c;
     }
 
-    static void showCheckBox(DialogView& view, Binding& b) { b.check->setChecked(view.dlg_.checkBox(b.id).checked()); }
+    static void showCheckBox(DialogView& view, Binding& b) {
+        b.check->setChecked(view.dlg_.checkBox(b.id).checked());
+    }
 
     // ---- Radio: the group's buttons side by side in one box ----
 
@@ -346,7 +355,8 @@ struct DialogView::Kinds {
                 connect(a, &QAction::triggered, &view, [&view, id] { view.clicked(id); });
                 menu->addSeparator();
             } else {
-                connect(a, &QAction::triggered, &view, [&view, id, i] { view.menuChosen(id, static_cast<int>(i)); });
+                connect(a, &QAction::triggered, &view,
+                        [&view, id, i] { view.menuChosen(id, static_cast<int>(i)); });
             }
         }
         b.button->setMenu(menu);
@@ -434,7 +444,8 @@ const DialogView::Kind& DialogView::kindOf(ControlKind kind) {
     static constexpr Kind edit{.create = Kinds::createEdit, .show = Kinds::showEdit};
     static constexpr Kind combo{.create = Kinds::createCombo, .show = Kinds::showCombo};
     static constexpr Kind listBox{.create = Kinds::createListBox, .show = Kinds::showListBox};
-    static constexpr Kind staticText{.create = Kinds::createStatic, .show = Kinds::showStatic, .takesFocus = false};
+    static constexpr Kind staticText{
+        .create = Kinds::createStatic, .show = Kinds::showStatic, .takesFocus = false};
     static constexpr Kind checkBox{.create = Kinds::createCheckBox, .show = Kinds::showCheckBox};
     static constexpr Kind radio{.create = Kinds::createRadio, .show = Kinds::showRadio};
     static constexpr Kind button{.create = Kinds::createButton, .show = Kinds::showButton};

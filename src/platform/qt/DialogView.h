@@ -122,16 +122,16 @@ private:
     Dialog& dlg_;
     Role role_;
     std::map<int, std::unique_ptr<Binding>> bindings_;
-    std::map<int, QWidget*> optionWidgets_;  // radio button id -> its button
-    std::map<QWidget*, QObject*> textLayers_;  // who draws the labels and units standing in a widget
+    std::map<int, QWidget*> optionWidgets_;               // radio button id -> its button
+    std::map<QWidget*, QObject*> textLayers_;             // who draws the labels and units standing in a widget
     std::vector<std::vector<QGridLayout*>> columnGrids_;  // the grids of the groups, by page column
-    QWidget* buttonBar_ = nullptr;           // a window's bottom row
-    QWidget* barLeft_ = nullptr;             // its texts and the status line
+    QWidget* buttonBar_ = nullptr;                        // a window's bottom row
+    QWidget* barLeft_ = nullptr;                          // its texts and the status line
     std::vector<QWidget*> barButtons_, barExtras_;
     int buttonRowLines_ = 1;
     QLabel* status_ = nullptr;
     QTimer* statusTimer_ = nullptr;
-    int syncing_ = 0;                        // > 0 while the view follows the dialog
+    int syncing_ = 0;  // > 0 while the view follows the dialog
     int fieldHeight_ = 0;
     int fieldWidth_ = 0;
 };

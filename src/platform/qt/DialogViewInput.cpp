@@ -55,14 +55,9 @@ void DialogView::menuChosen(int id, int index) {
 bool passDialogKey(Dialog& dlg, QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            dlg.userKey(Key::Enter);
-            break;
-        case Qt::Key_Escape:
-            dlg.userKey(Key::Escape);
-            break;
-        default:
-            return false;
+        case Qt::Key_Enter: dlg.userKey(Key::Enter); break;
+        case Qt::Key_Escape: dlg.userKey(Key::Escape); break;
+        default: return false;
     }
     e->accept();
     return true;

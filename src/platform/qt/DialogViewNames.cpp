@@ -44,8 +44,8 @@ std::string joined(std::string a, const std::string& b) {
 // alone above the row, else the group's title, names a control without a label.
 void DialogView::nameRow(const Row& row, const Row* above, const std::string& groupTitle) {
     const auto& cells = row.cells;
-    const bool headingAbove = above && std::none_of(above->cells.begin(), above->cells.end(),
-                                                    [](const Cell& c) { return c.isControl; });
+    const bool headingAbove =
+        above && std::none_of(above->cells.begin(), above->cells.end(), [](const Cell& c) { return c.isControl; });
     const std::string heading = headingAbove ? textsOf(above->cells, 0, above->cells.size()) : std::string();
     std::string fallback = heading;
     if (fallback.empty()) fallback = groupTitle;

@@ -36,8 +36,8 @@ QSize withFrame(const QSize& s, const QMargins& m) {
 
 DialogWindow::DialogWindow(Dialog& dlg, QWidget* parent) : QDialog(parent), dlg_(dlg) {
     if (!parent) {
-        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                       Qt::WindowCloseButtonHint);
     }
     setWindowTitle(QString::fromStdString(dlg.title()));
     setSizeGripEnabled(false);
@@ -68,8 +68,9 @@ QMargins DialogWindow::frameEstimate() const {
     return {border, border + style()->pixelMetric(QStyle::PM_TitleBarHeight), border, border};
 }
 
-QRect DialogWindow::chooseFrame(const QSize& want, const QMargins& frame, const QPoint& centre, const QRect& bounds,
-                                const std::optional<QRect>& remembered, const QList<QRect>& screens) {
+QRect DialogWindow::chooseFrame(const QSize& want, const QMargins& frame, const QPoint& centre,
+                                const QRect& bounds, const std::optional<QRect>& remembered,
+                                const QList<QRect>& screens) {
     if (remembered && remembered->isValid()) {
         // The title bar, or its first part, must be on the screen to be grabbed.
         const QRect titleBar(remembered->topLeft(), QSize(remembered->width(), std::max(frame.top(), 16)));
@@ -133,7 +134,8 @@ bool DialogWindow::event(QEvent* e) {
         const QSize target = size().expandedTo(sizeHint().boundedTo(bounds_.size().shrunkBy(frame)));
         // Still centred on its screen.
         if (target != size())
-            setGeometry(chooseFrame(target, frame, bounds_.center(), bounds_, std::nullopt, {}).marginsRemoved(frame));
+            setGeometry(
+                chooseFrame(target, frame, bounds_.center(), bounds_, std::nullopt, {}).marginsRemoved(frame));
     }
     return done;
 }

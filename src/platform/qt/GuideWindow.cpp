@@ -3,8 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QGuiApplication>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QScreen>
@@ -33,8 +33,8 @@ protected:
         QVariant data = QTextBrowser::loadResource(type, name);
         const auto width = widths.find(name.fileName());
         if (type != QTextDocument::ImageResource || width == widths.end()) return data;
-        QImage image = data.userType() == QMetaType::QImage ? data.value<QImage>()
-                                                            : QImage::fromData(data.toByteArray());
+        QImage image =
+            data.userType() == QMetaType::QImage ? data.value<QImage>() : QImage::fromData(data.toByteArray());
         if (image.isNull()) return data;
         const qreal dpr = devicePixelRatioF();
         image = image.scaledToWidth(qRound(width.value() * dpr), Qt::SmoothTransformation);
@@ -111,7 +111,8 @@ void GuideWindow::fillContents() {
     for (QTextBlock b = browser_->document()->begin(); b.isValid(); b = b.next()) {
         const int level = b.blockFormat().headingLevel();
         if (level <= 0 || b.text().trimmed().isEmpty()) continue;
-        QTreeWidgetItem* item = level >= 3 && chapter ? new QTreeWidgetItem(chapter) : new QTreeWidgetItem(contents_);
+        QTreeWidgetItem* item =
+            level >= 3 && chapter ? new QTreeWidgetItem(chapter) : new QTreeWidgetItem(contents_);
         if (level < 3) chapter = item;
         item->setText(0, b.text().simplified());
         item->setData(0, kPosition, b.position());

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,7 +76,7 @@ QWidget* QtPlatform::activeWindow() const {
 }
 
 std::unique_ptr<QMessageBox> QtPlatform::createMessageBox(const std::string& text, const std::string& caption,
-                                                        Icon icon, Buttons buttons, QWidget* parent) {
+                                                          Icon icon, Buttons buttons, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(q(caption));
     // Plain text: "<Speichern>" is a word here, not a tag.
@@ -108,8 +108,7 @@ Answer QtPlatform::answerOf(const QMessageBox& box, Buttons buttons) {
     return Answer::Cancel;
 }
 
-Answer QtPlatform::messageBox(const std::string& text, const std::string& caption, Icon icon,
-                              Buttons buttons) {
+Answer QtPlatform::messageBox(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) {
     // A box during start-up stands over the window as it will look.
     if (!windows_.empty()) windows_.back()->fitAndCentre();
     auto box = createMessageBox(text, caption, icon, buttons, activeWindow());
@@ -176,7 +175,7 @@ QString QtPlatform::saveDialogFolder(const QString& programFolder, const QString
 }
 
 QString QtPlatform::fileDialogStart(const QString& start, bool forSaving, const QString& programFolder,
-                                   const QString& documents, const QString& home) {
+                                    const QString& documents, const QString& home) {
     if (start.isEmpty()) return saveDialogFolder(programFolder, documents, home);
     const QFileInfo info(start);
     const bool isFolder = info.isDir();
@@ -198,9 +197,9 @@ std::optional<std::string> QtPlatform::saveFileDialog(const std::string& filter)
         if (path.isEmpty()) return std::nullopt;
         // A name without the filter's extension is written with it; the
         // question before overwriting is about that file, not the typed name.
-        if (!extensions.empty() &&
-            std::none_of(extensions.begin(), extensions.end(),
-                         [&](const QString& ext) { return path.contains(ext, Qt::CaseSensitive); }))
+        if (!extensions.empty() && std::none_of(extensions.begin(), extensions.end(), [&](const QString& ext) {
+                return path.contains(ext, Qt::CaseSensitive);
+            }))
             path += extensions.front();
         if (!QFileInfo::exists(path)) return path.toStdString();
 

@@ -31,8 +31,7 @@ public:
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    Answer messageBox(const std::string& text, const std::string& caption, Icon icon,
-                      Buttons buttons) override;
+    Answer messageBox(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) override;
     bool setClipboardText(const std::string& text) override;
     std::optional<std::string> openFileDialog(const std::string& filter) override;
     std::optional<std::string> saveFileDialog(const std::string& filter) override;

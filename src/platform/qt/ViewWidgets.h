@@ -12,8 +12,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStyle>
 #include <QString>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
@@ -119,7 +119,8 @@ protected:
                                              QPalette::WindowText));
             for (const TextItem* item : items_)
                 if (item->geometry().intersects(dirty))
-                    p.drawText(item->geometry(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item->text());
+                    p.drawText(item->geometry(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                               item->text());
         }
         return QObject::eventFilter(watched, e);
     }

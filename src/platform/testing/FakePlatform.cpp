@@ -12,8 +12,7 @@ FakePlatform::~FakePlatform() {
     if (installed() && &current() == this) install(nullptr);
 }
 
-Answer FakePlatform::messageBox(const std::string& text, const std::string& caption, Icon icon,
-                                Buttons buttons) {
+Answer FakePlatform::messageBox(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) {
     boxes.push_back({text, caption, icon, buttons});
     if (onBox) onBox(boxes.back());
     if (buttons == Buttons::Ok) return Answer::Ok;

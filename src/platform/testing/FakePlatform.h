@@ -31,11 +31,10 @@ struct RecordedChart {
 
 class FakePlatform : public Platform {
 public:
-    FakePlatform();  // installs itself
+    FakePlatform();            // installs itself
     ~FakePlatform() override;  // uninstalls itself
 
-    Answer messageBox(const std::string& text, const std::string& caption, Icon icon,
-                      Buttons buttons) override;
+    Answer messageBox(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) override;
     bool setClipboardText(const std::string& text) override;
     std::optional<std::string> openFileDialog(const std::string& filter) override;
     std::optional<std::string> saveFileDialog(const std::string& filter) override;
@@ -53,22 +52,22 @@ public:
 
     // ---- what happened ----
     std::vector<RecordedBox> boxes;
-    std::vector<std::string> clipboardTexts;  // every text handed to the clipboard
-    std::optional<std::string> clipboard;     // current clipboard content
-    std::vector<std::string> opened;          // shellOpen paths
-    int guidesShown = 0;                      // showGuide calls
-    std::vector<std::string> fileFilters;     // filters of the file dialogs shown
-    std::vector<std::string> fileStarts;      // where each of them started
-    std::string dialogStart;                  // as set by setFileDialogStart
-    std::vector<RecordedChart> charts;        // every chart shown or redrawn, in order
-    std::vector<std::string> openCharts;      // keys of the open chart windows; erase one to close it
-    std::vector<std::string> statusTexts;     // every text of the status line
+    std::vector<std::string> clipboardTexts;      // every text handed to the clipboard
+    std::optional<std::string> clipboard;         // current clipboard content
+    std::vector<std::string> opened;              // shellOpen paths
+    int guidesShown = 0;                          // showGuide calls
+    std::vector<std::string> fileFilters;         // filters of the file dialogs shown
+    std::vector<std::string> fileStarts;          // where each of them started
+    std::string dialogStart;                      // as set by setFileDialogStart
+    std::vector<RecordedChart> charts;            // every chart shown or redrawn, in order
+    std::vector<std::string> openCharts;          // keys of the open chart windows; erase one to close it
+    std::vector<std::string> statusTexts;         // every text of the status line
     std::map<std::string, std::string> settings;  // kept across clear()
 
     // ---- the script ----
-    std::deque<Answer> answers;                     // for YesNoCancel boxes; default Cancel
-    std::deque<std::optional<std::string>> files;   // file dialogs; empty: cancelled
-    bool clipboardBusy = false;                     // another program holds the clipboard
+    std::deque<Answer> answers;                    // for YesNoCancel boxes; default Cancel
+    std::deque<std::optional<std::string>> files;  // file dialogs; empty: cancelled
+    bool clipboardBusy = false;                    // another program holds the clipboard
     bool shellOpenResult = true;
     bool showGuideResult = true;
     std::string exePath = "/opt/kavero/Kavero";

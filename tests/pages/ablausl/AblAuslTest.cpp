@@ -1,8 +1,8 @@
 // The AblAusl page driven as a user drives it: controls, buttons, clipboard.
 
-#include "support/Felder.h"
 #include "pages/ablausl/Berechnung.h"
 #include "pages/ablausl/CTabWetRoom.h"
+#include "support/Felder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ struct Eingabe {
     bool fensterlos = false;
     bool haube = false;
     int haupt = -1, nassEN = -1, kat = -1, nassRL = -1, betr = -1, san = -1;
-    const char* rate = nullptr;   // typed into 1168 while "Kein Sanitärraum" is chosen
-    bool ohneKategorie = false;   // KatIdx -1, as an edited project file brings it
+    const char* rate = nullptr;  // typed into 1168 while "Kein Sanitärraum" is chosen
+    bool ohneKategorie = false;  // KatIdx -1, as an edited project file brings it
 };
 
 void eingeben(CTabWetRoom& p, const Eingabe& e) {
@@ -80,7 +80,11 @@ const Fall kFaelle[] = {
     {"fensterlose Toilette, Betriebsfall B", {.fensterlos = true, .nassRL = 3, .betr = 1}, "30.0", "100", "0.60"},
     {"Waschraum, Rate 7", {.nichtWohn = true, .san = 3, .rate = "7"}, "137.5", "22", "2.75"},
     {"Waschraum, Rate 0", {.nichtWohn = true, .san = 3, .rate = "0"}, "137.5", "22", "2.75"},
-    {"Kein Sanitärraum, Rate 3 mit Komma und Einheit", {.nichtWohn = true, .rate = "3,0 1/h"}, "150.0", "20", "3.00"},
+    {"Kein Sanitärraum, Rate 3 mit Komma und Einheit",
+     {.nichtWohn = true, .rate = "3,0 1/h"},
+     "150.0",
+     "20",
+     "3.00"},
     {"Kein Sanitärraum, Rate 0", {.nichtWohn = true, .rate = "0"}, "0.0", "0", "0.00"},
     {"Kein Sanitärraum, negative Rate", {.nichtWohn = true, .rate = "-2"}, "-100.0", "-30", "-2.00"},
 };
@@ -158,13 +162,17 @@ TEST_F(AblAusl, CopyAll) {
         Eingabe ein;
         const char* zeile;
     } const faelle[] = {
-        {"Küche, 3 Haupträume, Kat II", {.haupt = 2, .nassEN = 0, .kat = 1},
+        {"Küche, 3 Haupträume, Kat II",
+         {.haupt = 2, .nassEN = 0, .kat = 1},
          "01-12\tSekreteriat\t50.000\t12.500\tNein\t3\tKüche\tII\tNein\t\t\t\t\t108.000\t27.778\t2.160"},
-        {"fensterloses Bad, Betriebsfall B", {.fensterlos = true, .nassRL = 2, .betr = 1},
+        {"fensterloses Bad, Betriebsfall B",
+         {.fensterlos = true, .nassRL = 2, .betr = 1},
          "01-12\tSekreteriat\t50.000\t12.500\tJa\t\t\t\t\tBad\tJa\t\t\t60.000\t50.000\t1.200"},
-        {"Kein Sanitärraum, Rate 2", {.nichtWohn = true, .rate = "2"},
+        {"Kein Sanitärraum, Rate 2",
+         {.nichtWohn = true, .rate = "2"},
          "01-12\tSekreteriat\t50.000\t12.500\t\t\t\t\t\t\t\tKeiner\t2.000\t100.000\t30.000\t2.000"},
-        {"Waschraum", {.nichtWohn = true, .san = 3, .rate = "2"},
+        {"Waschraum",
+         {.nichtWohn = true, .san = 3, .rate = "2"},
          "01-12\tSekreteriat\t50.000\t12.500\t\t\t\t\t\t\t\tWaschraum\t\t137.500\t21.818\t2.750"},
     };
     for (const auto& f : faelle) {
@@ -325,12 +333,12 @@ TEST_F(AblAusl, Template) {
                          "Bauaufsichtliche Richtlinie über die Lüftung fensterloser Küchen, Bäder und "
                          "Toilettenräume in Wohnungen",
                          "Nichtwohngebäude", "Ergebnisse"}));
-    EXPECT_EQ(t.tabOrder, (std::vector<int>{1165, 1166, 1158, 1160, 1154, 1157, 1156, 1164, 1161, 1167,
-                                            1168, 1024, 1169, 1045, 1093}));
+    EXPECT_EQ(t.tabOrder, (std::vector<int>{1165, 1166, 1158, 1160, 1154, 1157, 1156, 1164, 1161, 1167, 1168, 1024,
+                                            1169, 1045, 1093}));
     std::vector<std::string> knoepfe;
     for (const auto& b : t.buttons) knoepfe.push_back(b.caption);
-    EXPECT_EQ(knoepfe, (std::vector<std::string>{"&Berechnen", "Alles &kopieren", "VolAusl kopieren",
-                                                 "Zur Lüftungszone"}));
+    EXPECT_EQ(knoepfe,
+              (std::vector<std::string>{"&Berechnen", "Alles &kopieren", "VolAusl kopieren", "Zur Lüftungszone"}));
 
     using E = std::vector<std::string>;
     EXPECT_EQ(page.combo(IDC_HAUPTRAEUME).entries(), (E{"1", "2", "3", "4", "5 und mehr"}));
@@ -428,8 +436,8 @@ TEST_F(AblAusl, BuildingKind) {
     EXPECT_EQ(page.Daten.GebArt, 0);  // the record follows at the next read
     EXPECT_TRUE(aktiv(IDC_SANRAUM));
     EXPECT_FALSE(aktiv(IDC_LWRATE));  // record: "Toilette"
-    for (int id : {IDC_FENSTERLOS, IDC_HAUPTRAEUME, IDC_NASSART_EN, IDC_KATEGORIE, IDC_DUNSTABZUG,
-                   IDC_NASSART_RL, IDC_BETRIEBSFALL})
+    for (int id : {IDC_FENSTERLOS, IDC_HAUPTRAEUME, IDC_NASSART_EN, IDC_KATEGORIE, IDC_DUNSTABZUG, IDC_NASSART_RL,
+                   IDC_BETRIEBSFALL})
         EXPECT_FALSE(aktiv(id)) << id;
 
     page.userSelect(IDC_SANRAUM, 0);

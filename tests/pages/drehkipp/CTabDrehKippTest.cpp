@@ -29,9 +29,9 @@ constexpr int kMitTemperatur[] = {IDC_TEMPENDE, IDC_VOLFE,       IDC_LWMITTEL,  
 
 TEST_F(DrehKippSeite, FreshPageShowsDefaults) {
     const std::pair<int, const char*> expected[] = {
-        {IDC_TEMPAUSSEN, "13.0"}, {IDC_TEMPRAUM, "20.0"}, {IDC_WINDGESCHW, "1.5"},   {IDC_HOEHELZ, "15.00"},
-        {IDC_OEFFBREITE, "1.10"}, {IDC_OEFFHOEHE, "1.20"}, {IDC_OEFFWEITE, "15"},    {IDC_FENSTERANZ, "1"},
-        {IDC_LUEFTDAUER, "5"},    {IDC_ANZPERS, "2"},      {IDC_KONVWQ, "0"},        {IDC_INFILTRATION, "0"},
+        {IDC_TEMPAUSSEN, "13.0"}, {IDC_TEMPRAUM, "20.0"},  {IDC_WINDGESCHW, "1.5"}, {IDC_HOEHELZ, "15.00"},
+        {IDC_OEFFBREITE, "1.10"}, {IDC_OEFFHOEHE, "1.20"}, {IDC_OEFFWEITE, "15"},   {IDC_FENSTERANZ, "1"},
+        {IDC_LUEFTDAUER, "5"},    {IDC_ANZPERS, "2"},      {IDC_KONVWQ, "0"},       {IDC_INFILTRATION, "0"},
         {IDC_VOLSOLL, "0"},       {IDC_ZEITNACHLUEFT, "5"}};
     for (const auto& [id, t] : expected) EXPECT_EQ(feld(id), t) << id;
     EXPECT_EQ(page.combo(IDC_RAUHEIT).text(), "0.03 Keine Abschirmung (offene Lage)");
@@ -46,9 +46,9 @@ TEST_F(DrehKippSeite, TemplateAsOnTheForm) {
     EXPECT_EQ(t.id, 137);
     std::vector<std::string> knoepfe;
     for (const auto& b : t.buttons) knoepfe.push_back(b.caption);
-    EXPECT_EQ(knoepfe, (std::vector<std::string>{"Von HygAusl übernehmen", "&Berechnen", "Alles kopieren",
-                                                 "VolFE kopieren", "Zur Lüftungszone", "&Verlauf",
-                                                 "Lüftungs&plan"}));
+    EXPECT_EQ(knoepfe,
+              (std::vector<std::string>{"Von HygAusl übernehmen", "&Berechnen", "Alles kopieren", "VolFE kopieren",
+                                        "Zur Lüftungszone", "&Verlauf", "Lüftungs&plan"}));
     const std::vector<int> schluss(t.tabOrder.end() - 7, t.tabOrder.end());
     EXPECT_EQ(schluss, (std::vector<int>{IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE,
                                          IDC_VOLFE_KOPIEREN, IDC_VERLAUF, IDC_LUEFTUNGSPLAN}));
@@ -254,11 +254,12 @@ TEST_F(DrehKippSeite, NumbersAreReadClampedAndShownAsUsed) {
         const char* danach;
     };
     page.userClick(IDC_DREHFENSTER);  // opens the depth field
-    for (const Fall& f : {Fall{IDC_FENSTERANZ, "5,7", "5"}, Fall{IDC_FENSTERANZ, "-3", "0"},
-                          Fall{IDC_FENSTERANZ, "60", "50"}, Fall{IDC_LUEFTDAUER, "2000", "1440"},
-                          Fall{IDC_ANZPERS, "0,9", "0"}, Fall{IDC_TEMPAUSSEN, "-70", "-60.0"},
-                          Fall{IDC_TEMPRAUM, "13,6 warm", "13.6"}, Fall{IDC_HOEHELZ, "1200", "1000.00"},
-                          Fall{IDC_VOLSOLL, "5000", "4000"}, Fall{IDC_OEFFWEITE, "400", "360"}, Fall{IDC_OEFFBREITE, "2.347", "2.35"}}) {
+    for (const Fall& f :
+         {Fall{IDC_FENSTERANZ, "5,7", "5"}, Fall{IDC_FENSTERANZ, "-3", "0"}, Fall{IDC_FENSTERANZ, "60", "50"},
+          Fall{IDC_LUEFTDAUER, "2000", "1440"}, Fall{IDC_ANZPERS, "0,9", "0"},
+          Fall{IDC_TEMPAUSSEN, "-70", "-60.0"}, Fall{IDC_TEMPRAUM, "13,6 warm", "13.6"},
+          Fall{IDC_HOEHELZ, "1200", "1000.00"}, Fall{IDC_VOLSOLL, "5000", "4000"},
+          Fall{IDC_OEFFWEITE, "400", "360"}, Fall{IDC_OEFFBREITE, "2.347", "2.35"}}) {
         page.userType(f.id, f.getippt);
         berechnen();
         EXPECT_EQ(feld(f.id), f.danach) << f.id << " " << f.getippt;
@@ -317,7 +318,8 @@ TEST_F(DrehKippSeite, RoomChecksInOrder) {
         double vol, flaeche;
         const char* meldung;
     };
-    for (const Fall& f : {Fall{0, 0, "Kein Raumluftvolumen berechnet"}, Fall{50, 0, "Keine Raumumschließungsfläche berechnet"}}) {
+    for (const Fall& f :
+         {Fall{0, 0, "Kein Raumluftvolumen berechnet"}, Fall{50, 0, "Keine Raumumschließungsfläche berechnet"}}) {
         raum.VolRaumluft = f.vol;
         raum.UmschlFlaeche = f.flaeche;
         fake.clear();

@@ -98,7 +98,8 @@ TEST(DrehKippBlock, CutAfterElevenTokensKeepsNumbersAndEmptiesTexts) {
 
 TEST(DrehKippBlock, UnconvertibleNumbersKeepTheirValues) {
     DrehKippDaten d;
-    const std::string text = "x\t20.000\t1.500\t15.000\tnan\t\t1.100\t1.200\t15.000\t1\t0\t5\t2\t1\t\t0\t0\t0\t5\t";
+    const std::string text =
+        "x\t20.000\t1.500\t15.000\tnan\t\t1.100\t1.200\t15.000\t1\t0\t5\t2\t1\t\t0\t0\t0\t5\t";
     d.parseBlock(text, 0);
     EXPECT_DOUBLE_EQ(d.TempAussen, 13.0);
     EXPECT_EQ(d.RauhIdx, 0);

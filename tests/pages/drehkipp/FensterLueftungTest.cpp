@@ -38,8 +38,8 @@ TEST(FensterStrom, KindsOfOpening) {
         const char* strom;
     };
     // The sash angles come from the opening depth and the height: the tilt is 7.125°.
-    for (const Fall& f : {Fall{0, "1.32", "644"}, Fall{1, "0.31", "149"}, Fall{2, "0.17", "82"},
-                          Fall{-1, "1.32", "644"}}) {
+    for (const Fall& f :
+         {Fall{0, "1.32", "644"}, Fall{1, "0.31", "149"}, Fall{2, "0.17", "82"}, Fall{-1, "1.32", "644"}}) {
         Beispiel b;
         b.d.FensterArt = f.art;
         const FensterWerte w = FensterStrom(b.d, 20.0);
@@ -91,8 +91,8 @@ TEST(FensterStrom, WithoutAWindProfileOnlyBuoyancyActs) {
     };
     // Below the roughness the profile turns negative; roughness 0 and height 0
     // leave the logarithms undefined, also together with no wind at all.
-    for (const Fall& f : {Fall{0.02, 0.03, 1.5}, Fall{15, 0, 1.5}, Fall{0, 0.03, 1.5}, Fall{0, 0.03, 0},
-                          Fall{0, 0, 0}}) {
+    for (const Fall& f :
+         {Fall{0.02, 0.03, 1.5}, Fall{15, 0, 1.5}, Fall{0, 0.03, 1.5}, Fall{0, 0.03, 0}, Fall{0, 0, 0}}) {
         Beispiel b;
         b.d.HoeheLZ = f.hoehe;
         b.d.Rauheit = f.rauheit;
@@ -185,8 +185,8 @@ TEST(FensterLueftung, SheltersDoNotCountAbove80Metres) {
         int idxDanach;
         double rauheit;
     };
-    for (const Fall& f : {Fall{2, 100, 0, 0.03}, Fall{1, 80.5, 0, 0.03}, Fall{1, 80, 1, 0.25}, Fall{2, 15, 2, 0.50},
-                          Fall{-1, 100, -1, 0.7}}) {
+    for (const Fall& f : {Fall{2, 100, 0, 0.03}, Fall{1, 80.5, 0, 0.03}, Fall{1, 80, 1, 0.25},
+                          Fall{2, 15, 2, 0.50}, Fall{-1, 100, -1, 0.7}}) {
         Beispiel b;
         b.d.RauhIdx = f.idx;
         b.d.Rauheit = 0.7;  // a typed value survives only without a preset

@@ -124,7 +124,8 @@ TEST(Lueftungsplan, FirstClosedIntervalInvertsTheBalance) {
         const int vor = static_cast<int>(std::floor(l.Beginn));
         EXPECT_LT(CO2KonzEnde(42, infiltration, 450, 450, 170.8, vor), 1400) << infiltration;
         EXPECT_GE(CO2KonzEnde(42, infiltration, 450, 450, 170.8, vor + 1), 1400) << infiltration;
-        EXPECT_DOUBLE_EQ(l.CO2Ende, CO2KonzEnde(42, 600 + infiltration, 450, l.CO2Beginn, 170.8, 5)) << infiltration;
+        EXPECT_DOUBLE_EQ(l.CO2Ende, CO2KonzEnde(42, 600 + infiltration, 450, l.CO2Beginn, 170.8, 5))
+            << infiltration;
     }
     // Closed without infiltration the rise is linear: 950 ppm at 170.8 l/h in 42 m³.
     EXPECT_NEAR(BerechneLueftungsplan(buero()).Lueftungen.front().Beginn, 60 * 42 * 950 / 170800.0, 1e-12);

@@ -8,10 +8,10 @@
 namespace feuausl_test {
 namespace {
 
-constexpr int kErgebnisIds[] = {IDC_FEUCHTEAUSSEN,  IDC_SAETTFEUCHTEAUSSEN, IDC_TEMPZU,
-                                IDC_FEUCHTEZU,      IDC_FEUCHTELASTTAG,     IDC_TEMPOBERFL,
-                                IDC_FEUCHTEKRIT,    IDC_PHIKRITRAUM,        IDC_VOLFL,
-                                IDC_HEIZLASTTROCKEN, IDC_HEIZLASTFEUCHT,    IDC_HEIZLASTGESAMT};
+constexpr int kErgebnisIds[] = {IDC_FEUCHTEAUSSEN,   IDC_SAETTFEUCHTEAUSSEN, IDC_TEMPZU,
+                                IDC_FEUCHTEZU,       IDC_FEUCHTELASTTAG,     IDC_TEMPOBERFL,
+                                IDC_FEUCHTEKRIT,     IDC_PHIKRITRAUM,        IDC_VOLFL,
+                                IDC_HEIZLASTTROCKEN, IDC_HEIZLASTFEUCHT,     IDC_HEIZLASTGESAMT};
 
 std::vector<std::string> ergebnisse(const CFeuAusl& page) {
     std::vector<std::string> out;
@@ -95,21 +95,21 @@ TEST_F(Berechnung, AirAtAbsoluteZero) {
     rechne();
     EXPECT_TRUE(fake.boxes.empty());
     const FeuAuslDaten& d = page.Daten;
-    for (double v : {d.TempZu, d.FeuchteZu, d.FeuchteLastTag, d.TempOberfl, d.FeuchteKrit, d.PhiKritRaum,
-                     d.VolFL, d.HeizlastTrocken, d.HeizlastFeucht, d.HeizlastGesamt})
+    for (double v : {d.TempZu, d.FeuchteZu, d.FeuchteLastTag, d.TempOberfl, d.FeuchteKrit, d.PhiKritRaum, d.VolFL,
+                     d.HeizlastTrocken, d.HeizlastFeucht, d.HeizlastGesamt})
         EXPECT_TRUE(std::isfinite(v)) << v;
 }
 
 TEST_F(Berechnung, PersonLoad) {
     struct Fall {
-        int eintrag;         // -1: typed
+        int eintrag;  // -1: typed
         const char* getippt;
         const char* tempRaum;
         double last;
-        const char* text;    // stored text
+        const char* text;  // stored text
     };
     const Fall faelle[] = {
-        {1, "", "20", 35, ""},       // 5.4 · 20 − 86 = 22, raised to 35
+        {1, "", "20", 35, ""},  // 5.4 · 20 − 86 = 22, raised to 35
         {1, "", "26", 54.4, ""},
         {4, "", "20", 113, ""},
         {5, "", "20", 26, "26 Wäschetrocknen"},
@@ -145,9 +145,8 @@ TEST_F(Berechnung, AreaLoad) {
         double genau;
     };
     const Fall faelle[] = {
-        {1, "77.1", 0.5852, 0.00005}, {2, "77.1", 3.6255, 0.00005}, {2, "0", 0, 0},
-        {1, "-5", 0, 0},              {3, "77.1", 11.11, 1e-12},    {10, "77.1", 2.12, 1e-12},
-        {0, "77.1", 0, 0},
+        {1, "77.1", 0.5852, 0.00005}, {2, "77.1", 3.6255, 0.00005}, {2, "0", 0, 0},    {1, "-5", 0, 0},
+        {3, "77.1", 11.11, 1e-12},    {10, "77.1", 2.12, 1e-12},    {0, "77.1", 0, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(formatInt(f.eintrag) + " " + f.flaecheNE);
@@ -233,9 +232,9 @@ TEST_F(Berechnung, Limits) {
         const char* angezeigt;
     };
     const Fall faelle[] = {
-        {IDC_TEMPAUSSEN, "-70", "-60.0"}, {IDC_TEMPRAUM, "70", "60.0"},     {IDC_PHIAUSSEN, "120", "100.0"},
-        {IDC_FRSI, "1.5", "1.00"},        {IDC_FRSI, "-0.2", "0.00"},       {IDC_PHIKRITBAUTEIL, "-3", "0"},
-        {IDC_ANDAUER, "2000", "1440"},    {IDC_ANDAUER, "-5", "0"},         {IDC_VOLNACHBAR, "-4", "0.0"},
+        {IDC_TEMPAUSSEN, "-70", "-60.0"}, {IDC_TEMPRAUM, "70", "60.0"},      {IDC_PHIAUSSEN, "120", "100.0"},
+        {IDC_FRSI, "1.5", "1.00"},        {IDC_FRSI, "-0.2", "0.00"},        {IDC_PHIKRITBAUTEIL, "-3", "0"},
+        {IDC_ANDAUER, "2000", "1440"},    {IDC_ANDAUER, "-5", "0"},          {IDC_VOLNACHBAR, "-4", "0.0"},
         {IDC_PHINACHBAR, "101", "100.0"}, {IDC_RUECKWAERME, "150", "100.0"}, {IDC_RUECKFEUCHTE, "-1", "0.0"},
         {IDC_PHIABLUFT, "200", "100.0"},  {IDC_TEMPNACHBAR, "-90", "-90.0"}, {IDC_FBFLAECHENE, "-1", "-1.00"},
     };
@@ -341,7 +340,7 @@ TEST_F(Berechnung, RoomChecks) {
         EXPECT_EQ(fake.boxes[0].caption, "Fehler");
         EXPECT_EQ(fake.boxes[0].icon, platform::Icon::Information);
         EXPECT_EQ(p.staticText(IDC_VOLFL).text(), "");
-        EXPECT_EQ(p.Daten.fRsi, 1);          // the inputs were read ...
+        EXPECT_EQ(p.Daten.fRsi, 1);                 // the inputs were read ...
         EXPECT_EQ(p.edit(IDC_FRSI).text(), "1.5");  // ... but the form is not refreshed
     }
     // A bad input is reported before the room.

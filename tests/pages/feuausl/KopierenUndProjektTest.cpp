@@ -15,11 +15,12 @@ std::size_t tabs(const std::string& s) { return static_cast<std::size_t>(std::co
 TEST_F(Kopieren, FormAtStart) {
     EXPECT_EQ(page.radio(IDC_LUFTDRUCK_RADIO).value(), 1);
     const std::pair<int, const char*> felder[] = {
-        {IDC_TEMPAUSSEN, "13.0"}, {IDC_PHIAUSSEN, "80.0"},   {IDC_HOEHENLAGE, "30"},   {IDC_LUFTDRUCK, "1000"},
-        {IDC_FRSI, "0.70"},       {IDC_TEMPRAUM, "20.0"},    {IDC_PHIKRITBAUTEIL, "80"}, {IDC_ANDAUER, "1440"},
-        {IDC_ANZPERS, "2.0"},     {IDC_FBFLAECHENE, "77.10"}, {IDC_INDIVLAST, "0.0"},  {IDC_VOLNACHBAR, "0.0"},
-        {IDC_TEMPNACHBAR, "20.0"}, {IDC_PHINACHBAR, "50.0"}, {IDC_RUECKWAERME, "0.0"}, {IDC_RUECKFEUCHTE, "0.0"},
-        {IDC_TEMPABLUFT, "20.0"}, {IDC_PHIABLUFT, "50.0"},
+        {IDC_TEMPAUSSEN, "13.0"},   {IDC_PHIAUSSEN, "80.0"},  {IDC_HOEHENLAGE, "30"},
+        {IDC_LUFTDRUCK, "1000"},    {IDC_FRSI, "0.70"},       {IDC_TEMPRAUM, "20.0"},
+        {IDC_PHIKRITBAUTEIL, "80"}, {IDC_ANDAUER, "1440"},    {IDC_ANZPERS, "2.0"},
+        {IDC_FBFLAECHENE, "77.10"}, {IDC_INDIVLAST, "0.0"},   {IDC_VOLNACHBAR, "0.0"},
+        {IDC_TEMPNACHBAR, "20.0"},  {IDC_PHINACHBAR, "50.0"}, {IDC_RUECKWAERME, "0.0"},
+        {IDC_RUECKFEUCHTE, "0.0"},  {IDC_TEMPABLUFT, "20.0"}, {IDC_PHIABLUFT, "50.0"},
     };
     for (const auto& [id, t] : felder) EXPECT_EQ(feld(id), t) << id;
     EXPECT_EQ(page.combo(IDC_PERSLAST).curSel(), -1);
@@ -102,7 +103,7 @@ TEST_F(Kopieren, CopyAll) {
     EXPECT_EQ(f[5], formatFixed(page.Daten.Luftdruck, 3));  // the pressure used, not the typed one
     EXPECT_EQ(f[5].substr(0, 5), "954.6");
     EXPECT_EQ(f[9], "1440");
-    EXPECT_EQ(f[11], "50.000");                        // PersLast
+    EXPECT_EQ(f[11], "50.000");  // PersLast
     EXPECT_EQ(f[13], formatFixed(page.Daten.FlaechLast, 3));
     EXPECT_EQ(f[28], formatFixed(page.Daten.VolFL, 3));
     EXPECT_EQ(f[31], formatFixed(page.Daten.HeizlastGesamt, 1));  // no tab, no line break
@@ -113,8 +114,8 @@ TEST_F(Kopieren, VolFLAndZoneRow) {
     EXPECT_EQ(fake.clipboard, "32.8");
 
     page.userClick(IDC_ZUR_ZONE);
-    EXPECT_EQ(fake.clipboard,
-              "01-12\tSekreteriat\t50.000\t20.000\t" + formatFixed(page.Daten.VolFL, 3) + "\t\t\t\t\tx\t\t\t\t\t\t");
+    EXPECT_EQ(fake.clipboard, "01-12\tSekreteriat\t50.000\t20.000\t" + formatFixed(page.Daten.VolFL, 3) +
+                                  "\t\t\t\t\tx\t\t\t\t\t\t");
     EXPECT_EQ(formatFixed(page.Daten.VolFL, 1), "32.8");
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/Felder.h"
 #include "pages/hygausl/CTabRaum.h"
 #include "platform/testing/FakePlatform.h"
+#include "support/Felder.h"
 #include "support/SeitenTest.h"
 
 namespace {
@@ -52,9 +52,9 @@ TEST_F(HygAusl, FormShowsTheDefaultRoomAndNoResults) {
     EXPECT_EQ(page.combo(hygausl::IDC_GEBLUFTRATE).text(), "Keine");
     EXPECT_EQ(page.combo(hygausl::IDC_RAUCHEN).text(), "Keine");
     EXPECT_EQ(page.combo(hygausl::IDC_ADDITION).text(), "lin Linear");
-    for (int id : {hygausl::IDC_PERSLUFTRATEERR, hygausl::IDC_PROZUNZUF, hygausl::IDC_VOLRAUM, hygausl::IDC_VOLRAUMLUFT,
-                   hygausl::IDC_PERSGESAMT, hygausl::IDC_VOLPERS, hygausl::IDC_VOLGEB, hygausl::IDC_VOLGESAMT, hygausl::IDC_LW,
-                   hygausl::IDC_VOLMIN, hygausl::IDC_CO2KONZ})
+    for (int id : {hygausl::IDC_PERSLUFTRATEERR, hygausl::IDC_PROZUNZUF, hygausl::IDC_VOLRAUM,
+                   hygausl::IDC_VOLRAUMLUFT, hygausl::IDC_PERSGESAMT, hygausl::IDC_VOLPERS, hygausl::IDC_VOLGEB,
+                   hygausl::IDC_VOLGESAMT, hygausl::IDC_LW, hygausl::IDC_VOLMIN, hygausl::IDC_CO2KONZ})
         EXPECT_EQ(text(id), "") << id;
 }
 
@@ -211,8 +211,8 @@ TEST_F(HygAusl, LimitsApplySilently) {
         const char* moeblAngezeigt;  // at the next refresh
         const char* zeitAngezeigt;
     };
-    for (Fall f : {Fall{"-3", "2000", "0.0", "1440"}, Fall{"35,5", "-5", "35.5", "0"},
-                   Fall{"-0", "-0", "0.0", "0"}}) {
+    for (Fall f :
+         {Fall{"-3", "2000", "0.0", "1440"}, Fall{"35,5", "-5", "35.5", "0"}, Fall{"-0", "-0", "0.0", "0"}}) {
         page.userType(hygausl::IDC_MOEBLIERUNG, f.moebl);
         page.userType(hygausl::IDC_BELEGZEIT, f.zeit);
         berechnen();
@@ -255,9 +255,9 @@ TEST_F(HygAusl, AgeThatDoesNotFitTheActivity) {
         const char* rateErrechnet;  // follows the emission per person
     };
     const Fall faelle[] = {
-        {4, 1, "Alter für EN 16798-1 korrigiert. Nur Erwachsene zulässig!", 5, "21.1"},    // 20 l/h
+        {4, 1, "Alter für EN 16798-1 korrigiert. Nur Erwachsene zulässig!", 5, "21.1"},       // 20 l/h
         {6, 3, "Alter für VDI 6040-2 korrigiert. Nur Jahrgangsstufen zulässig!", 7, "19.9"},  // 18.9 l/h
-        {1, 6, "Bei Jahrgangsstufe für Aktivität Raumart wählen", 6, "0.0"},                 // 0 l/h
+        {1, 6, "Bei Jahrgangsstufe für Aktivität Raumart wählen", 6, "0.0"},                  // 0 l/h
     };
     for (const Fall& f : faelle) {
         fake.clear();
@@ -421,8 +421,9 @@ TEST_F(HygAusl, TotalBelowTheMinimumIsRedAndTheOtherResultsBlue) {
     EXPECT_EQ(page.textColor(hygausl::IDC_VOLGESAMT), kBlue);
     EXPECT_EQ(page.textColor(hygausl::IDC_LW), kBlue);
 
-    for (int id : {hygausl::IDC_PERSLUFTRATEERR, hygausl::IDC_PROZUNZUF, hygausl::IDC_VOLRAUM, hygausl::IDC_VOLRAUMLUFT,
-                   hygausl::IDC_PERSGESAMT, hygausl::IDC_VOLPERS, hygausl::IDC_VOLGEB, hygausl::IDC_VOLMIN, hygausl::IDC_CO2KONZ})
+    for (int id : {hygausl::IDC_PERSLUFTRATEERR, hygausl::IDC_PROZUNZUF, hygausl::IDC_VOLRAUM,
+                   hygausl::IDC_VOLRAUMLUFT, hygausl::IDC_PERSGESAMT, hygausl::IDC_VOLPERS, hygausl::IDC_VOLGEB,
+                   hygausl::IDC_VOLMIN, hygausl::IDC_CO2KONZ})
         EXPECT_EQ(page.textColor(id), kBlue) << id;
     EXPECT_EQ(page.textColor(hygausl::IDC_FBFLAECHE), std::nullopt);
     EXPECT_TRUE(page.staticText(hygausl::IDC_VOLGESAMT).bold());

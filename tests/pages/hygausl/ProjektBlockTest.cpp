@@ -10,7 +10,6 @@
 
 namespace {
 
-
 const std::string kDefaultBlock =
     "01-12\tSekreteriat\t86.000\t17.500\t3.000\t20.000\t2.000\t-1\t9.0 Büro\t5\t1\t\t0\t\t-1\t"
     "1400 vereinbart\t0\t\t1440\t-1\t39.4 gewählt\t0\t1\t0\t\t0\t\t0\t";

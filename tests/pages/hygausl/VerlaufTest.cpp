@@ -23,7 +23,7 @@ TEST(HygAuslVerlauf, EndsOnTheResultStartsAtTheStartAndAveragesToTheMean) {
     struct Fall {
         const char* was;
         int belegZeit;
-        int addition;     // 3: no addition, no total flow
+        int addition;  // 3: no addition, no total flow
         double co2Anf;
         double anzPers;
     };

@@ -42,21 +42,20 @@ TYPED_TEST(AbgabeHinweis, FollowsAgeActivityAndTypedNumber) {
 
     struct Fall {
         int alter;
-        int aktivitaet;     // -1: `getippt` is typed instead
+        int aktivitaet;  // -1: `getippt` is typed instead
         const char* getippt;
         const char* hinweis;
     };
     const Fall faelle[] = {
-        {4, 1, "", "≙ 38.3 l/h je Person"},    // "10 bis 14", "Leicht": the age alone changed
-        {4, 3, "", "≙ 135.0 l/h je Person"},   // "Intensiv"
-        {0, 0, "", "≙ 2.3 l/h je Person"},     // "< 1", "Ruhe"
-        {5, 4, "", "≙ 20.0 l/h je Person"},    // "CO2 20 l/(h Pers.) NWG u. WZ"
-        {5, 5, "", "≙ 13.6 l/h je Person"},    // "CO2 13,6 l/(h Pers.) SZ"
-        {6, 6, "", "≙ 15.6 l/h je Person"},    // "Jahrgangsstufe 1-4", "Unterrichtsraum"
-        {7, 8, "", "≙ 43.5 l/h je Person"},    // "Jahrgangsstufe 5-13", "Bewegungsraum"
-        {7, 1, "", "≙ 0.0 l/h je Person"},     // a school grade needs a room kind: the calculation takes 0
-        {5, -1, "22,5", "≙ 22.5 l/h je Person"},
-        {5, -1, "18.9 gemessen", "≙ 18.9 l/h je Person"},
+        {4, 1, "", "≙ 38.3 l/h je Person"},   // "10 bis 14", "Leicht": the age alone changed
+        {4, 3, "", "≙ 135.0 l/h je Person"},  // "Intensiv"
+        {0, 0, "", "≙ 2.3 l/h je Person"},    // "< 1", "Ruhe"
+        {5, 4, "", "≙ 20.0 l/h je Person"},   // "CO2 20 l/(h Pers.) NWG u. WZ"
+        {5, 5, "", "≙ 13.6 l/h je Person"},   // "CO2 13,6 l/(h Pers.) SZ"
+        {6, 6, "", "≙ 15.6 l/h je Person"},   // "Jahrgangsstufe 1-4", "Unterrichtsraum"
+        {7, 8, "", "≙ 43.5 l/h je Person"},   // "Jahrgangsstufe 5-13", "Bewegungsraum"
+        {7, 1, "", "≙ 0.0 l/h je Person"},    // a school grade needs a room kind: the calculation takes 0
+        {5, -1, "22,5", "≙ 22.5 l/h je Person"}, {5, -1, "18.9 gemessen", "≙ 18.9 l/h je Person"},
         {0, -1, "18.9", "≙ 18.9 l/h je Person"},  // a typed emission holds for every age
         {5, -1, "viel", "≙ 0.0 l/h je Person"},   // no number: the calculation takes 0
     };

@@ -122,7 +122,8 @@ TEST(Tooltips, TheOldTextsStayWordForWord) {
         {"AblAusl", ablausl::IDC_FENSTERLOS,
          "Für fensterlose Nassräume gilt die Bauaufsichtliche Richtlinie über die Lüftung fensterloser Küchen, "
          "Bäder und Toilettenräume"},
-        {"AblAusl", ablausl::IDC_HAUPTRAEUME, "Haupträume sind z.B. Wohn-, Schlaf-, Gäste-, Arbeits-, Kinderzimmer"},
+        {"AblAusl", ablausl::IDC_HAUPTRAEUME,
+         "Haupträume sind z.B. Wohn-, Schlaf-, Gäste-, Arbeits-, Kinderzimmer"},
         {"AblAusl", ablausl::IDC_DUNSTABZUG, "ermöglicht Kategorie IV"},
     };
     for (const Seitenart& art : seiten()) {

@@ -18,8 +18,8 @@ using platform::Icon;
 double saettDruck(double t) {  // Magnus over water / ice [Pa]
     return t < 0 ? 610.5 * std::exp(21.875 * t / (265.5 + t)) : 610.5 * std::exp(17.269 * t / (237.3 + t));
 }
-double dampfDruck(double p, double x) { return p * x / (622 + x); }          // from x [g/kg]
-double feuchte(double p, double pv) { return 622 * pv / (p - pv); }          // x from pv
+double dampfDruck(double p, double x) { return p * x / (622 + x); }                          // from x [g/kg]
+double feuchte(double p, double pv) { return 622 * pv / (p - pv); }                          // x from pv
 double enthalpie(double t, double x) { return 1.006 * t + x / 1000 * (2501.6 + 1.86 * t); }  // kJ/kg
 double dichteTrocken(double t, double x, double p) { return p / ((287.22 + 461.519 * x / 1000) * (t + 273.15)); }
 
@@ -106,7 +106,8 @@ TEST_F(SimuSeite, EveryFieldWithoutNumberNamesItselfAndStops) {
         {simu::IDC_LUFTDRUCK, "Luftdruck", [](const SimuDaten& d) { return d.Luftdruck; }, 0},
         {simu::IDC_TEMPZU, "Zulufttemperatur", [](const SimuDaten& d) { return d.TempZu; }, 0},
         {simu::IDC_FEUCHTEZU, "Zuluftfeuchtegehalt", [](const SimuDaten& d) { return d.FeuchteZu; }, 0},
-        {simu::IDC_FAKTSPEICH, "Faktor für Feuchtespeicherung", [](const SimuDaten& d) { return d.FaktSpeich; }, 0},
+        {simu::IDC_FAKTSPEICH, "Faktor für Feuchtespeicherung", [](const SimuDaten& d) { return d.FaktSpeich; },
+         0},
         {simu::IDC_TEMPRAUM, "Raumlufttemperatur", [](const SimuDaten& d) { return d.TempRaum; }, 0},
         {simu::IDC_FEUCHTELAST, "Feuchtelast", [](const SimuDaten& d) { return d.FeuchteLast; }, 0},
         {simu::IDC_PHIANF, "rel. Anfangsluftfeuchte", [](const SimuDaten& d) { return d.PhiAnf; }, 0},
@@ -184,11 +185,11 @@ TEST_F(SimuSeite, LimitsApplyInTheRecordTheFieldKeepsTheTypedText) {
 // ---- emission, age corrections ----
 
 struct AbgabeFall {
-    int akt;               // list entry; -1: type `text`
+    int akt;  // list entry; -1: type `text`
     const char* text;
     int alter;
-    double e;              // l/(h Pers.) the calculation must use
-    const char* meldung;   // nullptr: none
+    double e;             // l/(h Pers.) the calculation must use
+    const char* meldung;  // nullptr: none
     int alterDanach;
 };
 
@@ -197,14 +198,10 @@ TEST_F(SimuSeite, EmissionAndAgeCorrections) {
     const char* m111 = "Alter für VDI 6040-2 korrigiert. Nur Jahrgangsstufen zulässig!";
     const char* m110 = "Bei Jahrgangsstufe für Aktivität Raumart wählen";
     const AbgabeFall faelle[] = {
-        {1, nullptr, 5, 43.3, nullptr, 5},
-        {4, nullptr, 1, 20.0, m112, 5},
-        {5, nullptr, 3, 13.6, m112, 5},
-        {6, nullptr, 0, 18.9, m111, 7},
-        {8, nullptr, 6, 33.6, nullptr, 6},
-        {0, nullptr, 6, 0.0, m110, 6},
-        {-1, "25", 5, 25.0, nullptr, 5},
-        {-1, "12,5 sitzend", 5, 12.5, nullptr, 5},
+        {1, nullptr, 5, 43.3, nullptr, 5}, {4, nullptr, 1, 20.0, m112, 5},
+        {5, nullptr, 3, 13.6, m112, 5},    {6, nullptr, 0, 18.9, m111, 7},
+        {8, nullptr, 6, 33.6, nullptr, 6}, {0, nullptr, 6, 0.0, m110, 6},
+        {-1, "25", 5, 25.0, nullptr, 5},   {-1, "12,5 sitzend", 5, 12.5, nullptr, 5},
         {-1, "viel", 5, 0.0, nullptr, 5},
     };
     // No flow: the concentration rises linearly by 1000 E t / (60 V).
@@ -252,7 +249,8 @@ TEST_F(SimuSeite, WithoutSupplyAirHumidityRisesLinearlyAndThereIsNoHeatingLoad) 
     EXPECT_EQ(zeige(simu::IDC_LW), "0.00");
     EXPECT_EQ(zeige(simu::IDC_PERSLUFTRATE), "0.0");
     EXPECT_EQ(zeige(simu::IDC_PROZUNZUF), "100.0");
-    for (int id : {simu::IDC_HEIZLASTTROCKEN, simu::IDC_HEIZLASTFEUCHT, simu::IDC_HEIZLASTGESAMT}) EXPECT_EQ(zeige(id), "0.0");
+    for (int id : {simu::IDC_HEIZLASTTROCKEN, simu::IDC_HEIZLASTFEUCHT, simu::IDC_HEIZLASTGESAMT})
+        EXPECT_EQ(zeige(id), "0.0");
     const double M = 10 * 1.204 * 42;
     EXPECT_NEAR(page.Daten.FeuchteEnd, page.Daten.FeuchteAnf + 600 * 100.0 / M / 60, 1e-9);
 
@@ -265,7 +263,8 @@ TEST_F(SimuSeite, WithoutSupplyAirHumidityRisesLinearlyAndThereIsNoHeatingLoad) 
     // Supply warmer than the room: still no load, and no "-0.0" either.
     tippe(simu::IDC_TEMPZU, "30");
     rechne();
-    for (int id : {simu::IDC_HEIZLASTTROCKEN, simu::IDC_HEIZLASTFEUCHT, simu::IDC_HEIZLASTGESAMT}) EXPECT_EQ(zeige(id), "0.0");
+    for (int id : {simu::IDC_HEIZLASTTROCKEN, simu::IDC_HEIZLASTFEUCHT, simu::IDC_HEIZLASTGESAMT})
+        EXPECT_EQ(zeige(id), "0.0");
 }
 
 TEST_F(SimuSeite, WithoutPersonsCO2TendsToTheSupplyAir) {
@@ -302,8 +301,8 @@ TEST_F(SimuSeite, AMoistureRemovalNeverDriesBelowZero) {
         bool restAusAnfang;  // the clipped steady state 0 leaves the decayed start
     };
     // flow or none, storing mass or none
-    for (const Fall f : {Fall{"60", "10", true}, Fall{"60", "0", false}, Fall{"0", "10", false},
-                         Fall{"0", "0", false}}) {
+    for (const Fall f :
+         {Fall{"60", "10", true}, Fall{"60", "0", false}, Fall{"0", "10", false}, Fall{"0", "0", false}}) {
         SCOPED_TRACE(std::string(f.volZu) + " / " + f.faktSpeich);
         tippe(simu::IDC_VOLZU, f.volZu);
         tippe(simu::IDC_FAKTSPEICH, f.faktSpeich);

@@ -18,9 +18,10 @@ using platform::kBlue;
 using platform::kYellow;
 
 constexpr int kErgebnisse[] = {
-    simu::IDC_CO2END,  simu::IDC_CO2MITTEL,  simu::IDC_LW,               simu::IDC_PERSLUFTRATE,    simu::IDC_PROZUNZUF,
-    simu::IDC_PHIZU,   simu::IDC_FEUCHTEANF, simu::IDC_PHIEND,           simu::IDC_FEUCHTEEND,      simu::IDC_HEIZLASTTROCKEN,
-    simu::IDC_HEIZLASTFEUCHT, simu::IDC_HEIZLASTGESAMT,
+    simu::IDC_CO2END,          simu::IDC_CO2MITTEL,      simu::IDC_LW,
+    simu::IDC_PERSLUFTRATE,    simu::IDC_PROZUNZUF,      simu::IDC_PHIZU,
+    simu::IDC_FEUCHTEANF,      simu::IDC_PHIEND,         simu::IDC_FEUCHTEEND,
+    simu::IDC_HEIZLASTTROCKEN, simu::IDC_HEIZLASTFEUCHT, simu::IDC_HEIZLASTGESAMT,
 };
 
 // label text -> (control id, unit), as the template's rows hold them
@@ -66,23 +67,24 @@ TEST(SimuVorlage, GroupsRowsButtonsAndTabOrder) {
     // Control kinds: the age list takes no typing, results are read-only.
     EXPECT_EQ(page.control(simu::IDC_ALTER).kind(), ControlKind::DropList);
     EXPECT_EQ(page.control(simu::IDC_AKTIVITAET).kind(), ControlKind::Combo);
-    for (int id : {simu::IDC_RAUMNR, simu::IDC_RAUMBEZ, simu::IDC_VOLRAUMLUFT}) EXPECT_EQ(page.control(id).kind(), ControlKind::Static);
+    for (int id : {simu::IDC_RAUMNR, simu::IDC_RAUMBEZ, simu::IDC_VOLRAUMLUFT})
+        EXPECT_EQ(page.control(id).kind(), ControlKind::Static);
     for (int id : kErgebnisse) EXPECT_EQ(page.control(id).kind(), ControlKind::Static);
 
     std::vector<std::string> knoepfe;
     for (const auto& b : t.buttons) knoepfe.push_back(b.caption + "=" + formatInt(b.id));
-    EXPECT_EQ(knoepfe, (std::vector<std::string>{"Von HygAusl übernehmen=1172", "&Berechnen=1031",
-                                                 "Alles kopieren=1093", "&VolZu kopieren=1171",
-                                                 "Zur Lüftungszone=1094", "Ver&lauf=1180"}));
-    EXPECT_EQ(t.tabOrder, (std::vector<int>{1021, 1023, 1024, 1025, 1134, 1133, 1135, 1145, 1136, 1137, 1138,
-                                            1026, 1027, 1032, 1172, 1031, 1093, 1171, 1094, 1180}));
+    EXPECT_EQ(knoepfe,
+              (std::vector<std::string>{"Von HygAusl übernehmen=1172", "&Berechnen=1031", "Alles kopieren=1093",
+                                        "&VolZu kopieren=1171", "Zur Lüftungszone=1094", "Ver&lauf=1180"}));
+    EXPECT_EQ(t.tabOrder, (std::vector<int>{1021, 1023, 1024, 1025, 1134, 1133, 1135, 1145, 1136, 1137,
+                                            1138, 1026, 1027, 1032, 1172, 1031, 1093, 1171, 1094, 1180}));
 }
 
 TEST_F(SimuSeite, AfterStartTheFormShowsTheDefaults) {
     const std::map<int, std::string> felder = {
-        {simu::IDC_ANZPERS, "2.0"},   {simu::IDC_BELEGZEIT, "1440"}, {simu::IDC_VOLZU, "60.0"},
-        {simu::IDC_LUFTDRUCK, "1013"}, {simu::IDC_TEMPZU, "-5.0"},   {simu::IDC_FEUCHTEZU, "2.0"},
-        {simu::IDC_FAKTSPEICH, "10.0"}, {simu::IDC_TEMPRAUM, "20.0"}, {simu::IDC_FEUCHTELAST, "100"},
+        {simu::IDC_ANZPERS, "2.0"},     {simu::IDC_BELEGZEIT, "1440"}, {simu::IDC_VOLZU, "60.0"},
+        {simu::IDC_LUFTDRUCK, "1013"},  {simu::IDC_TEMPZU, "-5.0"},    {simu::IDC_FEUCHTEZU, "2.0"},
+        {simu::IDC_FAKTSPEICH, "10.0"}, {simu::IDC_TEMPRAUM, "20.0"},  {simu::IDC_FEUCHTELAST, "100"},
         {simu::IDC_PHIANF, "50"},
     };
     for (const auto& [id, text] : felder) EXPECT_EQ(page.edit(id).text(), text) << id;
@@ -123,8 +125,9 @@ TEST_F(SimuSeite, ColoursAndTooltipsBeforeTheFirstCalculation) {
         {1140, "sollte zwischen 40 und 60 % liegen"},
         {1133, "Aussenlufttemp. oder aus Wärmerückgewinnung"},
         {1135, "Aussenluftfeuchtegehalt oder aus Feuchterückgewinnung"},
-        {1145, "= 0: Keine, = 1: Nur Raumluft, = 10: Raumluft und alle Bauteile, = 9*(1-A0/ARU)+1 A0 [m² ohne "
-               "Speicherung] ARU [m² Raumumschl.]"},
+        {1145,
+         "= 0: Keine, = 1: Nur Raumluft, = 10: Raumluft und alle Bauteile, = 9*(1-A0/ARU)+1 A0 [m² ohne "
+         "Speicherung] ARU [m² Raumumschl.]"},
         {1137, "tägl. Feuchtelast auf BelegZeit = tägl. mittl. Feuchtelast * 1440/BelegZeit"},
     };
     for (const auto& [id, text] : tips) EXPECT_EQ(page.control(id).tooltip(), text) << id;
@@ -187,7 +190,8 @@ TEST_F(SimuSeite, CopyLineWithEmptyDivisorsAndListWithoutSelection) {
     // An age index outside the list (from a project file) leaves the list
     // without selection: the line gets an empty label. The room's volume 0
     // stops the calculation, and the line still comes with what the record holds.
-    page.Parse("0.000\t9\t2\t\t1440\t0\t\t0\t\t60.000\t1013.000\t-5.000\t2.000\t10.000\t20.000\t100.000\t50.000\t", 0);
+    page.Parse("0.000\t9\t2\t\t1440\t0\t\t0\t\t60.000\t1013.000\t-5.000\t2.000\t10.000\t20.000\t100.000\t50.000\t",
+               0);
     page.UpdateDisplay();
     EXPECT_EQ(page.combo(simu::IDC_ALTER).curSel(), -1);
     raum.VolRaumluft = 0;
@@ -204,7 +208,8 @@ TEST_F(SimuSeite, CopyLineWithEmptyDivisorsAndListWithoutSelection) {
 
 TEST_F(SimuSeite, ProjectFileWithTypedActivity) {
     const std::string block =
-        "1.000\t5\t-1\t22\t60\t0\t\t-1\t500 Büro\t0.000\t1013.000\t-5.000\t2.000\t10.000\t20.000\t100.000\t50.000\t";
+        "1.000\t5\t-1\t22\t60\t0\t\t-1\t500 "
+        "Büro\t0.000\t1013.000\t-5.000\t2.000\t10.000\t20.000\t100.000\t50.000\t";
     EXPECT_EQ(page.Parse("HygAusl\t" + block + "AblAusl", 8), 8 + block.size());
     page.UpdateDisplay();
     EXPECT_EQ(page.combo(simu::IDC_AKTIVITAET).curSel(), -1);

@@ -83,8 +83,8 @@ TEST(SimuBlock, CutAfterTheNinthToken) {
     EXPECT_EQ(d.CO2ZuText, "");
     EXPECT_EQ(d.CO2AnfIdx, -1);
     EXPECT_EQ(d.CO2AnfText, "600 Flur");
-    const double danach[] = {d.VolZu, d.Luftdruck, d.TempZu, d.FeuchteZu,
-                             d.FaktSpeich, d.TempRaum, d.FeuchteLast, d.PhiAnf};
+    const double danach[] = {d.VolZu,      d.Luftdruck, d.TempZu,      d.FeuchteZu,
+                             d.FaktSpeich, d.TempRaum,  d.FeuchteLast, d.PhiAnf};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(danach[i], 11 + i);
 }
 

@@ -16,7 +16,6 @@
 
 namespace simu_test {
 
-
 class SimuSeite : public SeitenTest<CTabSimu> {
 protected:
     SimuSeite() {

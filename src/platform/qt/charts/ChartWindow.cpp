@@ -22,8 +22,8 @@
 #include <QScrollBar>
 #include <QSvgGenerator>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <map>
@@ -36,8 +36,7 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr char kSaveFilter[] =
-    "PNG-Bild (*.png)|*.png|SVG-Grafik (*.svg)|*.svg|PDF-Dokument (*.pdf)|*.pdf||";
+constexpr char kSaveFilter[] = "PNG-Bild (*.png)|*.png|SVG-Grafik (*.svg)|*.svg|PDF-Dokument (*.pdf)|*.pdf||";
 const QColor kLimitColour(0xc0, 0x20, 0x20);
 const QColor kLevelColour(0x50, 0x50, 0x50);
 const QColor kBandColour(0xf0, 0xb0, 0x30, 0x50);
@@ -353,9 +352,9 @@ void ChartWindow::saveAs() {
     const auto path = platform_.saveFileDialog(kSaveFilter);
     if (!path) return;
     if (!save(q(*path)))
-        platform_.messageBox("Die Datei " + QFileInfo(q(*path)).fileName().toStdString() +
-                                 " kann nicht geschrieben werden.",
-                             QCoreApplication::applicationName().toStdString(), Icon::Error, Buttons::Ok);
+        platform_.messageBox(
+            "Die Datei " + QFileInfo(q(*path)).fileName().toStdString() + " kann nicht geschrieben werden.",
+            QCoreApplication::applicationName().toStdString(), Icon::Error, Buttons::Ok);
 }
 
 void ChartWindow::keyPressEvent(QKeyEvent* e) {
@@ -369,6 +368,6 @@ void ChartWindow::keyPressEvent(QKeyEvent* e) {
 }  // namespace platform::qt
 
 extern "C" Q_DECL_EXPORT platform::qt::ChartWindowApi* kaveroCreateChartWindow(QWidget* parent,
-                                                                              platform::Platform& platform) {
+                                                                               platform::Platform& platform) {
     return new platform::qt::ChartWindow(parent, platform);
 }

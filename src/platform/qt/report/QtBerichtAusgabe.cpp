@@ -33,9 +33,9 @@ void QtBerichtAusgabe::vorschau(const report::Bericht& bericht) {
 }
 
 std::optional<std::string> QtBerichtAusgabe::pdfPfadWaehlen(const std::string& vorschlag) {
-    QString path = QFileDialog::getSaveFileName(platform_.activeWindow(), QStringLiteral("Bericht als PDF speichern"),
-                                                QString::fromStdString(vorschlag),
-                                                QStringLiteral("PDF-Dokument (*.pdf)"));
+    QString path =
+        QFileDialog::getSaveFileName(platform_.activeWindow(), QStringLiteral("Bericht als PDF speichern"),
+                                     QString::fromStdString(vorschlag), QStringLiteral("PDF-Dokument (*.pdf)"));
     if (path.isEmpty()) return std::nullopt;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     return path.toStdString();

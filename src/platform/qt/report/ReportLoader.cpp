@@ -21,9 +21,10 @@ ReportRendererApi* reportRenderer(QString* error) {
     static ReportRendererApi* renderer = nullptr;
     static QString loadError;
     if (!renderer && loadError.isEmpty()) {
-        const QString path = modulePath().isEmpty()
-                                 ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KAVERO_REPORT_MODULE))
-                                 : modulePath();
+        const QString path =
+            modulePath().isEmpty()
+                ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KAVERO_REPORT_MODULE))
+                : modulePath();
         // Kept loaded for the rest of the run, as the renderer lives in it.
         auto* lib = new QLibrary(path);
         auto create = reinterpret_cast<CreateReportRenderer>(lib->resolve(kReportRendererSymbol));

@@ -29,17 +29,17 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // Colours of the printed page.
 const QColor kText(0x20, 0x20, 0x20);
 const QColor kGrau(0x80, 0x80, 0x80);
-const QColor kBlau(0x10, 0x3a, 0x8c);   // results, as on screen, but darker for paper
-const QColor kRot(0xc0, 0x10, 0x10);    // below the minimum
-const QColor kKopf(0xe4, 0xea, 0xf2);   // table headings
+const QColor kBlau(0x10, 0x3a, 0x8c);  // results, as on screen, but darker for paper
+const QColor kRot(0xc0, 0x10, 0x10);   // below the minimum
+const QColor kKopf(0xe4, 0xea, 0xf2);  // table headings
 const QColor kStreifen(0xf5, 0xf6, 0xf8);
 const QColor kHaupt(0xfd, 0xf3, 0xd0);  // the main result's row
 const QColor kLinie(0xb0, 0xb8, 0xc4);
 const QColor kWarnung(0xfb, 0xe9, 0xe0);
 // The charts, in the colours of the chart window.
 const QColor kGitter(0xdc, 0xe0, 0xe6);
-const QColor kGrenze(0xc0, 0x20, 0x20);   // a limit line
-const QColor kNiveau(0x50, 0x50, 0x50);   // a level line
+const QColor kGrenze(0xc0, 0x20, 0x20);  // a limit line
+const QColor kNiveau(0x50, 0x50, 0x50);  // a level line
 const QColor kBand(0xf0, 0xb0, 0x30, 0x50);
 const QColor kReihen[] = {QColor(0x1f, 0x5f, 0xa8), QColor(0x2a, 0x9d, 0x5c), QColor(0xd9, 0x82, 0x2b),
                           QColor(0x7b, 0x4f, 0xa3)};
@@ -91,7 +91,8 @@ struct Skala {
     }
     std::vector<double> ticks() const {
         std::vector<double> out;
-        for (double v = min; v <= max + schritt * 1e-6; v += schritt) out.push_back(std::abs(v) < schritt * 1e-9 ? 0 : v);
+        for (double v = min; v <= max + schritt * 1e-6; v += schritt)
+            out.push_back(std::abs(v) < schritt * 1e-9 ? 0 : v);
         return out;
     }
     QString beschriftung(double v) const { return QString::number(v, 'f', stellen); }
@@ -198,7 +199,8 @@ private:
         };
         zeile("Raumnummer:", b_.kopf.raumNr);
         zeile("Raumbezeichnung:", b_.kopf.raumBez);
-        zeile("Projektdatei:", b_.kopf.projektName.empty() ? "keine (Vorgaben des Programms)" : b_.kopf.projektName);
+        zeile("Projektdatei:",
+              b_.kopf.projektName.empty() ? "keine (Vorgaben des Programms)" : b_.kopf.projektName);
         zeile("Ordner:", b_.kopf.projektOrdner);
         zeile("Erstellt am:", b_.kopf.datumZeit);
         zeile("Programm:", b_.kopf.programm + " " + b_.kopf.version);
@@ -245,8 +247,8 @@ private:
         const double hh = hoehe(h, breite(), q(a.titel));
         text(QRectF(links_, y_, breite(), hh), h, kText, q(a.titel));
         if (a.stand != Stand::Berechnet)
-            text(QRectF(links_, y_, breite(), hh), schrift(10, true), kRot, QStringLiteral("Berechnung abgebrochen"),
-                 Qt::AlignRight | Qt::AlignVCenter);
+            text(QRectF(links_, y_, breite(), hh), schrift(10, true), kRot,
+                 QStringLiteral("Berechnung abgebrochen"), Qt::AlignRight | Qt::AlignVCenter);
         y_ += hh + mm(1);
         linie(links_, y_, rechts_, kBlau, 0.6);
         y_ += mm(2);
@@ -294,7 +296,9 @@ private:
         const Skala sy(c.y, charts::yRange(c, charts::Side::Left), true);
         std::optional<Skala> sy2;
         if (c.y2) sy2.emplace(*c.y2, charts::yRange(c, charts::Side::Right), true);
-        const auto ySkala = [&](charts::Side s) -> const Skala& { return s == charts::Side::Right && sy2 ? *sy2 : sy; };
+        const auto ySkala = [&](charts::Side s) -> const Skala& {
+            return s == charts::Side::Right && sy2 ? *sy2 : sy;
+        };
 
         // What the legend shows: the series and the bands, each label once.
         struct Eintrag {
@@ -325,16 +329,16 @@ private:
         const QFont satzSchrift = schrift(8);
         const double satzH = c.text.empty() ? 0 : hoehe(satzSchrift, feld.width() - 2 * pad, q(c.text)) + mm(1.5);
         const double legendeH = legende.empty() ? 0 : achsenMass.height() + mm(2);
-        QRectF plot = feld.adjusted(pad + achsenMass.height() + mm(1.5) + tickBreite(sy) + mm(1.5),
-                                    pad + titelH + satzH + mm(3),
-                                    -(pad + (sy2 ? achsenMass.height() + mm(1.5) + tickBreite(*sy2) + mm(1.5) : mm(2))),
-                                    -(pad + legendeH + achsenMass.height() + tickMass.height() + mm(2.5)));
+        QRectF plot = feld.adjusted(
+            pad + achsenMass.height() + mm(1.5) + tickBreite(sy) + mm(1.5), pad + titelH + satzH + mm(3),
+            -(pad + (sy2 ? achsenMass.height() + mm(1.5) + tickBreite(*sy2) + mm(1.5) : mm(2))),
+            -(pad + legendeH + achsenMass.height() + tickMass.height() + mm(2.5)));
 
-        text(QRectF(feld.left() + pad, feld.top() + pad, feld.width() - 2 * pad, titelH), titelSchrift, kText, q(c.title),
-             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+        text(QRectF(feld.left() + pad, feld.top() + pad, feld.width() - 2 * pad, titelH), titelSchrift, kText,
+             q(c.title), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
         if (satzH > 0)
-            text(QRectF(feld.left() + pad, feld.top() + pad + titelH + mm(1), feld.width() - 2 * pad, satzH), satzSchrift,
-                 kText, q(c.text), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+            text(QRectF(feld.left() + pad, feld.top() + pad + titelH + mm(1), feld.width() - 2 * pad, satzH),
+                 satzSchrift, kText, q(c.text), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
 
         const auto px = [&](double x) { return sx.abbilden(x, plot.left(), plot.right()); };
         const auto py = [&](const Skala& s, double y) { return s.abbilden(y, plot.bottom(), plot.top()); };
@@ -364,22 +368,24 @@ private:
             p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
             if (!daten) continue;
             p.setPen(kText);
-            p.drawText(QRectF(x - mm(20), plot.bottom() + tl, mm(40), tickMass.height()), Qt::AlignHCenter | Qt::AlignTop,
-                       sx.beschriftung(v));
+            p.drawText(QRectF(x - mm(20), plot.bottom() + tl, mm(40), tickMass.height()),
+                       Qt::AlignHCenter | Qt::AlignTop, sx.beschriftung(v));
         }
         if (sy2 && daten)
             for (double v : sy2->ticks()) {
                 const double y = py(*sy2, v);
                 p.setPen(QPen(kText, mm(0.2)));
                 p.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + tl * 0.8, y));
-                p.drawText(QRectF(plot.right() + tl + mm(0.5), y - tickMass.height() / 2, mm(40), tickMass.height()),
-                           Qt::AlignLeft | Qt::AlignVCenter, sy2->beschriftung(v));
+                p.drawText(
+                    QRectF(plot.right() + tl + mm(0.5), y - tickMass.height() / 2, mm(40), tickMass.height()),
+                    Qt::AlignLeft | Qt::AlignVCenter, sy2->beschriftung(v));
             }
         p.setPen(QPen(kNiveau, mm(0.25)));
         p.drawRect(plot);
 
         // Axis titles: the time below, the values beside, turned.
-        text(QRectF(plot.left(), plot.bottom() + tl + tickMass.height() + mm(0.5), plot.width(), achsenMass.height()),
+        text(QRectF(plot.left(), plot.bottom() + tl + tickMass.height() + mm(0.5), plot.width(),
+                    achsenMass.height()),
              achsenSchrift, kText, q(charts::axisTitle(c.x)), Qt::AlignHCenter | Qt::AlignTop);
         const auto hochkant = [&](const QString& t, double x) {
             p.save();
@@ -400,13 +406,15 @@ private:
             QPolygonF linie;
             linie.reserve(static_cast<qsizetype>(s.points.size()));
             for (const charts::Point& pt : s.points) linie.append(QPointF(px(pt.x), py(ySkala(s.axis), pt.y)));
-            p.setPen(QPen(kReihen[farbe++ % std::size(kReihen)], mm(0.45), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(
+                QPen(kReihen[farbe++ % std::size(kReihen)], mm(0.45), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPolyline(linie);
         }
         const double luft = mm(1);
         const auto imPlot = [&](double x, double y, const QSizeF& g) {
-            return QPointF(std::clamp(x, plot.left() + luft, std::max(plot.left() + luft, plot.right() - g.width() - luft)),
-                           std::clamp(y, plot.top(), std::max(plot.top(), plot.bottom() - g.height())));
+            return QPointF(
+                std::clamp(x, plot.left() + luft, std::max(plot.left() + luft, plot.right() - g.width() - luft)),
+                std::clamp(y, plot.top(), std::max(plot.top(), plot.bottom() - g.height())));
         };
         p.setFont(labelSchrift);
         for (const charts::MarkerLine& m : c.markerLines) {
@@ -435,7 +443,8 @@ private:
             // Beside the dot, on the side with room, above it.
             const QString t = q(m.label);
             const QSizeF g(labelMass.horizontalAdvance(t), labelMass.height());
-            const double x = at.x() + g.width() + 2 * luft <= plot.right() ? at.x() + luft : at.x() - g.width() - luft;
+            const double x =
+                at.x() + g.width() + 2 * luft <= plot.right() ? at.x() + luft : at.x() - g.width() - luft;
             double y = at.y() - g.height() - luft;
             if (y < plot.top()) y = at.y() + luft;
             p.setPen(kText);
@@ -449,7 +458,8 @@ private:
         if (!legende.empty()) {
             const double muster = mm(6), abstand = mm(5);
             double gesamt = 0;
-            for (const Eintrag& e : legende) gesamt += muster + mm(1.5) + achsenMass.horizontalAdvance(e.text) + abstand;
+            for (const Eintrag& e : legende)
+                gesamt += muster + mm(1.5) + achsenMass.horizontalAdvance(e.text) + abstand;
             gesamt -= abstand;
             double x = feld.center().x() - gesamt / 2;
             const double y = feld.bottom() - pad - legendeH + mm(1);
@@ -463,7 +473,8 @@ private:
                 }
                 x += muster + mm(1.5);
                 const double w = achsenMass.horizontalAdvance(e.text);
-                text(QRectF(x, y, w + mm(1), achsenMass.height()), achsenSchrift, kText, e.text, Qt::AlignLeft | Qt::AlignVCenter);
+                text(QRectF(x, y, w + mm(1), achsenMass.height()), achsenSchrift, kText, e.text,
+                     Qt::AlignLeft | Qt::AlignVCenter);
                 x += w + abstand;
             }
         }
@@ -478,7 +489,8 @@ private:
         const double h = hoehe(f, breite() - 2 * pad, t) + 2 * pad;
         platz(h);
         if (n.art != Notiz::Art::Text) flaeche(QRectF(links_, y_, breite(), h), kWarnung);
-        text(QRectF(links_ + pad, y_ + pad, breite() - 2 * pad, h), f, n.art == Notiz::Art::Text ? kText : kRot, t);
+        text(QRectF(links_ + pad, y_ + pad, breite() - 2 * pad, h), f, n.art == Notiz::Art::Text ? kText : kRot,
+             t);
         y_ += h + mm(2);
     }
 
@@ -493,7 +505,8 @@ private:
     double zeilenHoehe(const Zeile& z) const {
         const Spalten s = spalten();
         const double pad = mm(1.2);
-        if (z.art == Zeile::Art::Zwischentitel) return hoehe(schrift(8.5, false, true), breite(), q(z.beschriftung)) + 2 * pad;
+        if (z.art == Zeile::Art::Zwischentitel)
+            return hoehe(schrift(8.5, false, true), breite(), q(z.beschriftung)) + 2 * pad;
         const QFont f = schrift(9, z.hauptergebnis);
         double h = hoehe(f, s.beschriftung - 2 * pad, q(z.beschriftung));
         h = std::max(h, hoehe(f, s.wert - 2 * pad, q(z.wert)));
@@ -547,14 +560,15 @@ private:
             double x = links_;
             text(QRectF(x + pad, y_ + pad, s.beschriftung - 2 * pad, h), f, farbe, q(z.beschriftung));
             x += s.beschriftung;
-            const int ausrichtung = (markieren && istZahl(z.wert) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap;
+            const int ausrichtung =
+                (markieren && istZahl(z.wert) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap;
             text(QRectF(x + pad, y_ + pad, s.wert - 2 * pad, h), f, wertFarbe, q(z.wert), ausrichtung);
             x += s.wert;
             text(QRectF(x + pad, y_ + pad, s.einheit - 2 * pad, h), schrift(8.5), farbe, q(z.einheit));
             x += s.einheit;
             if (!z.markierung.empty())
-                text(QRectF(x + pad, y_ + pad, s.markierung - 2 * pad, h), schrift(8, true, true), rot ? kRot : kGrau,
-                     q(z.markierung));
+                text(QRectF(x + pad, y_ + pad, s.markierung - 2 * pad, h), schrift(8, true, true),
+                     rot ? kRot : kGrau, q(z.markierung));
             y_ += h;
         }
         linie(links_, y_, rechts_, kLinie);

@@ -52,8 +52,9 @@ set_target_properties(kavero-helpdoc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE
 # The pictures of the help document are taken from the program itself.
 add_executable(kavero-helppictures ${CMAKE_SOURCE_DIR}/src/tools/HelpPictures.cpp)
 target_link_libraries(kavero-helppictures PRIVATE kavero_qt)
-target_compile_definitions(kavero-helppictures PRIVATE KAVERO_REPORT_MODULE_FILE="$<TARGET_FILE:kavero-report>")
-add_dependencies(kavero-helppictures kavero-report)
+target_compile_definitions(kavero-helppictures PRIVATE KAVERO_CHART_MODULE_FILE="$<TARGET_FILE:kavero-charts>"
+                                                       KAVERO_REPORT_MODULE_FILE="$<TARGET_FILE:kavero-report>")
+add_dependencies(kavero-helppictures kavero-charts kavero-report)
 set_target_properties(kavero-helppictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 # The same start-up as Kavero with an empty window: the yardstick for start-up time and memory.
@@ -94,8 +95,8 @@ endif()
 
 # ---- the help document ----
 # Built in resources/hilfe: the pictures of the five pages and the examples
-# list, taken offscreen with the default project, and the first page of its
-# report, then Hilfe.html with every "<!-- include NAME -->" replaced by the
+# list, taken offscreen with the default project, a chart window and the
+# first page of its report, then Hilfe.html with every "<!-- include NAME -->" replaced by the
 # file NAME of that folder, then the PDF. The same HTML and pictures are
 # compiled into the program as its built-in guide. A generated fragment is
 # written into KAVERO_HELP_DIR by a command of its own and its file appended
@@ -105,7 +106,7 @@ set(KAVERO_HELP_DIR ${CMAKE_BINARY_DIR}/resources/hilfe)
 set(KAVERO_HELP_HTML ${KAVERO_HELP_DIR}/Hilfe.html)
 set(KAVERO_HELP_PDF ${CMAKE_BINARY_DIR}/Kavero.pdf)
 set(KAVERO_HELP_SHOTS "")
-foreach(name HygAusl FeuAusl DrehKipp Simu AblAusl Beispiele)
+foreach(name HygAusl FeuAusl DrehKipp Simu AblAusl Beispiele Verlauf)
   list(APPEND KAVERO_HELP_SHOTS ${KAVERO_HELP_DIR}/${name}.png)
 endforeach()
 set(KAVERO_HELP_REPORT_PDF ${KAVERO_HELP_DIR}/Bericht.pdf)
@@ -131,7 +132,7 @@ list(APPEND KAVERO_HELP_FRAGMENTS ${KAVERO_HELP_TABLES})
 
 add_custom_command(OUTPUT ${KAVERO_HELP_SHOTS} ${KAVERO_HELP_REPORT_PDF}
   COMMAND kavero-helppictures ${KAVERO_DEFAULT_INI} ${KAVERO_HELP_DIR}
-  DEPENDS kavero-helppictures kavero-report ${KAVERO_DEFAULT_INI}
+  DEPENDS kavero-helppictures kavero-charts kavero-report ${KAVERO_DEFAULT_INI}
   COMMENT "Taking the pictures of the help document"
   VERBATIM)
 # The report's picture is its first page at 100 dpi; without poppler's

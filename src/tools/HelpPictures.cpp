@@ -1,10 +1,12 @@
 // Takes the pictures of the help document from the program itself: the main
 // window with each of its five pages, and the examples list of FeuAusl, built
 // offscreen with the given project file (the build's default project), and
-// the room report of that project as the report module writes it.
+// the chart window of Simu and the room report of that project as the
+// report module writes it.
 // kavero-helppictures PROJECT.INI OUTDIR
-// Writes OUTDIR/<page>.png for every page, OUTDIR/Beispiele.png and
-// OUTDIR/Bericht.pdf (the build takes its first page as picture); any
+// Writes OUTDIR/<page>.png for every page, OUTDIR/Beispiele.png,
+// OUTDIR/Verlauf.png and OUTDIR/Bericht.pdf (the build takes its first page
+// as picture); any
 // message box on the way fails the run, so no picture shows a warning.
 
 #include <QApplication>
@@ -27,6 +29,8 @@
 #include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/charts/ChartModule.h"
+#include "platform/qt/charts/ChartWindows.h"
 #include "platform/qt/report/ReportLoader.h"
 #include "platform/qt/report/ReportModule.h"
 
@@ -164,6 +168,12 @@ int main(int argc, char** argv) {
     DialogWindow listWindow(liste, &window);
     open(listWindow, liste);
     ok = save(&listWindow, out.filePath(QStringLiteral("Beispiele.png"))) && ok;
+
+    // The chart window as "Ver&lauf" opens it.
+    platform.chartWindows().setModulePath(QStringLiteral(KAVERO_CHART_MODULE_FILE));
+    dlg.Tabs.Simu.userClick(simu::IDC_VERLAUF);
+    platform::qt::ChartWindowApi* chart = platform.chartWindows().window("Simu");
+    ok = chart && save(chart->widget(), out.filePath(QStringLiteral("Verlauf.png"))) && ok;
 
     // Last: the report calculates every page.
     ok = saveReport(dlg.Tabs, out.filePath(QStringLiteral("Bericht.pdf"))) && ok;

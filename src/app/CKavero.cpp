@@ -13,6 +13,7 @@ CKavero::CKavero() : seiten_{&HygAusl, &FeuAusl, &DrehKipp, &Simu, &AblAusl} {
                              static_cast<Seite*>(&DrehKipp), static_cast<Seite*>(&AblAusl)})
             seite->RaumUebernehmen(raum);
     };
+    DrehKipp.RaumBerechnen = [this] { HygAusl.Berechnen(); };
 }
 
 void CKavero::SeitenErstellen(platform::TabControl* tab) {

@@ -7,6 +7,7 @@
 #include "app/CKavero.h"
 #include "app/Pfad.h"
 #include "common/Zahlen.h"
+#include "pages/drehkipp/LueftungsplanAnzeige.h"
 
 using namespace platform;
 
@@ -28,7 +29,23 @@ DialogTemplate berichtTemplate() {
 
 }  // namespace
 
-report::Ergaenzungen ProgrammErgaenzungen(CKavero&) { return {}; }
+report::Ergaenzungen ProgrammErgaenzungen(CKavero& kavero) {
+    report::Ergaenzungen e;
+    // The airing plan from the records the report has just calculated, when
+    // both pages it rests on came to their results.
+    e.schluss = [&kavero](report::Bericht& b) {
+        bool hygAusl = false, drehKipp = false;
+        for (const report::Abschnitt& a : b.abschnitte) {
+            const bool berechnet = a.stand == report::Stand::Berechnet;
+            if (a.titel == "HygAusl") hygAusl = berechnet;
+            if (a.titel == "DrehKipp") drehKipp = berechnet;
+        }
+        std::optional<drehkipp::Lueftungsplan> plan;
+        if (hygAusl && drehKipp) plan = drehkipp::BerechneLueftungsplan(kavero.DrehKipp.EingabenFuerPlan());
+        b.abschnitte.push_back(drehkipp::PlanAbschnitt(plan));
+    };
+    return e;
+}
 
 report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std::time_t zeit) {
     return RaumBericht(kavero, projektPfad, zeit, ProgrammErgaenzungen(kavero));

@@ -59,6 +59,14 @@ struct Band {
     double to = 0;
 };
 
+// Rows shown beside the plot, e.g. the intervals that its bands mark. The
+// window's "Kopieren" then puts `copy` on the clipboard instead of the image.
+struct Table {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+    std::string copy;  // the rows as the clipboard takes them: tab-separated lines
+};
+
 struct Chart {
     std::string title;
     Axis x;
@@ -70,6 +78,9 @@ struct Chart {
     std::vector<Band> bands;
     // Written over the plot, e.g. why there is nothing to draw ("keine Konvergenz").
     std::string note;
+    // A sentence above the plot, e.g. the verdict that the chart illustrates.
+    std::string text;
+    std::optional<Table> table;
 
     // Some series has a point.
     bool hasData() const;

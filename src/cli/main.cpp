@@ -1,20 +1,21 @@
 // kavero-cli: loads project files and prints the copy texts of every page.
 //
-//   kavero-cli [--zone] [--komma] FILE.INI...
+//   kavero-cli [--zone | --lueftungsplan] [--komma] FILE.INI...
 //   kavero-cli --verlauf PAGE FILE.INI
 //
 // For each file, starting from a fresh program, the file is loaded as
 // "Öffnen" loads it; then each page's "Alles kopieren" (or, with --zone, its
 // "Zur Lüftungszone") is pressed and its clipboard text printed as
 // "<tab caption>\t<text>", with --komma as "Dezimalkomma beim Kopieren"
-// gives it. With --verlauf the course over time of one page (HygAusl, Simu
-// or DrehKipp) is printed instead, as its chart draws it. Message boxes go
-// to standard error.
+// gives it. With --lueftungsplan the DrehKipp page's airing plan is printed
+// instead; with --verlauf the course over time of one page (HygAusl, Simu or
+// DrehKipp), as its chart draws it. Message boxes go to standard error.
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "app/CKavero.h"
 #include "charts/Course.h"
 #include "common/Kopie.h"
+#include "pages/RaumDaten.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "project/Datei.h"
 #include "project/Projekt.h"
@@ -30,12 +32,14 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Aufruf: kavero-cli [--zone] [--komma] DATEI.INI...\n"
+    "Aufruf: kavero-cli [--zone | --lueftungsplan] [--komma] DATEI.INI...\n"
     "        kavero-cli --verlauf SEITE DATEI.INI\n"
     "Lädt jede Projektdatei wie \"Öffnen\" und gibt je Seite eine Zeile aus:\n"
     "Reitertitel, Tabulator, Text von \"Alles kopieren\" (mit --zone: \"Zur Lüftungszone\").\n"
     "Meldungen erscheinen auf der Fehlerausgabe.\n"
     "  --zone           Zeilen für die Lüftungszonentabelle ausgeben\n"
+    "  --lueftungsplan  den Lüftungsplan der Seite DrehKipp ausgeben: Lüftungen, Ergebnis,\n"
+    "                   CO2 Mittel und Max\n"
     "  --komma          Zahlen mit Dezimalkomma, wie \"Dezimalkomma beim Kopieren\"\n"
     "  --verlauf SEITE DATEI  den Verlauf einer Seite (HygAusl, Simu oder DrehKipp) ausgeben:\n"
     "                   Kopfzeile mit Spalten und Einheiten, dann eine Zeile je Zeitpunkt\n"
@@ -44,18 +48,37 @@ constexpr char kUsage[] =
     "  --version        Programmversion\n"
     "Rückgabe: 0 alle Dateien gelesen, 1 eine Datei nicht lesbar oder nicht gefunden, 2 falscher Aufruf.\n";
 
+enum class Modus { Kopierzeilen, Zonenzeilen, Lueftungsplan };
+
+// The title line, the table of airings and the results; the title alone when
+// there is no plan.
+void printPlan(CKavero& kavero, std::string& out) {
+    const std::optional<drehkipp::Lueftungsplan> plan = kavero.DrehKipp.PlanBerechnen();
+    const RaumDaten& raum = kavero.HygAusl.Daten;
+    out += "Lüftungsplan\t" + copyText(raum.RaumNr) + '\t' + copyText(raum.RaumBez) + '\n';
+    if (!plan) return;
+    out += plan->Tabelle();
+    out += "Ergebnis\t" + plan->Urteilstext() + '\n';
+    out += "CO2 Mittel [ppm]\t" + copyNumber(plan->CO2Mittel, 0) + '\n';
+    out += "CO2 Max [ppm]\t" + copyNumber(plan->CO2Max, 0) + '\n';
+}
+
 // Loads one file into a fresh program and prints its lines; false when the
 // file could not be read or found.
-bool processFile(platform::HeadlessPlatform& headless, const std::string& path, bool zone, std::string& out) {
+bool processFile(platform::HeadlessPlatform& headless, const std::string& path, Modus modus, std::string& out) {
     auto kavero = std::make_unique<CKavero>();
     kavero->SeitenErstellen(nullptr);
     // A missing file counts as read for the program (message 109); not for this tool.
     const bool missing = LeseDatei(path).fehler() == DateiFehler::Fehlt;
     bool read = kavero->ProjektLaden(path);
+    if (modus == Modus::Lueftungsplan) {
+        printPlan(*kavero, out);
+        return read && !missing;
+    }
     for (int tab = 0; tab < CKavero::kAnzahl; ++tab) {
         Seite& page = kavero->Seite_(tab);
         headless.clearClipboard();
-        page.userClick(zone ? page.ZonenButton() : page.AllesKopierenButton());
+        page.userClick(modus == Modus::Zonenzeilen ? page.ZonenButton() : page.AllesKopierenButton());
         out += CKavero::kTabTexte[static_cast<std::size_t>(tab)];
         out += '\t';
         if (headless.clipboard()) out += *headless.clipboard();
@@ -84,7 +107,7 @@ bool printCourse(const std::string& seite, const std::string& path, std::string&
 
 int main(int argc, char** argv) {
     AusgabeAlsBytes();
-    bool zone = false;
+    Modus modus = Modus::Kopierzeilen;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -97,7 +120,9 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a == "--zone") {
-            zone = true;
+            modus = Modus::Zonenzeilen;
+        } else if (a == "--lueftungsplan") {
+            modus = Modus::Lueftungsplan;
         } else if (a == "--komma") {
             setDecimalCommaInCopies(true);
         } else if (a == "--verlauf") {
@@ -151,7 +176,7 @@ int main(int argc, char** argv) {
     int status = 0;
     std::string out;
     for (const auto& f : files) {
-        if (!processFile(headless, f, zone, out)) status = 1;
+        if (!processFile(headless, f, modus, out)) status = 1;
         std::fwrite(out.data(), 1, out.size(), stdout);
         out.clear();
     }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #endif
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -222,6 +223,50 @@ TEST_F(Cli, LineBreakInALoadedRoomNumberKeepsOneLinePerPage) {
         ASSERT_EQ(l.size(), 5u) << r.out;
         for (const auto& line : l) EXPECT_NE(line.find("\t01 12\t"), std::string::npos) << line;
     }
+}
+
+TEST_F(Cli, AiringPlanOfTheDefaultsAndOfARoomWithoutVolume) {
+    ASSERT_EQ(run("--write-defaults " + q(path("d.INI"))).status, 0);
+    Result r = run("--lueftungsplan " + q(path("d.INI")));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    auto l = lines(r.out);
+    ASSERT_GE(l.size(), 6u);
+    EXPECT_EQ(l[0], "Lüftungsplan\t01-12\tSekreteriat");
+    EXPECT_EQ(l[1], "Beginn [min]\tEnde [min]\tCO2 Beginn [ppm]\tCO2 Ende [ppm]");
+    // The closed room reaches 1400 ppm after 14 min; 5 min with the windows open bring it to 937.
+    EXPECT_EQ(l[2], "14.0\t19.0\t1400.0\t936.7");
+    const std::size_t n = l.size() - 5;
+    EXPECT_EQ(l[n + 2], "Ergebnis\tAlle 6.8 min für 5 min lüften (" + std::to_string(n) + " Lüftungen).");
+    EXPECT_EQ(l[n + 3], "CO2 Mittel [ppm]\t1147");
+    EXPECT_EQ(l[n + 4], "CO2 Max [ppm]\t1400");
+    for (std::size_t i = 2; i < n + 2; ++i) {
+        const auto f = felder(l[i]);
+        ASSERT_EQ(f.size(), 4u) << l[i];
+        for (const auto& zahl : f) EXPECT_EQ(zahl.size() - zahl.find('.'), 2u) << l[i];
+    }
+    const auto komma = lines(run("--lueftungsplan --komma " + q(path("d.INI"))).out);
+    ASSERT_EQ(komma.size(), l.size());
+    EXPECT_EQ(komma[2], "14,0\t19,0\t1400,0\t936,7");
+
+    // A furniture share of 100 % leaves no room air: the message of the page, no plan.
+    std::string bytes = slurp(path("d.INI"));
+    const std::string vorher = "\t3.000\t20.000\t", nachher = "\t3.000\t100.000\t";
+    const auto pos = bytes.find(vorher);
+    ASSERT_NE(pos, std::string::npos);
+    bytes.replace(pos, vorher.size(), nachher);
+    // The frame's length, little-endian, grows by the one character.
+    std::uint32_t laenge = 0;
+    for (int i = 3; i >= 0; --i) laenge = laenge << 8 | static_cast<unsigned char>(bytes[4 + i]);
+    ++laenge;
+    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(laenge >> (8 * i) & 0xff);
+    std::ofstream(path("leer.INI"), std::ios::binary) << bytes;
+    Result leer = run("--lueftungsplan " + q(path("leer.INI")));
+    EXPECT_EQ(leer.status, 0);
+    EXPECT_EQ(leer.out, "Lüftungsplan\t01-12\tSekreteriat\n");
+    // Loading calculates the pages too; the plan's own calculation says it once more.
+    const std::string meldung = "Fehler: Kein Raumluftvolumen berechnet\n";
+    EXPECT_TRUE(leer.err.ends_with(meldung)) << leer.err;
 }
 
 TEST_F(Cli, Usage) {

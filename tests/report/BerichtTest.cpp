@@ -55,7 +55,7 @@ protected:
 TEST_F(Bericht, DefaultProjectShowsEachPageAsOnTheForm) {
     const report::Bericht b = erstellen();
     EXPECT_TRUE(fake.boxes.empty());
-    ASSERT_EQ(b.abschnitte.size(), 5u);
+    ASSERT_EQ(b.abschnitte.size(), 6u);
     EXPECT_EQ(b.kopf.raumNr, "01-12");
     EXPECT_EQ(b.kopf.raumBez, "Sekreteriat");
     EXPECT_EQ(b.kopf.projektName, "Raum 12.INI");
@@ -108,6 +108,15 @@ TEST_F(Bericht, DefaultProjectShowsEachPageAsOnTheForm) {
 
     EXPECT_EQ(b.abschnitte[0].normen, (std::vector<std::string>{"VDI 6040-2", "DIN 1946-2", "EN 16798-1"}));
     EXPECT_EQ(b.abschnitte[4].normen, (std::vector<std::string>{"EN 16798-1", "ASR A4.1"}));
+
+    // Behind the pages the airing plan from HygAusl and DrehKipp.
+    const Abschnitt& plan = b.abschnitte[5];
+    EXPECT_EQ(plan.titel, "Lüftungsplan");
+    EXPECT_EQ(plan.stand, Stand::Berechnet);
+    EXPECT_EQ(notizen(plan, report::Notiz::Art::Text),
+              (std::vector<std::string>{"Alle 6.8 min für 5 min lüften (121 Lüftungen)."}));
+    ASSERT_NE(zeile(plan, "CO2 Mittel:"), nullptr);
+    EXPECT_EQ(zeile(plan, "CO2 Mittel:")->wert, "1147");
 }
 
 // The mark follows the page's own colour: exactly the fields shown red.
@@ -162,6 +171,9 @@ TEST_F(Bericht, WithoutTheRoomThePagesThatNeedItStop) {
               (std::vector<std::string>{"Ungültige Zahleneingabe in Raumhöhe"}));
     EXPECT_EQ(notizen(b.abschnitte[3], report::Notiz::Art::Meldung),
               (std::vector<std::string>{"Erst Berechnung in HygAusl durchführen"}));
+    // Nor is there an airing plan, whose room would be that of an earlier calculation.
+    EXPECT_EQ(b.abschnitte.back().titel, "Lüftungsplan");
+    EXPECT_EQ(b.abschnitte.back().stand, Stand::Abgebrochen);
     EXPECT_TRUE(b.hauptergebnisse.empty());
     EXPECT_EQ(b.kopf.raumNr, "01-12");
 }

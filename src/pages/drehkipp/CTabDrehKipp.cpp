@@ -10,6 +10,8 @@
 #include "common/Zahlen.h"
 #include "pages/RaumDaten.h"
 #include "pages/drehkipp/Berechnung.h"
+#include "pages/drehkipp/LueftungsplanAnzeige.h"
+#include "platform/Platform.h"
 
 namespace drehkipp {
 
@@ -144,10 +146,12 @@ DialogTemplate Vorlage() {
 
     t.buttons = {buttonDef(IDC_VON_HYGAUSL, "Von HygAusl übernehmen"), buttonDef(IDC_BERECHNEN, "&Berechnen"),
                  buttonDef(IDC_ALLES_KOPIEREN, "Alles kopieren"), buttonDef(IDC_VOLFE_KOPIEREN, "VolFE kopieren"),
-                 buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"), buttonDef(IDC_VERLAUF, "&Verlauf")};
+                 buttonDef(IDC_ZUR_ZONE, "Zur Lüftungszone"), buttonDef(IDC_VERLAUF, "&Verlauf"),
+                 buttonDef(IDC_LUEFTUNGSPLAN, "Lüftungs&plan")};
 
     sammleEingaben(t.groups, t.tabOrder);
-    for (int id : {IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN, IDC_VERLAUF})
+    for (int id : {IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE, IDC_VOLFE_KOPIEREN, IDC_VERLAUF,
+                   IDC_LUEFTUNGSPLAN})
         t.tabOrder.push_back(id);
     return t;
 }
@@ -168,6 +172,7 @@ CTabDrehKipp::CTabDrehKipp()
     onClicked(IDC_DREHFENSTER, &CTabDrehKipp::OnFensterArt);
     onClicked(IDC_KIPPFENSTER, &CTabDrehKipp::OnFensterArt);
     onClicked(IDC_VON_HYGAUSL, &CTabDrehKipp::OnVonHygAusl);
+    onClicked(IDC_LUEFTUNGSPLAN, &CTabDrehKipp::OnLueftungsplan);
 }
 
 // What the HygAusl page's last calculation holds for window airing: the
@@ -277,23 +282,67 @@ bool CTabDrehKipp::ReadInputs() {
     return true;
 }
 
+// An open plan window follows each calculation of the page.
 void CTabDrehKipp::Berechnen() {
+    const bool berechnet = Durchrechnen();
+    if (!platform::installed() || !platform::current().chartOpen(kPlanTitel)) return;
+    PlanZeigen(berechnet ? std::optional(BerechneLueftungsplan(EingabenFuerPlan())) : std::nullopt, false);
+}
+
+bool CTabDrehKipp::Durchrechnen() {
     const VerlaufNachfuehren verlauf(*this);
-    if (!ReadInputs()) return;
+    if (!ReadInputs()) return false;
     // The room comes from the HygAusl page; without its volume and area there is nothing to air.
     const RaumDaten* raum = Daten.Raum;
     if (!raum || !(raum->VolRaumluft > 0)) {
         Meldung(104, false, "DrehKipp");
-        return;
+        return false;
     }
     if (!(raum->UmschlFlaeche > 0)) {
         Meldung(108, false, "DrehKipp");
-        return;
+        return false;
     }
     drehkipp::Rechnen(Daten);
     UpdateDisplay();
     ZeigeErgebnisse();
     VerlaufBereit();
+    return true;
+}
+
+// The plan rests on this page's results: after a calculation that stopped they
+// would be those of other inputs.
+std::optional<Lueftungsplan> CTabDrehKipp::PlanBerechnen() {
+    if (RaumBerechnen) RaumBerechnen();
+    if (!Durchrechnen()) return std::nullopt;
+    return BerechneLueftungsplan(EingabenFuerPlan());
+}
+
+drehkipp::PlanEingaben CTabDrehKipp::EingabenFuerPlan() const {
+    return Daten.Raum ? PlanEingabenAus(*Daten.Raum, Daten) : PlanEingaben{};
+}
+
+void CTabDrehKipp::OnLueftungsplan() { PlanZeigen(PlanBerechnen(), true); }
+
+void CTabDrehKipp::PlanZeigen(const std::optional<Lueftungsplan>& plan, bool oeffnen) const {
+    if (!platform::installed()) return;
+    platform::Platform& p = platform::current();
+    if (oeffnen && plan) p.showChart(kPlanTitel, Plandiagramm(plan));
+    else if (p.chartOpen(kPlanTitel)) p.updateChart(kPlanTitel, Plandiagramm(plan));
+}
+
+charts::Chart CTabDrehKipp::Plandiagramm(const std::optional<Lueftungsplan>& plan) const {
+    const PlanEingaben e = EingabenFuerPlan();
+    charts::Course verlauf = PlanVerlauf(e);
+    if (!plan)
+        for (charts::Column& spalte : verlauf.columns) spalte.values.clear();
+    charts::Chart c = VerlaufChart(kPlanTitel, Daten.Raum, verlauf, "kein Lüftungsplan: nicht berechnet");
+    if (verlauf.empty()) return c;
+    c.series = {charts::seriesOf(verlauf, 1)};
+    c.markerLines = {{"Grenzwert " + formatFixed(plan->CO2Ausleg, 0) + " ppm", plan->CO2Ausleg}};
+    for (const Lueftung& l : plan->Lueftungen) c.bands.push_back({"Fenster offen", l.Beginn, l.Ende});
+    c.text = plan->Urteilstext() + "\n" + PlanKennwerte(*plan) + ".";
+    c.table = PlanTabelle(*plan);
+    return c;
 }
 
 // The room is the one this course was calculated with (a new HygAusl

@@ -3,10 +3,13 @@
 // tilted sashes.
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "pages/Seite.h"
 #include "pages/drehkipp/DrehKippDaten.h"
+#include "pages/drehkipp/Lueftungsplan.h"
 #include "platform/Template.h"
 
 namespace drehkipp {
@@ -64,6 +67,7 @@ inline constexpr int IDC_ZUR_ZONE = 1093;
 inline constexpr int IDC_VOLFE_KOPIEREN = 1170;
 inline constexpr int IDC_VERLAUF = 1180;
 inline constexpr int IDC_VON_HYGAUSL = 1172;
+inline constexpr int IDC_LUEFTUNGSPLAN = 1173;
 
 // Dialog 137 as data.
 platform::DialogTemplate Vorlage();
@@ -85,6 +89,19 @@ public:
     charts::Course Verlauf() const override;
     charts::Chart Verlaufsdiagramm() const override;
 
+    // Calculates the room on the HygAusl page; the airing plan runs it first.
+    std::function<void()> RaumBerechnen;
+
+    // The airing plan: the room and this page calculated as their copies do,
+    // then the plan from both records. Nothing when this page's calculation
+    // stopped with a message (no room-air volume among them).
+    std::optional<drehkipp::Lueftungsplan> PlanBerechnen();
+    // The plan's inputs from the records as they stand.
+    drehkipp::PlanEingaben EingabenFuerPlan() const;
+    // The plan window's chart: the course with the limit and the airings, the
+    // verdict and the table; without a plan a note that there is none.
+    charts::Chart Plandiagramm(const std::optional<drehkipp::Lueftungsplan>& plan) const;
+
 protected:
     void OnInitDialog() override;
     void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
@@ -93,6 +110,12 @@ protected:
     std::string Kopierwert() const override { return Daten.volFEText(); }
 
 private:
+    // Berechnen; false when it stopped with a message.
+    bool Durchrechnen();
+    // "Lüftungs&plan": calculates and opens the plan window.
+    void OnLueftungsplan();
+    // Opens the plan window (`oeffnen`) or redraws it if it is open.
+    void PlanZeigen(const std::optional<drehkipp::Lueftungsplan>& plan, bool oeffnen) const;
     void ZeigeErgebnisse();
     void OnFensterArt();
     void OnVonHygAusl();

@@ -47,10 +47,11 @@ TEST_F(DrehKippSeite, TemplateAsOnTheForm) {
     std::vector<std::string> knoepfe;
     for (const auto& b : t.buttons) knoepfe.push_back(b.caption);
     EXPECT_EQ(knoepfe, (std::vector<std::string>{"Von HygAusl übernehmen", "&Berechnen", "Alles kopieren",
-                                                 "VolFE kopieren", "Zur Lüftungszone", "&Verlauf"}));
-    const std::vector<int> schluss(t.tabOrder.end() - 6, t.tabOrder.end());
+                                                 "VolFE kopieren", "Zur Lüftungszone", "&Verlauf",
+                                                 "Lüftungs&plan"}));
+    const std::vector<int> schluss(t.tabOrder.end() - 7, t.tabOrder.end());
     EXPECT_EQ(schluss, (std::vector<int>{IDC_VON_HYGAUSL, IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_ZUR_ZONE,
-                                         IDC_VOLFE_KOPIEREN, IDC_VERLAUF}));
+                                         IDC_VOLFE_KOPIEREN, IDC_VERLAUF, IDC_LUEFTUNGSPLAN}));
 
     // The HygAusl calculation writes the room into these statics.
     for (int id : {IDC_RAUMNR, IDC_RAUMBEZ, IDC_UMSCHLFLAECHE, IDC_VOLRAUMLUFT}) page.staticText(id).setText("x");

@@ -9,7 +9,9 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -17,7 +19,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QSvgGenerator>
+#include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -72,26 +76,43 @@ void hideFromLegend(QChart* chart, QAbstractSeries* s) {
 }  // namespace
 
 ChartWindow::ChartWindow(QWidget* parent, Platform& platform)
-    : QWidget(parent, Qt::Window), platform_(platform), view_(new QChartView) {
+    : QWidget(parent, Qt::Window),
+      platform_(platform),
+      view_(new QChartView),
+      text_(new QLabel),
+      table_(new QTableWidget),
+      copy_(new QPushButton(QStringLiteral("&Kopieren"))) {
     setObjectName(QStringLiteral("chartWindow"));
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumSize(480, 320);
+    text_->setObjectName(QStringLiteral("text"));
+    text_->setWordWrap(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text_->hide();
+    table_->setObjectName(QStringLiteral("tabelle"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->verticalHeader()->setVisible(false);
+    table_->hide();
 
-    auto* copy = new QPushButton(QStringLiteral("&Kopieren"));
-    copy->setObjectName(QStringLiteral("kopieren"));
-    copy->setToolTip(QStringLiteral("Das Diagramm als Bild in die Zwischenablage"));
+    copy_->setObjectName(QStringLiteral("kopieren"));
+    copy_->setToolTip(QStringLiteral("Das Diagramm als Bild in die Zwischenablage"));
     auto* save = new QPushButton(QStringLiteral("&Speichern…"));
     save->setObjectName(QStringLiteral("speichern"));
     save->setToolTip(QStringLiteral("Das Diagramm als PNG, SVG oder PDF speichern"));
-    connect(copy, &QPushButton::clicked, this, [this] { copyImage(); });
+    connect(copy_, &QPushButton::clicked, this, [this] { copy(); });
     connect(save, &QPushButton::clicked, this, [this] { saveAs(); });
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(copy);
+    buttons->addWidget(copy_);
     buttons->addWidget(save);
     buttons->addStretch();
+    auto* inhalt = new QHBoxLayout;
+    inhalt->addWidget(table_);
+    inhalt->addWidget(view_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view_, 1);
+    layout->addWidget(text_);
+    layout->addLayout(inhalt, 1);
     layout->addLayout(buttons);
     resize(860, 580);
 }
@@ -213,6 +234,39 @@ void ChartWindow::setChart(const charts::Chart& data) {
     delete old;
     setWindowTitle(q(data.title));
     placeLabels();
+    showTextAndTable(data);
+}
+
+void ChartWindow::showTextAndTable(const charts::Chart& data) {
+    text_->setText(q(data.text));
+    text_->setVisible(!data.text.empty());
+    tableCopy_.reset();
+    table_->clear();
+    table_->setVisible(data.table.has_value());
+    copy_->setToolTip(data.table ? QStringLiteral("Die Tabelle als Text in die Zwischenablage")
+                                 : QStringLiteral("Das Diagramm als Bild in die Zwischenablage"));
+    if (!data.table) return;
+    const charts::Table& t = *data.table;
+    tableCopy_ = t.copy;
+    table_->setColumnCount(static_cast<int>(t.header.size()));
+    table_->setRowCount(static_cast<int>(t.rows.size()));
+    QStringList kopf;
+    for (const std::string& h : t.header) kopf << q(h);
+    table_->setHorizontalHeaderLabels(kopf);
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        const auto& zeile = t.rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < table_->columnCount() && c < static_cast<int>(zeile.size()); ++c) {
+            auto* item = new QTableWidgetItem(q(zeile[static_cast<std::size_t>(c)]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(r, c, item);
+        }
+    }
+    table_->resizeColumnsToContents();
+    // Wide enough for its columns and a scroll bar; the plot takes the rest.
+    int breite = table_->frameWidth() * 2 + table_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < table_->columnCount(); ++c) breite += table_->columnWidth(c);
+    table_->setFixedWidth(breite);
+    if (!isVisible()) resize(std::max(width(), 860 + breite), height());
 }
 
 void ChartWindow::placeLabels() {
@@ -284,6 +338,11 @@ bool ChartWindow::save(const QString& path) {
         return false;
     }
     return file.commit();
+}
+
+void ChartWindow::copy() {
+    if (tableCopy_) platform_.setClipboardText(*tableCopy_);
+    else copyImage();
 }
 
 void ChartWindow::copyImage() {

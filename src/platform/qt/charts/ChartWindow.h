@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "charts/Chart.h"
@@ -13,6 +15,9 @@
 
 class QChart;
 class QChartView;
+class QLabel;
+class QPushButton;
+class QTableWidget;
 class QGraphicsSimpleTextItem;
 class QXYSeries;
 
@@ -30,6 +35,9 @@ public:
     // The chart as an image at the size it has on screen.
     QImage image() const;
     QChartView* view() const { return view_; }
+    // The sentence above the plot and the table beside it; hidden when the chart has none.
+    QLabel* text() const { return text_; }
+    QTableWidget* table() const { return table_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -47,12 +55,19 @@ private:
         Place place;
     };
 
+    // The table's text when the chart has a table, else the image.
+    void copy();
     void copyImage();
+    void showTextAndTable(const charts::Chart& data);
     void saveAs();
     void placeLabels();
 
     Platform& platform_;
     QChartView* view_;
+    QLabel* text_;
+    QTableWidget* table_;
+    QPushButton* copy_;
+    std::optional<std::string> tableCopy_;
     QChart* chart_ = nullptr;
     std::vector<Label> labels_;
     QGraphicsSimpleTextItem* note_ = nullptr;

@@ -1,0 +1,28 @@
+#pragma once
+// How the airing plan is shown: the figures beside its verdict, its table in
+// the plan window and its section of the room report.
+
+#include <optional>
+#include <string>
+
+#include "charts/Chart.h"
+#include "pages/drehkipp/Lueftungsplan.h"
+#include "report/Bericht.h"
+
+namespace drehkipp {
+
+inline constexpr char kPlanTitel[] = "Lüftungsplan";
+
+// Mean and maximum of the CO2, the open time and the temperature at the end
+// of an airing, as one line.
+std::string PlanKennwerte(const Lueftungsplan& plan);
+
+// The airings as the window's table shows them ("%.1lf"); "Kopieren" takes
+// the plan's Tabelle().
+charts::Table PlanTabelle(const Lueftungsplan& plan);
+
+// The report's section for the plan: the verdict and its figures; without a
+// plan (a calculation it rests on stopped) a note that there is none.
+report::Abschnitt PlanAbschnitt(const std::optional<Lueftungsplan>& plan);
+
+}  // namespace drehkipp

@@ -1,12 +1,12 @@
 // Takes the pictures of the help document from the program itself: the main
 // window with each of its five pages, and the examples list of FeuAusl, built
 // offscreen with the given project file (the build's default project), and
-// the chart window of Simu and the room report of that project as the
-// report module writes it.
+// the chart window of Simu, the airing plan of DrehKipp and the room report
+// of that project as the report module writes it.
 // kavero-helppictures PROJECT.INI OUTDIR
 // Writes OUTDIR/<page>.png for every page, OUTDIR/Beispiele.png,
-// OUTDIR/Verlauf.png and OUTDIR/Bericht.pdf (the build takes its first page
-// as picture); any
+// OUTDIR/Verlauf.png, OUTDIR/Lueftungsplan.png and OUTDIR/Bericht.pdf (the
+// build takes its first page as picture); any
 // message box on the way fails the run, so no picture shows a warning.
 
 #include <QApplication>
@@ -25,6 +25,7 @@
 #include "app/CKaveroDlg.h"
 #include "app/RaumBericht.h"
 #include "pages/feuausl/CFeuAusl.h"
+#include "pages/drehkipp/LueftungsplanAnzeige.h"
 #include "pages/feuausl/DlgWDPNEList.h"
 #include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"
@@ -174,6 +175,9 @@ int main(int argc, char** argv) {
     dlg.Tabs.Simu.userClick(simu::IDC_VERLAUF);
     platform::qt::ChartWindowApi* chart = platform.chartWindows().window("Simu");
     ok = chart && save(chart->widget(), out.filePath(QStringLiteral("Verlauf.png"))) && ok;
+    dlg.Tabs.DrehKipp.userClick(drehkipp::IDC_LUEFTUNGSPLAN);
+    platform::qt::ChartWindowApi* plan = platform.chartWindows().window(drehkipp::kPlanTitel);
+    ok = plan && save(plan->widget(), out.filePath(QStringLiteral("Lueftungsplan.png"))) && ok;
 
     // Last: the report calculates every page.
     ok = saveReport(dlg.Tabs, out.filePath(QStringLiteral("Bericht.pdf"))) && ok;

@@ -69,12 +69,12 @@ TEST(HelpDocument, ContentsListEveryChapterWithThePageItStartsOn) {
     }
 }
 
-// The five pages, the examples list, a chart window and the report's first page.
-TEST(HelpDocument, HoldsAPictureOfEveryPageTheExamplesListAChartAndTheReport) {
+// The five pages, the examples list, two chart windows and the report's first page.
+TEST(HelpDocument, HoldsAPictureOfEveryPageTheExamplesListTheChartsAndTheReport) {
     const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), kPdf})
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // Two lines of heading, then one line per picture.
-    EXPECT_EQ(lines.size() - 2, 8) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(lines.size() - 2, 9) << qPrintable(lines.join(QLatin1Char('\n')));
 }
 
 // The long words of the tables' cells, each part of a hyphenated word on its own.

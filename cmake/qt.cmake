@@ -31,7 +31,8 @@ target_compile_definitions(kavero_qt PRIVATE KAVERO_CHART_MODULE="$<TARGET_FILE_
 find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
 target_sources(kavero_qt PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/qt/report/ReportLoader.cpp
                                  ${CMAKE_SOURCE_DIR}/src/platform/qt/report/QtBerichtAusgabe.cpp)
-add_library(kavero-report MODULE ${CMAKE_SOURCE_DIR}/src/platform/qt/report/ReportRenderer.cpp)
+add_library(kavero-report MODULE ${CMAKE_SOURCE_DIR}/src/platform/qt/report/ReportRenderer.cpp
+                                 ${CMAKE_SOURCE_DIR}/src/charts/Chart.cpp)
 target_include_directories(kavero-report PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(kavero-report PRIVATE Qt6::Widgets Qt6::PrintSupport)
 set_target_properties(kavero-report PROPERTIES

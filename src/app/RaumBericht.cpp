@@ -31,6 +31,12 @@ DialogTemplate berichtTemplate() {
 
 report::Ergaenzungen ProgrammErgaenzungen(CKavero& kavero) {
     report::Ergaenzungen e;
+    // A page with a course shows it behind its tables as its chart window
+    // does, drawn from this very calculation; the other pages have no chart.
+    e.seite = [](const Seite& seite, report::Abschnitt& abschnitt) {
+        charts::Chart chart = seite.Verlaufsdiagramm();
+        if (!chart.title.empty()) abschnitt.bloecke.push_back(std::move(chart));
+    };
     // The airing plan from the records the report has just calculated, when
     // both pages it rests on came to their results.
     e.schluss = [&kavero](report::Bericht& b) {

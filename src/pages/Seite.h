@@ -2,7 +2,8 @@
 // What every page of the main window is: a dialog of our framework that the
 // project file can parse into, refresh, calculate and serialize. Seite also
 // does what all pages do alike: the four buttons every page has, the link to
-// the room of the HygAusl page and the colour of the result cells.
+// the room of the HygAusl page and the colour of the result cells. A page
+// derives from SeiteMit<its record>, below.
 
 #include <cstddef>
 #include <functional>
@@ -149,4 +150,29 @@ private:
     bool verlaufGueltig_ = false;
     bool verlaufOeffnen_ = false;  // the running calculation came from "&Verlauf"
     const RaumDaten* berechnet_ = nullptr;  // the room of the last HygAusl calculation
+};
+
+// A page and its record `Daten`: the project block and the two clipboard
+// lines are the record's. The page adds the value its value button copies.
+template <class D>
+class SeiteMit : public Seite {
+public:
+    using Seite::Seite;
+
+    D Daten;
+
+    std::size_t Parse(const std::string& text, std::size_t pos) override { return Daten.parseBlock(text, pos); }
+
+protected:
+    void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
+    // A record whose lines need the room takes the linked one; without a
+    // room there is no line to give.
+    std::string Kopierzeile() const override {
+        if constexpr (requires { Daten.copyLine(); }) return Daten.copyLine();
+        else return Daten.Raum ? Daten.copyLine(*Daten.Raum) : std::string();
+    }
+    std::string Zonenzeile() const override {
+        if constexpr (requires { Daten.zoneRow(); }) return Daten.zoneRow();
+        else return Daten.Raum ? Daten.zoneRow(*Daten.Raum) : std::string();
+    }
 };

@@ -3,12 +3,15 @@
 // the pages' forms after calculating them (BerichtErstellen.h); the Qt skin
 // lays it out on paper or into a PDF.
 //
-// Header data only, so that the report module of the Qt skin (loaded on first
-// use) can share it without linking the core.
+// Header data only (the charts' pure functions aside), so that the report
+// module of the Qt skin (loaded on first use) can share it without linking
+// the core.
 
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "charts/Chart.h"
 
 namespace report {
 
@@ -42,7 +45,9 @@ struct Notiz {
     std::string text;
 };
 
-using Block = std::variant<Tabelle, Notiz>;
+// A block of a section: a table, a paragraph, or a chart (a page's course,
+// as its chart window shows it).
+using Block = std::variant<Tabelle, Notiz, charts::Chart>;
 
 // How far a page's calculation came when the report calculated it.
 enum class Stand {

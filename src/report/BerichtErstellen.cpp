@@ -303,7 +303,7 @@ void SeitenAufnehmen(Bericht& bericht, const std::vector<SeiteImBericht>& seiten
                         kurz.beschriftung = s.titel + ": " + z.beschriftung;
                         bericht.hauptergebnisse.push_back(std::move(kurz));
                     }
-            a.bloecke.push_back(std::move(t));
+            a.bloecke.emplace_back(std::in_place_type<Tabelle>, std::move(t));
         }
         if (lief && ergaenzungen.seite) ergaenzungen.seite(*s.seite, a);
         bericht.abschnitte.push_back(std::move(a));

@@ -35,7 +35,7 @@ constexpr SaettDruckFall kSaettDruck[] = {
     {7, 20.0, "0", true},
 };
 
-TEST(SaettDruck, Tabelle) {
+TEST(SaettDruck, Table) {
     for (const auto& f : kSaettDruck) {
         SCOPED_TRACE("SaettDruck(" + std::to_string(f.formel) + ", " + std::to_string(f.temp) + ")");
         const double ps = SaettDruck(f.formel, f.temp);
@@ -82,7 +82,7 @@ constexpr EnthalpieFall kEnthalpie[] = {
     {2, 0.0, 5.0, 100000.0, "9.1645"},    // above saturation at exactly 0 °C: surplus as ice
 };
 
-TEST(Enthalpie, Tabelle) {
+TEST(Enthalpie, Table) {
     for (const auto& f : kEnthalpie) {
         SCOPED_TRACE("Enthalpie(" + std::to_string(f.formel) + ", " + std::to_string(f.temp) + ", " +
                      std::to_string(f.x) + ", " + std::to_string(f.p) + ")");
@@ -147,7 +147,7 @@ constexpr FeuchteFall kFeuchteGehalt[] = {
     {20.0, 50.0, 101325.0, "7.2566"},
 };
 
-TEST(FeuchteGehalt, Tabelle) {
+TEST(FeuchteGehalt, Table) {
     for (const auto& f : kFeuchteGehalt) EXPECT_PRINTED(FeuchteGehalt(2, f.temp, f.phi, f.p), f.erwartet);
 }
 
@@ -188,7 +188,7 @@ TEST(RelFeuchte, CappedAtHundred) {
     EXPECT_EQ(RelFeuchte(2, 20.0, 0.0, 101325.0), 0.0);
 }
 
-TEST(DichteTrocken, Tabelle) {
+TEST(DichteTrocken, Table) {
     EXPECT_PRINTED(DichteTrocken(20.0, 7.3, 101325.0), "1.18945");
 }
 

@@ -46,7 +46,7 @@ constexpr AbgabeFall kAbgabeRand[] = {
     {6, 8, "0"},    {0, 100, "0"},
 };
 
-TEST_F(Personen, CO2AbgabeTabellen) {
+TEST_F(Personen, CO2AbgabeTables) {
     for (const auto& f : kAbgabeTabellen) {
         SCOPED_TRACE("CO2Abgabe(" + std::to_string(f.akt) + ", " + std::to_string(f.alter) + ")");
         EXPECT_PRINTED(CO2Abgabe(f.akt, f.alter), f.erwartet);
@@ -54,7 +54,7 @@ TEST_F(Personen, CO2AbgabeTabellen) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
-TEST_F(Personen, CO2AbgabeRandfaelleOhneMeldung) {
+TEST_F(Personen, CO2AbgabeEdgeCasesWithoutMessage) {
     for (const auto& f : kAbgabeRand) {
         SCOPED_TRACE("CO2Abgabe(" + std::to_string(f.akt) + ", " + std::to_string(f.alter) + ")");
         EXPECT_PRINTED(CO2Abgabe(f.akt, f.alter), f.erwartet);
@@ -92,7 +92,7 @@ constexpr KonzFall kKonzEnde[] = {
     {42.0, 100.0, 400.0, 400.0, 20.0, 0, "400"},      // t = 0: the start value
 };
 
-TEST_F(Personen, CO2KonzEndeTabelle) {
+TEST_F(Personen, CO2KonzEndeTable) {
     for (const auto& f : kKonzEnde) {
         SCOPED_TRACE("Q = " + std::to_string(f.Q) + ", t = " + std::to_string(f.t));
         EXPECT_PRINTED(CO2KonzEnde(f.V, f.Q, f.cZu, f.cAnf, f.E, f.t), f.erwartet);
@@ -115,7 +115,7 @@ constexpr KonzFall kKonzMittel[] = {
     {42.0, 0.0, 400.0, 400.0, 20.0, 120, "876.19"},
 };
 
-TEST_F(Personen, CO2KonzMittelTabelle) {
+TEST_F(Personen, CO2KonzMittelTable) {
     for (const auto& f : kKonzMittel) {
         SCOPED_TRACE("Q = " + std::to_string(f.Q) + ", t = " + std::to_string(f.t));
         EXPECT_PRINTED(CO2KonzMittel(f.V, f.Q, f.cZu, f.E, f.cAnf, f.t), f.erwartet);
@@ -156,7 +156,7 @@ constexpr BelegungFall kBelegung[] = {
     {42.0, 170.8, 450.0, 1400.0, 450.0, 0, "0", 2},
 };
 
-TEST_F(Personen, LuftrateBelegungTabelle) {
+TEST_F(Personen, LuftrateBelegungTable) {
     for (const auto& f : kBelegung) {
         SCOPED_TRACE("V = " + std::to_string(f.V) + ", E = " + std::to_string(f.E) +
                      ", t = " + std::to_string(f.t));
@@ -251,7 +251,7 @@ constexpr RateFall kGebaeude[] = {
     {0, 1, "0"}, {1, -1, "0"}, {5, 0, "0"}, {1, 3, "0"}, {-2, -2, "0"},
 };
 
-TEST_F(Personen, LuftrateGebaeudeTabelle) {
+TEST_F(Personen, LuftrateGebaeudeTable) {
     for (const auto& f : kGebaeude) {
         SCOPED_TRACE("LuftrateGebaeude(" + std::to_string(f.kat) + ", " + std::to_string(f.spalte) + ")");
         const double q = LuftrateGebaeude(f.kat, f.spalte);
@@ -272,7 +272,7 @@ constexpr RateFall kRauchen[] = {
     {4, 1, "0"}, {0, 2, "0"}, {1, 0, "0"}, {2, 5, "0"}, {-1, 1, "0"},
 };
 
-TEST_F(Personen, LuftrateRauchenTabelle) {
+TEST_F(Personen, LuftrateRauchenTable) {
     for (const auto& f : kRauchen) {
         SCOPED_TRACE("LuftrateRauchen(" + std::to_string(f.kat) + ", " + std::to_string(f.spalte) + ")");
         const double q = LuftrateRauchen(f.kat, f.spalte);
@@ -302,7 +302,7 @@ constexpr UnzufriedeneFall kUnzufriedene[] = {
     {36.0, "15.25"},
 };
 
-TEST_F(Personen, UnzufriedeneTabelle) {
+TEST_F(Personen, UnzufriedeneTable) {
     for (const auto& f : kUnzufriedene) {
         SCOPED_TRACE("Unzufriedene(" + std::to_string(f.q) + ")");
         const double p = Unzufriedene(f.q);

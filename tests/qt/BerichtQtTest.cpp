@@ -86,6 +86,47 @@ TEST(BerichtPdf, HoldsRoomCaptionsAndMainResultsAsOnScreen) {
     EXPECT_FALSE(r->writePdf(b, tmp.filePath(QStringLiteral("fehlt/r.pdf"))));
 }
 
+// The course charts are drawn as lines and text: their titles, axes, legend
+// and labels are text of the PDF, and the PDF holds no picture.
+TEST(BerichtPdf, CourseChartsAreVectorGraphicsWithTheirTexts) {
+    ReportRendererApi* r = renderer();
+    ASSERT_NE(r, nullptr);
+    QTemporaryDir tmp;
+    platform::FakePlatform fake;
+    CKavero k;
+    k.SeitenErstellen(nullptr);
+    report::Bericht b = RaumBericht(k, "", 0);
+    // A chart with nothing to draw says why; a sentence goes with it.
+    charts::Chart leer = k.DrehKipp.Verlaufsdiagramm();
+    leer.title = "Ohne Verlauf";
+    leer.series.clear();
+    leer.bands.clear();
+    leer.markedPoints.clear();
+    leer.note = "keine Konvergenz";
+    leer.text = "Ohne Konvergenz kein Verlauf.";
+    b.abschnitte.back().bloecke.push_back(leer);
+    const QString pdf = tmp.filePath(QStringLiteral("r.pdf"));
+    ASSERT_TRUE(r->writePdf(b, pdf));
+
+    const QString text = pdfText(pdf);
+    for (const char* t : {"CO2-Verlauf – Raum 01-12 Sekreteriat", "CO2- und Feuchteverlauf – Raum 01-12 Sekreteriat",
+                          "Raumlufttemperatur beim Fensterlüften – Raum 01-12 Sekreteriat", "CO2-Konzentration [ppm]",
+                          "Relative Feuchte [%]", "Zeit [min]", "Fenster offen", "Auslegung 1400 ppm", "keine Konvergenz",
+                          "Ohne Konvergenz kein Verlauf."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    const Seite& hyg = k.HygAusl;
+    const std::string ende = hyg.staticText(hygausl::IDC_CO2KONZ).text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ende ") + QString::fromStdString(ende.substr(0, ende.find('/'))) +
+                              QStringLiteral(" ppm")))
+        << ende;
+
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(images.waitForFinished(20000));
+    const QStringList zeilen = QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(zeilen.size(), 2) << zeilen.join('\n').toStdString();  // the list's heading only
+}
+
 TEST(BerichtKommando, WritesEachReadableFileAndReportsTheOthers) {
     QTemporaryDir tmp;
     const QString dir = tmp.path();

@@ -17,7 +17,7 @@ protected:
     void TearDown() override { EXPECT_TRUE(fake.boxes.empty()); }
 };
 
-TEST_F(FensterReferenz, AuftriebDurchGanzGeoeffneteFenster) {
+TEST_F(FensterReferenz, BuoyancyThroughFullyOpenWindows) {
     pruefe(fensterStrom());
     // A fully opened window is free over its whole clear area.
     const RaumDaten raum = fensterRaum();
@@ -27,6 +27,6 @@ TEST_F(FensterReferenz, AuftriebDurchGanzGeoeffneteFenster) {
     }
 }
 
-TEST_F(FensterReferenz, EndtemperaturDerLueftung) { pruefe(lueftungsEnde()); }
+TEST_F(FensterReferenz, EndTemperatureOfTheAiring) { pruefe(lueftungsEnde()); }
 
 }  // namespace

@@ -14,7 +14,7 @@ using namespace referenz;
 
 // The reference equation first checked against published table values, so a
 // slip in its coefficients cannot pass for agreement.
-TEST(SaettigungReferenz, HylandWexlerGibtDieTabellenwerte) {
+TEST(SaettigungReferenz, HylandWexlerGivesTheTableValues) {
     struct Wert {
         double t;    // °C
         double pws;  // Pa
@@ -27,7 +27,7 @@ TEST(SaettigungReferenz, HylandWexlerGibtDieTabellenwerte) {
 
 // The formula the program uses everywhere, every half kelvin from -20 to 50 °C;
 // every tenth kelvin is kept in the report.
-TEST(SaettigungReferenz, ProgrammHoechstens0Komma6ProzentVonHylandWexler) {
+TEST(SaettigungReferenz, ProgramWithin0Point6PercentOfHylandWexler) {
     pruefe(saettigungsDruck());
     for (int i = -40; i <= 100; ++i) {
         const double t = i / 2.0;
@@ -37,9 +37,9 @@ TEST(SaettigungReferenz, ProgrammHoechstens0Komma6ProzentVonHylandWexler) {
 }
 
 // The moisture content follows from the saturation pressure.
-TEST(SaettigungReferenz, FeuchteGehaltAusDemSaettigungsdruck) { pruefe(feuchteGehalte()); }
+TEST(SaettigungReferenz, MoistureContentFromTheSaturationPressure) { pruefe(feuchteGehalte()); }
 
-TEST(FeuchteschutzReferenz, VolumenstromUndTrockeneHeizlastAusDerFeuchtebilanz) {
+TEST(FeuchteschutzReferenz, FlowAndDryHeatingLoadFromTheMoistureBalance) {
     platform::FakePlatform fake;
     pruefe(feuchteschutz());
     EXPECT_TRUE(fake.boxes.empty());

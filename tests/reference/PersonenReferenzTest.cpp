@@ -17,10 +17,10 @@ protected:
     void TearDown() override { EXPECT_TRUE(fake.boxes.empty()); }
 };
 
-TEST_F(PersonenReferenz, LuftrateEinerSchulklasse) { pruefe(luftrateSchulklasse()); }
+TEST_F(PersonenReferenz, AirRateOfASchoolClass) { pruefe(luftrateSchulklasse()); }
 
-TEST_F(PersonenReferenz, CO2VerlaufEndeUndMittel) { pruefe(co2Verlauf()); }
+TEST_F(PersonenReferenz, CO2CourseEndAndMean) { pruefe(co2Verlauf()); }
 
-TEST_F(PersonenReferenz, SimuCO2UndFeuchteAmEnde) { pruefe(simuVerlauf()); }
+TEST_F(PersonenReferenz, SimuCO2AndHumidityAtTheEnd) { pruefe(simuVerlauf()); }
 
 }  // namespace

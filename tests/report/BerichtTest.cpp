@@ -7,6 +7,7 @@
 
 #include "app/CKavero.h"
 #include "app/RaumBericht.h"
+#include "common/Zahlen.h"
 #include "platform/testing/FakePlatform.h"
 #include "report/BerichtErstellen.h"
 
@@ -202,6 +203,61 @@ TEST_F(Bericht, AdditionsComeAfterCalculatedPagesAndAtTheEnd) {
     ASSERT_EQ(b.abschnitte.size(), 6u);
     EXPECT_EQ(b.abschnitte.back().titel, "Lüftungsplan");
     EXPECT_TRUE(b.kopf.projektName.empty());
+}
+
+const charts::Chart* diagramm(const Abschnitt& a) {
+    const charts::Chart* out = nullptr;
+    for (const auto& b : a.bloecke)
+        if (const auto* c = std::get_if<charts::Chart>(&b)) {
+            EXPECT_EQ(out, nullptr) << a.titel << ": more than one chart";
+            out = c;
+        }
+    return out;
+}
+
+// The pages with a course show the chart of their chart window behind their
+// tables, from the report's own calculation; a page that stops shows none,
+// not the course of an earlier calculation.
+TEST_F(Bericht, CourseChartsOfThePagesThatHaveOne) {
+    report::Bericht b = erstellen();
+    const std::map<std::string, const Seite*> mitVerlauf = {
+        {"HygAusl", &kavero.HygAusl}, {"DrehKipp", &kavero.DrehKipp}, {"Simu", &kavero.Simu}};
+    for (int tab = 0; tab < CKavero::kAnzahl; ++tab) {
+        const Abschnitt& a = b.abschnitte[static_cast<std::size_t>(tab)];
+        SCOPED_TRACE(a.titel);
+        const charts::Chart* c = diagramm(a);
+        const auto seite = mitVerlauf.find(a.titel);
+        if (seite == mitVerlauf.end()) {
+            EXPECT_EQ(c, nullptr);
+            continue;
+        }
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(std::holds_alternative<charts::Chart>(a.bloecke.back()));
+        const charts::Chart window = seite->second->Verlaufsdiagramm();
+        EXPECT_EQ(c->title, window.title);
+        EXPECT_NE(c->title.find("Raum 01-12 Sekreteriat"), std::string::npos);
+        EXPECT_TRUE(c->note.empty());
+        ASSERT_EQ(c->series.size(), window.series.size());
+        ASSERT_FALSE(c->series.empty());
+        EXPECT_EQ(c->series[0].points.size(), window.series[0].points.size());
+        EXPECT_EQ(c->series[0].points.back().y, window.series[0].points.back().y);
+        EXPECT_EQ(c->markerLines.size(), window.markerLines.size());
+        EXPECT_EQ(c->markedPoints.size(), window.markedPoints.size());
+    }
+    // The HygAusl chart ends on the value the form shows.
+    const charts::Chart* hyg = diagramm(b.abschnitte[0]);
+    ASSERT_NE(hyg, nullptr);
+    const std::string gezeigt = zeile(b.abschnitte[0], "Max/Mittel CO2-Konzentration:")->wert;
+    EXPECT_TRUE(gezeigt.starts_with(formatFixed(hyg->series[0].points.back().y, 0) + "/")) << gezeigt;
+
+    kavero.Simu.edit(simu::IDC_BELEGZEIT).setText("lang");
+    b = erstellen();
+    const Abschnitt& simu = b.abschnitte[3];
+    ASSERT_EQ(simu.titel, "Simu");
+    EXPECT_EQ(simu.stand, Stand::Abgebrochen);
+    EXPECT_EQ(diagramm(simu), nullptr);
+    EXPECT_NE(diagramm(b.abschnitte[0]), nullptr);
+    EXPECT_NE(diagramm(b.abschnitte[2]), nullptr);
 }
 
 // Row shapes of the form as report lines.

@@ -112,7 +112,7 @@ DialogTemplate ablausl::Vorlage() {
 }
 
 CTabWetRoom::CTabWetRoom()
-    : Seite(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLAUSL_KOPIEREN, IDC_ZUR_ZONE}) {
+    : SeiteMit(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLAUSL_KOPIEREN, IDC_ZUR_ZONE}) {
     RaumAnbinden(Daten.Raum, RaumAb::Berechnung,
                  {{IDC_RAUMNR, RaumWert::Nr},
                   {IDC_RAUMBEZ, RaumWert::Bez},
@@ -191,10 +191,6 @@ void CTabWetRoom::ZeigeErgebnisse() {
 }
 
 // ---- project file ----
-
-std::size_t CTabWetRoom::Parse(const std::string& text, std::size_t pos) {
-    return Daten.parseBlock(text, pos);
-}
 
 // ---- handlers ----
 

@@ -47,22 +47,16 @@ platform::DialogTemplate Vorlage();
 
 }  // namespace ablausl
 
-class CTabWetRoom : public Seite {
+class CTabWetRoom : public SeiteMit<AblAuslDaten> {
 public:
     CTabWetRoom();
-
-    AblAuslDaten Daten;
 
     bool ReadInputs() override;
     void Berechnen() override;
     void UpdateDisplay() override;
-    std::size_t Parse(const std::string& text, std::size_t pos) override;
 
 protected:
     void OnInitDialog() override;
-    void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
-    std::string Kopierzeile() const override { return Daten.copyLine(); }
-    std::string Zonenzeile() const override { return Daten.zoneRow(); }
     std::string Kopierwert() const override { return Daten.volAuslText(); }
 
 private:

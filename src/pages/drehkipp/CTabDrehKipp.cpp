@@ -161,7 +161,7 @@ DialogTemplate Vorlage() {
 using namespace drehkipp;
 
 CTabDrehKipp::CTabDrehKipp()
-    : Seite(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLFE_KOPIEREN, IDC_ZUR_ZONE}) {
+    : SeiteMit(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLFE_KOPIEREN, IDC_ZUR_ZONE}) {
     RaumAnbinden(Daten.Raum, RaumAb::Start,
                  {{IDC_RAUMNR, RaumWert::Nr},
                   {IDC_RAUMBEZ, RaumWert::Bez},
@@ -214,10 +214,6 @@ void CTabDrehKipp::UpdateDisplay() {
     edit(IDC_VOLSOLL).setText(formatFixed(d.VolSoll, 0));
     edit(IDC_ZEITNACHLUEFT).setText(formatInt(d.ZeitNachLueft));
     radio(IDC_FENSTERART).setValue(d.FensterArt);
-}
-
-std::size_t CTabDrehKipp::Parse(const std::string& text, std::size_t pos) {
-    return Daten.parseBlock(text, pos);
 }
 
 void CTabDrehKipp::OnFensterArt() { control(IDC_OEFFWEITE).enable(radio(IDC_FENSTERART).value() != 0); }

@@ -74,16 +74,13 @@ platform::DialogTemplate Vorlage();
 
 }  // namespace drehkipp
 
-class CTabDrehKipp : public Seite {
+class CTabDrehKipp : public SeiteMit<DrehKippDaten> {
 public:
     CTabDrehKipp();
-
-    DrehKippDaten Daten;
 
     bool ReadInputs() override;
     void Berechnen() override;
     void UpdateDisplay() override;
-    std::size_t Parse(const std::string& text, std::size_t pos) override;
 
     // The room-air temperature during one airing and after closing.
     charts::Course Verlauf() const override;
@@ -104,9 +101,6 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
-    std::string Kopierzeile() const override { return Daten.copyLine(); }
-    std::string Zonenzeile() const override { return Daten.zoneRow(); }
     std::string Kopierwert() const override { return Daten.volFEText(); }
 
 private:

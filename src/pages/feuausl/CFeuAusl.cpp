@@ -163,7 +163,7 @@ DialogTemplate feuausl::Vorlage() {
 }
 
 CFeuAusl::CFeuAusl()
-    : Seite(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLFL_KOPIEREN, IDC_ZUR_ZONE}) {
+    : SeiteMit(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLFL_KOPIEREN, IDC_ZUR_ZONE}) {
     RaumAnbinden(Daten.Raum, RaumAb::Start,
                  {{IDC_RAUMNR, RaumWert::Nr},
                   {IDC_RAUMBEZ, RaumWert::Bez},
@@ -222,8 +222,6 @@ void CFeuAusl::OnDruckModus() {
     edit(IDC_LUFTDRUCK).enable(wahl == 1);
     edit(IDC_HOEHENLAGE).enable(wahl == 0);
 }
-
-std::size_t CFeuAusl::Parse(const std::string& text, std::size_t pos) { return Daten.parseBlock(text, pos); }
 
 void CFeuAusl::OnBeispiele() {
     DlgWDPNEList liste(kBeispieleErsteId, kBeispieleAnzahl);

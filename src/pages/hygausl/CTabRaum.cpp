@@ -264,7 +264,7 @@ DialogTemplate hygausl::Vorlage() {
 }
 
 CTabRaum::CTabRaum()
-    : Seite(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_N_KOPIEREN, IDC_ZUR_ZONE}) {
+    : SeiteMit(platform::cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_N_KOPIEREN, IDC_ZUR_ZONE}) {
     // What the data exchange strings hold until the first refresh.
     edit(IDC_RAUMNR).setText("RaumNr");
     edit(IDC_RAUMBEZ).setText("RaumBez");
@@ -357,8 +357,6 @@ void CTabRaum::BlockSchreiben(std::string& text) const {
     text.clear();
     Daten.appendBlock(text);
 }
-
-std::size_t CTabRaum::Parse(const std::string& text, std::size_t pos) { return Daten.parseBlock(text, pos); }
 
 bool CTabRaum::ReadInputs() {
     RaumDaten& d = Daten;

@@ -64,11 +64,9 @@ platform::DialogTemplate Vorlage();
 
 }  // namespace hygausl
 
-class CTabRaum : public Seite {
+class CTabRaum : public SeiteMit<RaumDaten> {
 public:
     CTabRaum();
-
-    RaumDaten Daten;
 
     // Called after each calculation that read the form, with the room; the
     // application hands the room on to the other pages from here.
@@ -77,7 +75,6 @@ public:
     bool ReadInputs() override;
     void Berechnen() override;
     void UpdateDisplay() override;
-    std::size_t Parse(const std::string& text, std::size_t pos) override;
 
     std::optional<platform::Rgb> textColor(int id) const override;
 
@@ -88,8 +85,6 @@ public:
 protected:
     void OnInitDialog() override;
     void BlockSchreiben(std::string& text) const override;
-    std::string Kopierzeile() const override { return Daten.copyLine(); }
-    std::string Zonenzeile() const override { return Daten.zoneRow(); }
     std::string Kopierwert() const override;
 
 private:

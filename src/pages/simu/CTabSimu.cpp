@@ -186,7 +186,7 @@ DialogTemplate simu::Vorlage() {
 }
 
 CTabSimu::CTabSimu()
-    : Seite(cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE}) {
+    : SeiteMit(cachedTemplate(Vorlage), {IDC_BERECHNEN, IDC_ALLES_KOPIEREN, IDC_VOLZU_KOPIEREN, IDC_ZUR_ZONE}) {
     RaumAnbinden(Daten.Raum, RaumAb::Berechnung,
                  {{IDC_RAUMNR, RaumWert::Nr}, {IDC_RAUMBEZ, RaumWert::Bez}, {IDC_VOLRAUMLUFT, RaumWert::VolRaumluft}});
     VerlaufAnbieten(IDC_VERLAUF, "Simu");
@@ -230,8 +230,6 @@ void CTabSimu::UpdateDisplay() {
     edit(IDC_FEUCHTELAST).setText(formatFixed(Daten.FeuchteLast, 0));
     edit(IDC_PHIANF).setText(formatFixed(Daten.PhiAnf, 0));
 }
-
-std::size_t CTabSimu::Parse(const std::string& text, std::size_t pos) { return Daten.parseBlock(text, pos); }
 
 std::optional<Rgb> CTabSimu::textColor(int id) const {
     if (id == IDC_VOLZU) return kBlack;

@@ -72,16 +72,13 @@ platform::DialogTemplate Vorlage();
 
 }  // namespace simu
 
-class CTabSimu : public Seite {
+class CTabSimu : public SeiteMit<SimuDaten> {
 public:
     CTabSimu();
-
-    SimuDaten Daten;
 
     bool ReadInputs() override;
     void Berechnen() override;
     void UpdateDisplay() override;
-    std::size_t Parse(const std::string& text, std::size_t pos) override;
 
     // The supply-air field stands out: black on yellow.
     std::optional<platform::Rgb> textColor(int id) const override;
@@ -93,10 +90,6 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
-    // Without a room there is no line to give.
-    std::string Kopierzeile() const override { return Daten.Raum ? Daten.copyLine(*Daten.Raum) : std::string(); }
-    std::string Zonenzeile() const override { return Daten.zoneRow(*Daten.Raum); }
     std::string Kopierwert() const override { return Daten.volZuText(); }
 
 private:

@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "pages/RaumDaten.h"
-#include "platform/testing/FakePlatform.h"
+#include "support/SeitenTest.h"
 
 namespace {
 
 using namespace ablausl;
-using platform::FakePlatform;
 using platform::Icon;
 
 // What a user sets on the page after start; -1 keeps what the start shows.
@@ -51,22 +49,13 @@ void eingeben(CTabWetRoom& p, const Eingabe& e) {
     if (e.betr >= 0) p.userSelect(IDC_BETRIEBSFALL, e.betr);
 }
 
-class AblAusl : public ::testing::Test {
+class AblAusl : public SeitenTest<CTabWetRoom> {
 protected:
     AblAusl() {
-        raum.FBFlaeche = 12.5;
+        raum.FBFlaeche = 12.5;  // 12.5 m² floor area, 50 m³ room air
         raum.VolRaumluft = 50.0;
     }
-    void start(CTabWetRoom& p) {
-        p.Daten.Raum = &raum;
-        p.initDialog();
-    }
-    std::string text(int id) const { return page.staticText(id).text(); }
     bool aktiv(int id) const { return page.control(id).enabled(); }
-
-    FakePlatform fake;
-    RaumDaten raum;  // 12.5 m² floor area, 50 m³ room air
-    CTabWetRoom page;
 };
 
 // ---------------------------------------------------------------- calculation
@@ -96,11 +85,11 @@ const Fall kFaelle[] = {
     {"Kein Sanitärraum, negative Rate", {.nichtWohn = true, .rate = "-2"}, "-100.0", "-30", "-2.00"},
 };
 
-TEST_F(AblAusl, Berechnung) {
+TEST_F(AblAusl, Calculation) {
     for (const auto& f : kFaelle) {
         SCOPED_TRACE(f.name);
         CTabWetRoom p;
-        start(p);
+        starte(p);
         eingeben(p, f.ein);
         p.userClick(IDC_BERECHNEN);
         EXPECT_EQ(p.staticText(IDC_VOLAUSL).text(), f.volAusl);
@@ -110,7 +99,7 @@ TEST_F(AblAusl, Berechnung) {
     EXPECT_TRUE(fake.boxes.empty()) << fake.boxes.front().text;
 }
 
-TEST_F(AblAusl, RaumFehlerInDieserReihenfolgeUndErgebnisseBleiben) {
+TEST_F(AblAusl, RoomErrorsInThisOrderAndResultsStay) {
     page.initDialog();
     page.userClick(IDC_BERECHNEN);
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Erst Berechnung in HygAusl durchführen"});
@@ -144,7 +133,7 @@ TEST_F(AblAusl, RaumFehlerInDieserReihenfolgeUndErgebnisseBleiben) {
 }
 
 // The rate is read before the room is checked and also where it is not used.
-TEST_F(AblAusl, LeereRateStopptAuchImWohngebaeude) {
+TEST_F(AblAusl, EmptyRateStopsInAResidentialBuildingToo) {
     page.initDialog();  // no room yet: 102 must come first and alone
     page.userClick(IDC_NICHTWOHNGEBAEUDE);
     page.userSelect(IDC_SANRAUM, 0);
@@ -163,7 +152,7 @@ TEST_F(AblAusl, LeereRateStopptAuchImWohngebaeude) {
 
 // ---------------------------------------------------------------- clipboard
 
-TEST_F(AblAusl, AllesKopieren) {
+TEST_F(AblAusl, CopyAll) {
     struct {
         const char* name;
         Eingabe ein;
@@ -181,7 +170,7 @@ TEST_F(AblAusl, AllesKopieren) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         CTabWetRoom p;
-        start(p);
+        starte(p);
         eingeben(p, f.ein);
         p.userClick(IDC_ALLES_KOPIEREN);  // calculates first
         ASSERT_TRUE(fake.clipboard);
@@ -190,7 +179,7 @@ TEST_F(AblAusl, AllesKopieren) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
-TEST_F(AblAusl, KopierenOhneRaumOderVolumen) {
+TEST_F(AblAusl, CopyWithoutRoomOrVolume) {
     page.initDialog();
     page.userClick(IDC_ALLES_KOPIEREN);
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Erst Berechnung in HygAusl durchführen"});
@@ -207,7 +196,7 @@ TEST_F(AblAusl, KopierenOhneRaumOderVolumen) {
               "01-12\tSekreteriat\t0.000\t12.500\tNein\t2\tBad/Dusche\tI\tNein\t\t\t\t\t50.400\t0.000\t0.000");
 }
 
-TEST_F(AblAusl, ZurLueftungszoneMarkiertDieAngewandteRegel) {
+TEST_F(AblAusl, ZoneRowMarksTheRuleApplied) {
     struct {
         const char* name;
         Eingabe ein;
@@ -221,7 +210,7 @@ TEST_F(AblAusl, ZurLueftungszoneMarkiertDieAngewandteRegel) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         CTabWetRoom p;
-        start(p);
+        starte(p);
         eingeben(p, f.ein);
         p.userClick(IDC_ZUR_ZONE);
         ASSERT_TRUE(fake.clipboard);
@@ -231,15 +220,15 @@ TEST_F(AblAusl, ZurLueftungszoneMarkiertDieAngewandteRegel) {
     }
 
     CTabWetRoom bad;
-    start(bad);
+    starte(bad);
     eingeben(bad, {.fensterlos = true, .nassRL = 2, .betr = 1});
     bad.userClick(IDC_ZUR_ZONE);
     EXPECT_EQ(fake.clipboard, "01-12\tSekreteriat\t50.000\t12.500\t\t60.000\t\t\t\t\t\t\tx\t\t\t");
     EXPECT_TRUE(fake.boxes.empty());
 }
 
-TEST_F(AblAusl, VolAuslKopierenRechnetZuerst) {
-    start(page);
+TEST_F(AblAusl, VolAuslCopyCalculatesFirst) {
+    starte();
     page.userClick(IDC_VOLAUSL_KOPIEREN);
     EXPECT_EQ(fake.clipboard, "50.4");
     EXPECT_EQ(text(IDC_VOLAUSL), "50.4");
@@ -247,8 +236,8 @@ TEST_F(AblAusl, VolAuslKopierenRechnetZuerst) {
 
 // ---------------------------------------------------------------- project file
 
-TEST_F(AblAusl, BlockSchreibenUndLesen) {
-    start(page);
+TEST_F(AblAusl, BlockWriteAndRead) {
+    starte();
     std::string text = "davor\t";
     page.Serialize(text, Ausgabe::Projektblock);
     EXPECT_EQ(text, "davor\t0\t0\t1\t1\t0\t0\t0\t1\t0.000\t");
@@ -283,7 +272,7 @@ TEST_F(AblAusl, BlockSchreibenUndLesen) {
     EXPECT_EQ(teils.Daten.SanRaum, 0);
 }
 
-TEST_F(AblAusl, ProjektdateiZeigtSortierteIndizes) {
+TEST_F(AblAusl, ProjectFileShowsSortedIndices) {
     page.Daten.Raum = &raum;
     page.Parse("1\t0\t1\t1\t0\t0\t0\t2\t0.000\t", 0);
     page.initDialog();
@@ -297,8 +286,8 @@ TEST_F(AblAusl, ProjektdateiZeigtSortierteIndizes) {
 }
 
 // Indices an edited file brings along: no selection, an empty label and no flow.
-TEST_F(AblAusl, IndexAusserhalbDerListe) {
-    start(page);
+TEST_F(AblAusl, IndexOutsideTheList) {
+    starte();
     page.Parse("0\t0\t9\t-1\t0\t0\t0\t1\t0\t", 0);
     page.UpdateDisplay();
     EXPECT_EQ(page.combo(IDC_HAUPTRAEUME).curSel(), -1);
@@ -326,7 +315,7 @@ TEST_F(AblAusl, IndexAusserhalbDerListe) {
 
 // ---------------------------------------------------------------- form
 
-TEST_F(AblAusl, Vorlage) {
+TEST_F(AblAusl, Template) {
     const auto& t = page.dialogTemplate();
     EXPECT_EQ(t.id, 143);
     std::vector<std::string> titel;
@@ -356,8 +345,8 @@ TEST_F(AblAusl, Vorlage) {
         EXPECT_EQ(page.control(id).kind(), platform::ControlKind::Static) << id;
 }
 
-TEST_F(AblAusl, NachDemStart) {
-    start(page);
+TEST_F(AblAusl, AfterStart) {
+    starte();
     EXPECT_EQ(page.radio(IDC_WOHNGEBAEUDE).value(), 0);
     EXPECT_FALSE(page.checkBox(IDC_FENSTERLOS).checked());
     EXPECT_FALSE(page.checkBox(IDC_DUNSTABZUG).checked());
@@ -387,8 +376,8 @@ TEST_F(AblAusl, NachDemStart) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
-TEST_F(AblAusl, KategorieIVNurMitDunstabzug) {
-    start(page);
+TEST_F(AblAusl, CategoryIVOnlyWithAnExtractorHood) {
+    starte();
     page.userClick(IDC_DUNSTABZUG);
     ASSERT_EQ(page.combo(IDC_KATEGORIE).count(), 4);
     EXPECT_EQ(page.combo(IDC_KATEGORIE).entry(3), "Kat IV niedrig");
@@ -404,16 +393,16 @@ TEST_F(AblAusl, KategorieIVNurMitDunstabzug) {
     EXPECT_EQ(page.combo(IDC_KATEGORIE).text(), "Kat III moderat");
 }
 
-TEST_F(AblAusl, KategorieNachDerHaubeAusDemDatensatz) {
-    start(page);
+TEST_F(AblAusl, CategoryFollowsTheHoodOfTheRecord) {
+    starte();
     page.userSelect(IDC_KATEGORIE, 1);
     page.userClick(IDC_DUNSTABZUG);
     EXPECT_EQ(page.combo(IDC_KATEGORIE).text(), "Kat I hoch");
     EXPECT_EQ(page.Daten.KatIdx, 0);
 }
 
-TEST_F(AblAusl, FensterlosSchaltetZwischenDenRegelnUm) {
-    start(page);
+TEST_F(AblAusl, WindowlessSwitchesBetweenTheRules) {
+    starte();
     const int en[] = {IDC_HAUPTRAEUME, IDC_NASSART_EN, IDC_KATEGORIE, IDC_DUNSTABZUG};
     const int rl[] = {IDC_NASSART_RL, IDC_BETRIEBSFALL};
     for (bool fensterlos : {true, false}) {
@@ -432,8 +421,8 @@ TEST_F(AblAusl, FensterlosSchaltetZwischenDenRegelnUm) {
     for (int id : rl) EXPECT_FALSE(aktiv(id)) << id;
 }
 
-TEST_F(AblAusl, Gebaeudeart) {
-    start(page);
+TEST_F(AblAusl, BuildingKind) {
+    starte();
     page.userClick(IDC_FENSTERLOS);
     page.userClick(IDC_NICHTWOHNGEBAEUDE);
     EXPECT_EQ(page.Daten.GebArt, 0);  // the record follows at the next read
@@ -469,7 +458,7 @@ TEST_F(AblAusl, Gebaeudeart) {
 
 // A windowless toilet with an operating case the list does not have, as an
 // edited file brings it: no flow, never a neighbouring table entry.
-TEST_F(AblAusl, FensterloseToiletteMitBetriebsfallAusserhalbDerTabelle) {
+TEST_F(AblAusl, WindowlessToiletWithOperatingCaseOutsideTheTable) {
     for (const char* betr : {"2", "7", "-1"}) {
         SCOPED_TRACE(betr);
         CTabWetRoom p;

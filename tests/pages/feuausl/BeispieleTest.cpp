@@ -11,7 +11,7 @@ constexpr int kHund = 10;       // "40\tHund (mittelgroß, 20 kg)\n"
 
 using Beispiele = SeiteTest;
 
-TEST_F(Beispiele, InhaltBeimOeffnen) {
+TEST_F(Beispiele, ContentsWhenOpened) {
     bool gesehen = false;
     fake.modalScript = [&](platform::Dialog& d) {
         gesehen = true;
@@ -29,7 +29,7 @@ TEST_F(Beispiele, InhaltBeimOeffnen) {
     EXPECT_TRUE(gesehen);
 }
 
-TEST_F(Beispiele, LaufendeSumme) {
+TEST_F(Beispiele, RunningSum) {
     fake.modalScript = [](platform::Dialog& d) {
         d.userToggleItem(IDC_LISTE, kWaesche5kg);
         d.userToggleItem(IDC_LISTE, kHund);
@@ -44,7 +44,7 @@ TEST_F(Beispiele, LaufendeSumme) {
     page.userClick(IDC_BEISPIELE);
 }
 
-TEST_F(Beispiele, UebernehmenSchreibtDieSumme) {
+TEST_F(Beispiele, TakingOverWritesTheSum) {
     page.userType(IDC_INDIVLAST, "7,5");
     fake.modalScript = [](platform::Dialog& d) {
         d.userToggleItem(IDC_LISTE, kWaesche5kg);
@@ -62,7 +62,7 @@ TEST_F(Beispiele, UebernehmenSchreibtDieSumme) {
     EXPECT_EQ(feld(IDC_INDIVLAST), "0.0");
 }
 
-TEST_F(Beispiele, AbbrechenUndTastenAendernNichts) {
+TEST_F(Beispiele, CancelAndKeysChangeNothing) {
     page.userType(IDC_INDIVLAST, "7,5");
     bool offen = false;
     fake.modalScript = [&](platform::Dialog& d) {

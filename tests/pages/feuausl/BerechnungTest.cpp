@@ -21,7 +21,7 @@ std::vector<std::string> ergebnisse(const CFeuAusl& page) {
 
 using Berechnung = SeiteTest;
 
-TEST_F(Berechnung, BeispielMitDenVorgaben) {
+TEST_F(Berechnung, ExampleWithTheDefaults) {
     rechne();
     EXPECT_TRUE(fake.boxes.empty());
     const std::vector<std::string> erwartet = {"7.5",  "9.5",  "13.0", "7.5",  "111.7", "17.9",
@@ -35,7 +35,7 @@ TEST_F(Berechnung, BeispielMitDenVorgaben) {
     EXPECT_FALSE(page.textColor(IDC_RAUMNR).has_value());
 }
 
-TEST_F(Berechnung, LuftdruckAusDerHoehenlage) {
+TEST_F(Berechnung, AirPressureFromTheAltitude) {
     EXPECT_FALSE(page.edit(IDC_HOEHENLAGE).enabled());
     EXPECT_TRUE(page.edit(IDC_LUFTDRUCK).enabled());
 
@@ -58,7 +58,7 @@ TEST_F(Berechnung, LuftdruckAusDerHoehenlage) {
 
 // A pressure that is not above zero describes no air: it is refused like a
 // field without a number, and nothing undefined reaches the form.
-TEST_F(Berechnung, KeinLuftdruckWirdAbgewiesen) {
+TEST_F(Berechnung, NoAirPressureIsRejected) {
     rechne();
     const auto vorher = ergebnisse(page);
 
@@ -81,7 +81,7 @@ TEST_F(Berechnung, KeinLuftdruckWirdAbgewiesen) {
 // Temperatures have no lower bound on the form; air at absolute zero has no
 // density, which must neither make the results undefined nor let an unused
 // neighbour room matter.
-TEST_F(Berechnung, LuftAmAbsolutenNullpunkt) {
+TEST_F(Berechnung, AirAtAbsoluteZero) {
     rechne();
     const auto vorgabe = ergebnisse(page);
 
@@ -100,7 +100,7 @@ TEST_F(Berechnung, LuftAmAbsolutenNullpunkt) {
         EXPECT_TRUE(std::isfinite(v)) << v;
 }
 
-TEST_F(Berechnung, Personenlast) {
+TEST_F(Berechnung, PersonLoad) {
     struct Fall {
         int eintrag;         // -1: typed
         const char* getippt;
@@ -137,7 +137,7 @@ TEST_F(Berechnung, Personenlast) {
     EXPECT_EQ(page.combo(IDC_PERSLAST).text(), "0");
 }
 
-TEST_F(Berechnung, Flaechenlast) {
+TEST_F(Berechnung, AreaLoad) {
     struct Fall {
         int eintrag;
         const char* flaecheNE;
@@ -160,7 +160,7 @@ TEST_F(Berechnung, Flaechenlast) {
     EXPECT_EQ(page.Daten.FlaechLastText, "2.12 Wohnung");  // entry 0 kept the text of entry 10
 }
 
-TEST_F(Berechnung, ZahlenLesen) {
+TEST_F(Berechnung, ReadingNumbers) {
     page.userType(IDC_TEMPAUSSEN, "2,5");
     page.userType(IDC_ANDAUER, "2,5");
     page.userType(IDC_ANZPERS, "3 Personen");
@@ -173,7 +173,7 @@ TEST_F(Berechnung, ZahlenLesen) {
 
 // The name in message 102 for each field; the read stops there, the field is 0,
 // the fields before it are taken and the ones behind it keep their values.
-TEST_F(Berechnung, UngueltigeEingabe) {
+TEST_F(Berechnung, InvalidInput) {
     struct Fall {
         int id;
         const char* name;
@@ -226,7 +226,7 @@ TEST_F(Berechnung, UngueltigeEingabe) {
     EXPECT_EQ(page.Daten.DruckModus, 1);
 }
 
-TEST_F(Berechnung, Grenzen) {
+TEST_F(Berechnung, Limits) {
     struct Fall {
         int id;
         const char* getippt;
@@ -248,7 +248,7 @@ TEST_F(Berechnung, Grenzen) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
-TEST_F(Berechnung, AnzeigeGerundetUndWeitergelesen) {
+TEST_F(Berechnung, DisplayRoundedAndReadOnFromIt) {
     page.userType(IDC_FRSI, "0.654");
     page.userType(IDC_PHIKRITBAUTEIL, "80.4");
     rechne();
@@ -260,7 +260,7 @@ TEST_F(Berechnung, AnzeigeGerundetUndWeitergelesen) {
     EXPECT_EQ(page.Daten.PhiKritBauteil, 80);
 }
 
-TEST_F(Berechnung, VolumenstromNullUndObergrenze) {
+TEST_F(Berechnung, FlowZeroAndUpperLimit) {
     // Supply air moister than the critical moisture content: nothing dries the room.
     page.userType(IDC_TEMPAUSSEN, "20");
     page.userType(IDC_PHIAUSSEN, "100");
@@ -285,7 +285,7 @@ TEST_F(Berechnung, VolumenstromNullUndObergrenze) {
     EXPECT_EQ(text(IDC_VOLFL), "500.0");
 }
 
-TEST_F(Berechnung, Nachbarraum) {
+TEST_F(Berechnung, NeighbouringRoom) {
     rechne();
     const auto vorgabe = ergebnisse(page);
     const double volFL = page.Daten.VolFL;
@@ -314,7 +314,7 @@ TEST_F(Berechnung, Nachbarraum) {
     EXPECT_NE(page.Daten.HeizlastGesamt, 0);  // the neighbour flow still has to be heated
 }
 
-TEST_F(Berechnung, RaumPruefungen) {
+TEST_F(Berechnung, RoomChecks) {
     struct Fall {
         bool raumDa;
         double flaeche, volumen;
@@ -353,7 +353,7 @@ TEST_F(Berechnung, RaumPruefungen) {
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"Ungültige Zahleneingabe in Außentemperatur"});
 }
 
-TEST_F(Berechnung, DruckModusAusserhalbDesPaares) {
+TEST_F(Berechnung, PressureModeOutsideThePair) {
     std::string block;
     page.Daten.appendBlock(block);
     block.replace(block.find("\t1\t"), 3, "\t5\t");
@@ -368,7 +368,7 @@ TEST_F(Berechnung, DruckModusAusserhalbDesPaares) {
     EXPECT_EQ(page.Daten.LuftdruckPa, 95000);
 }
 
-TEST_F(Berechnung, EnterUndEscTunNichts) {
+TEST_F(Berechnung, EnterAndEscDoNothing) {
     page.userType(IDC_TEMPAUSSEN, "5");
     page.userKey(platform::Key::Enter);
     page.userKey(platform::Key::Escape);
@@ -378,7 +378,7 @@ TEST_F(Berechnung, EnterUndEscTunNichts) {
     EXPECT_EQ(text(IDC_VOLFL), "");
 }
 
-TEST_F(Berechnung, ZulufttemperaturHinterDerWaermerueckgewinnung) {
+TEST_F(Berechnung, SupplyTemperatureBehindTheHeatRecovery) {
     struct Fall {
         const char* aussen;
         const char* abluft;

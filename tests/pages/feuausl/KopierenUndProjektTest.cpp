@@ -12,7 +12,7 @@ using Kopieren = SeiteTest;
 
 std::size_t tabs(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\t')); }
 
-TEST_F(Kopieren, FormularBeimStart) {
+TEST_F(Kopieren, FormAtStart) {
     EXPECT_EQ(page.radio(IDC_LUFTDRUCK_RADIO).value(), 1);
     const std::pair<int, const char*> felder[] = {
         {IDC_TEMPAUSSEN, "13.0"}, {IDC_PHIAUSSEN, "80.0"},   {IDC_HOEHENLAGE, "30"},   {IDC_LUFTDRUCK, "1000"},
@@ -30,7 +30,7 @@ TEST_F(Kopieren, FormularBeimStart) {
     for (int id : {IDC_RAUMNR, IDC_RAUMBEZ, IDC_RAUMVOLUMEN, IDC_RAUMFLAECHE}) EXPECT_EQ(text(id), "") << id;
 }
 
-TEST_F(Kopieren, BlockMitDenVorgaben) {
+TEST_F(Kopieren, BlockWithTheDefaults) {
     std::string block = "davor\t";
     page.Serialize(block, Ausgabe::Projektblock);
     EXPECT_EQ(block,
@@ -39,7 +39,7 @@ TEST_F(Kopieren, BlockMitDenVorgaben) {
     EXPECT_EQ(text(IDC_VOLFL), "32.8");  // it calculated first
 }
 
-TEST_F(Kopieren, BlockHinUndZurueck) {
+TEST_F(Kopieren, BlockRoundTrip) {
     page.userType(IDC_TEMPAUSSEN, "-5,1234");
     page.userClick(IDC_HOEHENLAGE_RADIO);
     page.userType(IDC_HOEHENLAGE, "420");
@@ -68,7 +68,7 @@ TEST_F(Kopieren, BlockHinUndZurueck) {
     EXPECT_EQ(neu.radio(IDC_HOEHENLAGE_RADIO).value(), 0);
 }
 
-TEST_F(Kopieren, AbgeschnittenerBlock) {
+TEST_F(Kopieren, CutBlock) {
     page.Daten.PersLastIdx = 3;
     page.Daten.FBFlaecheNE = 12;
     page.Daten.FlaechLastText = "alt";
@@ -86,7 +86,7 @@ TEST_F(Kopieren, AbgeschnittenerBlock) {
     EXPECT_EQ(page.Daten.FlaechLastText, "");
 }
 
-TEST_F(Kopieren, AllesKopieren) {
+TEST_F(Kopieren, CopyAll) {
     raum.RaumNr = "2.07";
     raum.RaumBez = "Bad";
     page.userClick(IDC_HOEHENLAGE_RADIO);
@@ -108,7 +108,7 @@ TEST_F(Kopieren, AllesKopieren) {
     EXPECT_EQ(f[31], formatFixed(page.Daten.HeizlastGesamt, 1));  // no tab, no line break
 }
 
-TEST_F(Kopieren, VolFLUndLueftungszone) {
+TEST_F(Kopieren, VolFLAndZoneRow) {
     page.userClick(IDC_VOLFL_KOPIEREN);
     EXPECT_EQ(fake.clipboard, "32.8");
 
@@ -119,7 +119,7 @@ TEST_F(Kopieren, VolFLUndLueftungszone) {
 }
 
 // Copies run the calculation and copy what the record holds, also after a message.
-TEST_F(Kopieren, KopienNachAbgebrochenerBerechnung) {
+TEST_F(Kopieren, CopiesAfterAStoppedCalculation) {
     rechne();
     page.userType(IDC_ANZPERS, "viele");
     page.userClick(IDC_VOLFL_KOPIEREN);
@@ -130,7 +130,7 @@ TEST_F(Kopieren, KopienNachAbgebrochenerBerechnung) {
     EXPECT_EQ(felder(block)[9], "0.000");  // the failed field holds 0
 }
 
-TEST_F(Kopieren, OhneRaum) {
+TEST_F(Kopieren, WithoutRoom) {
     CFeuAusl p;
     p.initDialog();
     p.userClick(IDC_ZUR_ZONE);

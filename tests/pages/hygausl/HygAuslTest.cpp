@@ -9,19 +9,16 @@
 #include "support/Felder.h"
 #include "pages/hygausl/CTabRaum.h"
 #include "platform/testing/FakePlatform.h"
+#include "support/SeitenTest.h"
 
 namespace {
 
 using platform::kBlue;
 using platform::kRed;
 
-class HygAusl : public ::testing::Test {
+class HygAusl : public SeitenTest<CTabRaum> {
 protected:
-    platform::FakePlatform fake;
-    CTabRaum page;
-
-    void SetUp() override { page.initDialog(); }
-    std::string shown(int id) const { return page.staticText(id).text(); }
+    void SetUp() override { starte(); }
     void berechnen() { page.userClick(hygausl::IDC_BERECHNEN); }
     // The full copy line, 1-based fields as they are numbered.
     std::vector<std::string> kopierZeile() {
@@ -58,22 +55,22 @@ TEST_F(HygAusl, FormShowsTheDefaultRoomAndNoResults) {
     for (int id : {hygausl::IDC_PERSLUFTRATEERR, hygausl::IDC_PROZUNZUF, hygausl::IDC_VOLRAUM, hygausl::IDC_VOLRAUMLUFT,
                    hygausl::IDC_PERSGESAMT, hygausl::IDC_VOLPERS, hygausl::IDC_VOLGEB, hygausl::IDC_VOLGESAMT, hygausl::IDC_LW,
                    hygausl::IDC_VOLMIN, hygausl::IDC_CO2KONZ})
-        EXPECT_EQ(shown(id), "") << id;
+        EXPECT_EQ(text(id), "") << id;
 }
 
 TEST_F(HygAusl, DefaultsCalculate) {
     berechnen();
-    EXPECT_EQ(shown(hygausl::IDC_VOLRAUMLUFT), "42.00");
-    EXPECT_EQ(shown(hygausl::IDC_PERSGESAMT), "3.9");
-    EXPECT_EQ(shown(hygausl::IDC_PERSLUFTRATEERR), "45.6");
-    EXPECT_EQ(shown(hygausl::IDC_PROZUNZUF), "14.2");
-    EXPECT_EQ(shown(hygausl::IDC_VOLRAUM), "52.50");
-    EXPECT_EQ(shown(hygausl::IDC_VOLPERS), "155.4");
-    EXPECT_EQ(shown(hygausl::IDC_VOLGEB), "0.0");
-    EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), "155.4");
-    EXPECT_EQ(shown(hygausl::IDC_LW), "3.70");
-    EXPECT_EQ(shown(hygausl::IDC_VOLMIN), "56.8");
-    EXPECT_EQ(shown(hygausl::IDC_CO2KONZ), "1549/1537");
+    EXPECT_EQ(text(hygausl::IDC_VOLRAUMLUFT), "42.00");
+    EXPECT_EQ(text(hygausl::IDC_PERSGESAMT), "3.9");
+    EXPECT_EQ(text(hygausl::IDC_PERSLUFTRATEERR), "45.6");
+    EXPECT_EQ(text(hygausl::IDC_PROZUNZUF), "14.2");
+    EXPECT_EQ(text(hygausl::IDC_VOLRAUM), "52.50");
+    EXPECT_EQ(text(hygausl::IDC_VOLPERS), "155.4");
+    EXPECT_EQ(text(hygausl::IDC_VOLGEB), "0.0");
+    EXPECT_EQ(text(hygausl::IDC_VOLGESAMT), "155.4");
+    EXPECT_EQ(text(hygausl::IDC_LW), "3.70");
+    EXPECT_EQ(text(hygausl::IDC_VOLMIN), "56.8");
+    EXPECT_EQ(text(hygausl::IDC_CO2KONZ), "1549/1537");
     EXPECT_EQ(page.combo(hygausl::IDC_PERSLUFTRATEGEW).text(), "39.4 gewählt");
     EXPECT_EQ(page.textColor(hygausl::IDC_VOLGESAMT), kBlue);
     EXPECT_EQ(page.textColor(hygausl::IDC_LW), kBlue);
@@ -84,11 +81,11 @@ TEST_F(HygAusl, RateFromTheCO2BalanceMeetsTheDesignConcentration) {
     page.userClick(hygausl::IDC_ERRECHNET);
     EXPECT_FALSE(page.control(hygausl::IDC_PERSLUFTRATEGEW).enabled());
     berechnen();
-    EXPECT_EQ(shown(hygausl::IDC_VOLPERS), "179.8");
-    EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), "179.8");
+    EXPECT_EQ(text(hygausl::IDC_VOLPERS), "179.8");
+    EXPECT_EQ(text(hygausl::IDC_VOLGESAMT), "179.8");
     EXPECT_EQ(page.combo(hygausl::IDC_PERSLUFTRATEGEW).text(), "45.6");
-    EXPECT_EQ(shown(hygausl::IDC_PROZUNZUF), "12.5");
-    EXPECT_EQ(shown(hygausl::IDC_CO2KONZ), "1400/1391");
+    EXPECT_EQ(text(hygausl::IDC_PROZUNZUF), "12.5");
+    EXPECT_EQ(text(hygausl::IDC_CO2KONZ), "1400/1391");
 
     // Cleared again, the rate shown in the field is the chosen one.
     page.userClick(hygausl::IDC_ERRECHNET);
@@ -109,8 +106,8 @@ TEST_F(HygAusl, AdditionOfPersonAndBuildingFlow) {
     for (Fall f : {Fall{0, "199.5"}, Fall{2, "155.4"}, Fall{1, "158.6"}}) {
         page.userSelect(hygausl::IDC_ADDITION, f.addition);
         berechnen();
-        EXPECT_EQ(shown(hygausl::IDC_VOLGEB), "44.1");
-        EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), f.gesamt) << f.addition;
+        EXPECT_EQ(text(hygausl::IDC_VOLGEB), "44.1");
+        EXPECT_EQ(text(hygausl::IDC_VOLGESAMT), f.gesamt) << f.addition;
     }
 }
 
@@ -129,7 +126,7 @@ TEST_F(HygAusl, LogAdditionWorksOnTheLargerFlowsDecade) {
         page.userType(hygausl::IDC_PERSLUFTRATEGEW, f.personen);
         page.userType(hygausl::IDC_GEBLUFTRATE, f.gebaeude);
         berechnen();
-        EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), f.gesamt) << f.personen << " + " << f.gebaeude;
+        EXPECT_EQ(text(hygausl::IDC_VOLGESAMT), f.gesamt) << f.personen << " + " << f.gebaeude;
     }
     EXPECT_TRUE(fake.boxes.empty());
 }
@@ -202,7 +199,7 @@ TEST_F(HygAusl, CommaIsAPointExceptInTheStartConcentration) {
     page.userType(hygausl::IDC_CO2ANF, "450,5");
     berechnen();
     EXPECT_TRUE(fake.boxes.empty());
-    EXPECT_EQ(shown(hygausl::IDC_VOLRAUM), "26.25");
+    EXPECT_EQ(text(hygausl::IDC_VOLRAUM), "26.25");
     EXPECT_EQ(page.Daten.CO2Anf, 450.0);
     EXPECT_EQ(page.Daten.CO2AnfText, "450,5");
 }
@@ -232,21 +229,21 @@ TEST_F(HygAusl, FullyFurnishedRoomStopsAfterThePersons) {
     berechnen();
     EXPECT_TRUE(fake.boxes.empty());
     EXPECT_EQ(page.Daten.Moeblierung, 100.0);
-    EXPECT_EQ(shown(hygausl::IDC_VOLRAUMLUFT), "0.00");
-    EXPECT_EQ(shown(hygausl::IDC_PERSGESAMT), "3.9");
-    EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), "0.0");
-    EXPECT_EQ(shown(hygausl::IDC_LW), "0.00");
-    EXPECT_EQ(shown(hygausl::IDC_CO2KONZ), "1549/1537");
+    EXPECT_EQ(text(hygausl::IDC_VOLRAUMLUFT), "0.00");
+    EXPECT_EQ(text(hygausl::IDC_PERSGESAMT), "3.9");
+    EXPECT_EQ(text(hygausl::IDC_VOLGESAMT), "0.0");
+    EXPECT_EQ(text(hygausl::IDC_LW), "0.00");
+    EXPECT_EQ(text(hygausl::IDC_CO2KONZ), "1549/1537");
 }
 
 TEST_F(HygAusl, RoomWithoutPersonsStaysAtTheStartConcentration) {
     page.userType(hygausl::IDC_ANZPERS, "0");
     page.userSelect(hygausl::IDC_BELEGFLAECHE, 0);
     berechnen();
-    EXPECT_EQ(shown(hygausl::IDC_PERSGESAMT), "0.0");
-    EXPECT_EQ(shown(hygausl::IDC_VOLPERS), "0.0");
-    EXPECT_EQ(shown(hygausl::IDC_PROZUNZUF), "0.0");
-    EXPECT_EQ(shown(hygausl::IDC_CO2KONZ), "450/450");
+    EXPECT_EQ(text(hygausl::IDC_PERSGESAMT), "0.0");
+    EXPECT_EQ(text(hygausl::IDC_VOLPERS), "0.0");
+    EXPECT_EQ(text(hygausl::IDC_PROZUNZUF), "0.0");
+    EXPECT_EQ(text(hygausl::IDC_CO2KONZ), "450/450");
     EXPECT_TRUE(fake.boxes.empty());
 }
 
@@ -271,7 +268,7 @@ TEST_F(HygAusl, AgeThatDoesNotFitTheActivity) {
         EXPECT_EQ(fake.boxes[0].text, f.meldung);
         EXPECT_EQ(fake.boxes[0].icon, platform::Icon::Error);
         EXPECT_EQ(page.combo(hygausl::IDC_ALTER).curSel(), f.alterDanach);
-        EXPECT_EQ(shown(hygausl::IDC_PERSLUFTRATEERR), f.rateErrechnet);
+        EXPECT_EQ(text(hygausl::IDC_PERSLUFTRATEERR), f.rateErrechnet);
     }
 }
 
@@ -292,7 +289,7 @@ TEST_F(HygAusl, OccupantHintsBecomeMessages110And103) {
     EXPECT_EQ(fake.boxes[0].caption, "Fehler");
     EXPECT_EQ(fake.boxes[0].icon, platform::Icon::Information);  // non-empty argument
     EXPECT_EQ(fake.boxes[0].buttons, platform::Buttons::Ok);
-    EXPECT_EQ(shown(hygausl::IDC_PERSLUFTRATEERR), "0.0");
+    EXPECT_EQ(text(hygausl::IDC_PERSLUFTRATEERR), "0.0");
 
     // A school grade with an activity that is no room kind: no emission, and
     // with it no CO2 to remove, which converges; then the building rate.
@@ -328,7 +325,7 @@ TEST_F(HygAusl, DesignCategorySwitchesActivityAndAgeWithoutMessage) {
         EXPECT_EQ(page.Daten.CO2Ausleg, f.konzentration);
         EXPECT_EQ(page.combo(hygausl::IDC_AKTIVITAET).curSel(), f.aktivitaet);
         EXPECT_EQ(page.combo(hygausl::IDC_ALTER).curSel(), 5);
-        EXPECT_EQ(shown(hygausl::IDC_PERSLUFTRATEERR), f.rateErrechnet);
+        EXPECT_EQ(text(hygausl::IDC_PERSLUFTRATEERR), f.rateErrechnet);
     }
 }
 
@@ -337,21 +334,21 @@ TEST_F(HygAusl, SmokingRateNeedsAChosenCategory) {
     page.userSelect(hygausl::IDC_RAUCHEN, 4);
     EXPECT_EQ(page.combo(hygausl::IDC_RAUCHEN).text(), "0.00 Restaurant");
     berechnen();
-    EXPECT_EQ(shown(hygausl::IDC_VOLGEB), "63.0");
+    EXPECT_EQ(text(hygausl::IDC_VOLGEB), "63.0");
 
     page.userType(hygausl::IDC_GEBLUFTRATE, "2");
     for (int raumart = 1; raumart <= 4; ++raumart) {
         page.userSelect(hygausl::IDC_RAUCHEN, raumart);
         berechnen();
-        EXPECT_EQ(shown(hygausl::IDC_VOLGEB), "35.0") << raumart;
+        EXPECT_EQ(text(hygausl::IDC_VOLGEB), "35.0") << raumart;
     }
 }
 
 TEST_F(HygAusl, NoAdditionChosenGivesNoTotalAndShowsRed) {
     page.userType(hygausl::IDC_ADDITION, "quer");
     berechnen();
-    EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), "0.0");
-    EXPECT_EQ(shown(hygausl::IDC_LW), "0.00");
+    EXPECT_EQ(text(hygausl::IDC_VOLGESAMT), "0.0");
+    EXPECT_EQ(text(hygausl::IDC_LW), "0.00");
     EXPECT_EQ(page.textColor(hygausl::IDC_VOLGESAMT), kRed);
     EXPECT_EQ(page.textColor(hygausl::IDC_LW), kRed);
     auto f = kopierZeile();
@@ -415,7 +412,7 @@ TEST_F(HygAusl, CategoryRebuildsTheSmokingList) {
 TEST_F(HygAusl, TotalBelowTheMinimumIsRedAndTheOtherResultsBlue) {
     page.userType(hygausl::IDC_PERSLUFTRATEGEW, "10");
     berechnen();
-    EXPECT_EQ(shown(hygausl::IDC_VOLGESAMT), "39.4");
+    EXPECT_EQ(text(hygausl::IDC_VOLGESAMT), "39.4");
     EXPECT_EQ(page.textColor(hygausl::IDC_VOLGESAMT), kRed);
     EXPECT_EQ(page.textColor(hygausl::IDC_LW), kRed);
 
@@ -455,7 +452,7 @@ TEST_F(HygAusl, ButtonsPutTheirTextsOnTheClipboard) {
 TEST_F(HygAusl, CopyLineLabelsForTypedAndUnknownEntries) {
     page.userType(hygausl::IDC_AKTIVITAET, "30,5 Sport");
     berechnen();
-    EXPECT_EQ(shown(hygausl::IDC_PERSLUFTRATEERR), "32.1");  // 30.5 l/h per person
+    EXPECT_EQ(text(hygausl::IDC_PERSLUFTRATEERR), "32.1");  // 30.5 l/h per person
     auto f = kopierZeile();
     EXPECT_EQ(f[10], "30.5 Sport");
 
@@ -478,7 +475,7 @@ TEST_F(HygAusl, DissatisfiedNeverAbove100Percent) {
         SCOPED_TRACE(f.rate);
         page.userType(hygausl::IDC_PERSLUFTRATEGEW, f.rate);
         berechnen();
-        EXPECT_EQ(shown(hygausl::IDC_PROZUNZUF), f.shown);
+        EXPECT_EQ(text(hygausl::IDC_PROZUNZUF), f.shown);
         EXPECT_EQ(kopierZeile()[17], f.copied);
     }
     EXPECT_TRUE(fake.boxes.empty());

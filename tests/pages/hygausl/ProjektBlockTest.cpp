@@ -6,7 +6,7 @@
 #include <string>
 
 #include "pages/hygausl/CTabRaum.h"
-#include "platform/testing/FakePlatform.h"
+#include "support/SeitenTest.h"
 
 namespace {
 
@@ -15,10 +15,13 @@ const std::string kDefaultBlock =
     "01-12\tSekreteriat\t86.000\t17.500\t3.000\t20.000\t2.000\t-1\t9.0 Büro\t5\t1\t\t0\t\t-1\t"
     "1400 vereinbart\t0\t\t1440\t-1\t39.4 gewählt\t0\t1\t0\t\t0\t\t0\t";
 
-TEST(HygAuslBlock, DefaultsWriteTheirBlockAndReplaceTheText) {
-    platform::FakePlatform fake;
-    CTabRaum page;
-    page.initDialog();
+// The page after start; the record tests leave it unused.
+class HygAuslBlock : public SeitenTest<CTabRaum> {
+protected:
+    void SetUp() override { starte(); }
+};
+
+TEST_F(HygAuslBlock, DefaultsWriteTheirBlockAndReplaceTheText) {
     std::string text = "alt";
     page.Serialize(text, Ausgabe::Projektblock);
     EXPECT_EQ(text, kDefaultBlock);
@@ -27,10 +30,7 @@ TEST(HygAuslBlock, DefaultsWriteTheirBlockAndReplaceTheText) {
     EXPECT_EQ(page.staticText(hygausl::IDC_VOLGESAMT).text(), "155.4");
 }
 
-TEST(HygAuslBlock, RoundTripThroughAnotherPage) {
-    platform::FakePlatform fake;
-    CTabRaum page;
-    page.initDialog();
+TEST_F(HygAuslBlock, RoundTripThroughAnotherPage) {
     page.userType(hygausl::IDC_RAUMNR, "A 1.04");
     page.userType(hygausl::IDC_RAUMBEZ, "Büro Süd");
     page.userType(hygausl::IDC_HOEHE, "2,75");
@@ -53,7 +53,7 @@ TEST(HygAuslBlock, RoundTripThroughAnotherPage) {
     // Another file block follows; Parse stops behind ours.
     const std::string file = block + "FeuAusl\t";
     CTabRaum other;
-    other.initDialog();
+    starte(other);
     EXPECT_EQ(other.Parse(file, 0), block.size());
     other.UpdateDisplay();
     EXPECT_TRUE(other.checkBox(hygausl::IDC_ERRECHNET).checked());
@@ -66,7 +66,7 @@ TEST(HygAuslBlock, RoundTripThroughAnotherPage) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
-TEST(HygAuslBlock, CutBlockKeepsNumbersAndEmptiesTextsBehindTheCut) {
+TEST_F(HygAuslBlock, CutBlockKeepsNumbersAndEmptiesTextsBehindTheCut) {
     RaumDaten d;
     d.CO2AuslegIdx = 3;
     d.BelegZeit = 600;
@@ -89,10 +89,7 @@ TEST(HygAuslBlock, CutBlockKeepsNumbersAndEmptiesTextsBehindTheCut) {
     EXPECT_EQ(d.PersLuftrateText, "");
 }
 
-TEST(HygAuslBlock, OutOfRangeIndicesReachTheFormUnchanged) {
-    platform::FakePlatform fake;
-    CTabRaum page;
-    page.initDialog();
+TEST_F(HygAuslBlock, OutOfRangeIndicesReachTheFormUnchanged) {
     std::string block = kDefaultBlock;
     // AlterIdx 5 -> 9, AdditionArt 0 -> 7
     block.replace(block.find("\t5\t1\t"), 5, "\t9\t1\t");

@@ -5,21 +5,19 @@
 #include <vector>
 
 #include "pages/hygausl/CTabRaum.h"
-#include "platform/testing/FakePlatform.h"
+#include "support/SeitenTest.h"
 
 namespace {
 
 using namespace hygausl;
 
-class HygAuslUebergabe : public ::testing::Test {
+class HygAuslUebergabe : public SeitenTest<CTabRaum> {
 protected:
-    platform::FakePlatform fake;
-    CTabRaum page;
     std::vector<const RaumDaten*> uebergeben;
 
     void SetUp() override {
         page.RaumBerechnet = [this](const RaumDaten& raum) { uebergeben.push_back(&raum); };
-        page.initDialog();
+        starte();
     }
 };
 

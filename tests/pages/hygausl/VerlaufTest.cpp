@@ -8,7 +8,7 @@
 
 #include "pages/hygausl/Berechnung.h"
 #include "pages/hygausl/CTabRaum.h"
-#include "platform/testing/FakePlatform.h"
+#include "support/SeitenTest.h"
 #include "support/Zeitmittel.h"
 
 namespace {
@@ -73,11 +73,9 @@ TEST(HygAuslVerlauf, ZeroOccupancyIsOnePointAndNoVolumeNoPoints) {
     EXPECT_EQ(charts::courseText(leer), "Zeit [min]\tCO2-Konzentration [ppm]\n");
 }
 
-class HygAuslVerlaufSeite : public ::testing::Test {
+class HygAuslVerlaufSeite : public SeitenTest<CTabRaum> {
 protected:
-    platform::FakePlatform fake;
-    CTabRaum page;
-    void SetUp() override { page.initDialog(); }
+    void SetUp() override { starte(); }
 };
 
 TEST_F(HygAuslVerlaufSeite, OnlyAfterACalculationThatRanToItsEnd) {

@@ -37,7 +37,7 @@ protected:
 using Seiten = ::testing::Types<HygAusl, Simu>;
 TYPED_TEST_SUITE(AbgabeHinweis, Seiten);
 
-TYPED_TEST(AbgabeHinweis, FolgtAlterAktivitaetUndGetippterZahl) {
+TYPED_TEST(AbgabeHinweis, FollowsAgeActivityAndTypedNumber) {
     EXPECT_EQ(this->hinweis(), "≙ 43.3 l/h je Person");  // ">= 15", "Leicht" as the page starts
 
     struct Fall {
@@ -74,7 +74,7 @@ TYPED_TEST(AbgabeHinweis, FolgtAlterAktivitaetUndGetippterZahl) {
 
 // The page itself may change age and activity while it reads the form; the
 // hint follows then too.
-TEST(AbgabeHinweisHygAusl, FolgtDerKategorieDerAuslegungskonzentration) {
+TEST(AbgabeHinweisHygAusl, FollowsTheCategoryOfTheDesignConcentration) {
     platform::FakePlatform fake;
     CTabRaum page;
     page.initDialog();
@@ -86,7 +86,7 @@ TEST(AbgabeHinweisHygAusl, FolgtDerKategorieDerAuslegungskonzentration) {
     EXPECT_EQ(page.staticText(hygausl::IDC_CO2ABGABE).text(), "≙ 13.6 l/h je Person");
 }
 
-TEST(AbgabeHinweisSimu, FolgtDerKorrekturDesAlters) {
+TEST(AbgabeHinweisSimu, FollowsTheAgeCorrection) {
     platform::FakePlatform fake;
     CTabSimu page;
     page.initDialog();

@@ -52,7 +52,7 @@ void sammle(const std::vector<Group>& groups, std::vector<const ControlSpec*>& o
     }
 }
 
-TEST(Tooltips, JedeEingabeJederSeiteHatEinenUndDasFensterZeigtIhn) {
+TEST(Tooltips, EveryInputOfEveryPageHasOneAndTheWindowShowsIt) {
     platform::FakePlatform fake;
     for (const Seitenart& art : seiten()) {
         SCOPED_TRACE(art.name);
@@ -73,7 +73,7 @@ TEST(Tooltips, JedeEingabeJederSeiteHatEinenUndDasFensterZeigtIhn) {
 }
 
 // The texts as the pages have always shown them.
-TEST(Tooltips, DieAltenTexteBleibenWortGleich) {
+TEST(Tooltips, TheOldTextsStayWordForWord) {
     platform::FakePlatform fake;
     struct Alt {
         const char* seite;
@@ -136,7 +136,7 @@ TEST(Tooltips, DieAltenTexteBleibenWortGleich) {
     }
 }
 
-TEST(Tooltips, BeidePersonenangabenSagenDassSieZusammenzaehlen) {
+TEST(Tooltips, BothPersonInputsSayTheyAddUp) {
     platform::FakePlatform fake;
     CTabRaum page;
     page.initDialog();

@@ -23,7 +23,7 @@ double feuchte(double p, double pv) { return 622 * pv / (p - pv); }          // 
 double enthalpie(double t, double x) { return 1.006 * t + x / 1000 * (2501.6 + 1.86 * t); }  // kJ/kg
 double dichteTrocken(double t, double x, double p) { return p / ((287.22 + 461.519 * x / 1000) * (t + 273.15)); }
 
-TEST_F(SimuSeite, BeispielraumStimmtMitDerGeschlossenenLoesungUeberein) {
+TEST_F(SimuSeite, ExampleRoomAgreesWithTheClosedSolution) {
     tippe(simu::IDC_ANZPERS, "3");
     tippe(simu::IDC_BELEGZEIT, "120");
     tippe(simu::IDC_CO2ANF, "800 nach Pause");
@@ -95,7 +95,7 @@ struct FehlFall {
     double nachFehler;  // 0 where the field is zeroed before the read
 };
 
-TEST_F(SimuSeite, JedesFeldOhneZahlNenntSeinenNamenUndBrichtAb) {
+TEST_F(SimuSeite, EveryFieldWithoutNumberNamesItselfAndStops) {
     const FehlFall faelle[] = {
         {simu::IDC_ANZPERS, "Anzahl der Personen", [](const SimuDaten& d) { return d.AnzPers; }, 0},
         {simu::IDC_BELEGZEIT, "Belegungszeit", [](const SimuDaten& d) { return double(d.BelegZeit); }, 0},
@@ -131,7 +131,7 @@ TEST_F(SimuSeite, JedesFeldOhneZahlNenntSeinenNamenUndBrichtAb) {
     }
 }
 
-TEST_F(SimuSeite, FelderVorDemFehlerSindNeuDahinterAlt) {
+TEST_F(SimuSeite, FieldsBeforeTheErrorAreNewThoseBehindOld) {
     tippe(simu::IDC_ANZPERS, "3,5");
     tippe(simu::IDC_VOLZU, "keine");
     tippe(simu::IDC_FEUCHTELAST, "7");
@@ -149,7 +149,7 @@ struct GrenzFall {
     double erwartet;
 };
 
-TEST_F(SimuSeite, GrenzenGeltenImDatensatzDasFeldBehaeltDenGetipptenText) {
+TEST_F(SimuSeite, LimitsApplyInTheRecordTheFieldKeepsTheTypedText) {
     auto belegZeit = [](const SimuDaten& d) { return double(d.BelegZeit); };
     auto tempZu = [](const SimuDaten& d) { return d.TempZu; };
     auto feuchteZu = [](const SimuDaten& d) { return d.FeuchteZu; };
@@ -192,7 +192,7 @@ struct AbgabeFall {
     int alterDanach;
 };
 
-TEST_F(SimuSeite, EmissionUndAlterskorrekturen) {
+TEST_F(SimuSeite, EmissionAndAgeCorrections) {
     const char* m112 = "Alter für EN 16798-1 korrigiert. Nur Erwachsene zulässig!";
     const char* m111 = "Alter für VDI 6040-2 korrigiert. Nur Jahrgangsstufen zulässig!";
     const char* m110 = "Bei Jahrgangsstufe für Aktivität Raumart wählen";
@@ -230,7 +230,7 @@ TEST_F(SimuSeite, EmissionUndAlterskorrekturen) {
     }
 }
 
-TEST_F(SimuSeite, AlterskorrekturBleibtWennEinSpaeteresFeldScheitert) {
+TEST_F(SimuSeite, AgeCorrectionStaysWhenALaterFieldFails) {
     waehle(simu::IDC_ALTER, 3);
     waehle(simu::IDC_AKTIVITAET, 5);
     tippe(simu::IDC_PHIANF, "");
@@ -245,7 +245,7 @@ TEST_F(SimuSeite, AlterskorrekturBleibtWennEinSpaeteresFeldScheitert) {
 
 // ---- limiting cases ----
 
-TEST_F(SimuSeite, OhneZuluftSteigtDieFeuchteLinearUndEsGibtKeineHeizlast) {
+TEST_F(SimuSeite, WithoutSupplyAirHumidityRisesLinearlyAndThereIsNoHeatingLoad) {
     tippe(simu::IDC_VOLZU, "0");
     tippe(simu::IDC_BELEGZEIT, "600");
     rechne();
@@ -268,7 +268,7 @@ TEST_F(SimuSeite, OhneZuluftSteigtDieFeuchteLinearUndEsGibtKeineHeizlast) {
     for (int id : {simu::IDC_HEIZLASTTROCKEN, simu::IDC_HEIZLASTFEUCHT, simu::IDC_HEIZLASTGESAMT}) EXPECT_EQ(zeige(id), "0.0");
 }
 
-TEST_F(SimuSeite, OhnePersonenStrebtCO2ZurZuluft) {
+TEST_F(SimuSeite, WithoutPersonsCO2TendsToTheSupplyAir) {
     tippe(simu::IDC_ANZPERS, "0");
     tippe(simu::IDC_CO2ANF, "1000");
     rechne();
@@ -279,7 +279,7 @@ TEST_F(SimuSeite, OhnePersonenStrebtCO2ZurZuluft) {
     EXPECT_NEAR(gezeigt(simu::IDC_CO2MITTEL), 450 + 550 * (1 - std::exp(-nT)) / nT, halbeStelle(0));
 }
 
-TEST_F(SimuSeite, OhneBelegungszeitBleibtDerAnfangszustand) {
+TEST_F(SimuSeite, WithoutOccupancyTimeTheStartStateStays) {
     tippe(simu::IDC_BELEGZEIT, "0");
     tippe(simu::IDC_CO2ANF, "700");
     rechne();
@@ -288,14 +288,14 @@ TEST_F(SimuSeite, OhneBelegungszeitBleibtDerAnfangszustand) {
     EXPECT_EQ(page.Daten.FeuchteEnd, page.Daten.FeuchteAnf);
 }
 
-TEST_F(SimuSeite, OhneSpeicherIstDieFeuchteSofortImGleichgewicht) {
+TEST_F(SimuSeite, WithoutStorageHumidityIsAtEquilibriumAtOnce) {
     tippe(simu::IDC_FAKTSPEICH, "0");
     rechne();
     const double m = 60 * dichteTrocken(-5, 2, 101300);
     EXPECT_NEAR(page.Daten.FeuchteEnd, 2 + 100 / m, 1e-9);
 }
 
-TEST_F(SimuSeite, EinFeuchteentzugTrocknetNieUnterNull) {
+TEST_F(SimuSeite, AMoistureRemovalNeverDriesBelowZero) {
     struct Fall {
         const char* volZu;
         const char* faktSpeich;
@@ -320,7 +320,7 @@ TEST_F(SimuSeite, EinFeuchteentzugTrocknetNieUnterNull) {
     }
 }
 
-TEST_F(SimuSeite, GesaettigteLuft) {
+TEST_F(SimuSeite, SaturatedAir) {
     tippe(simu::IDC_PHIANF, "100");
     tippe(simu::IDC_FEUCHTEZU, "30");
     rechne();
@@ -328,7 +328,7 @@ TEST_F(SimuSeite, GesaettigteLuft) {
     EXPECT_EQ(zeige(simu::IDC_PHIZU), "100.0");
 }
 
-TEST_F(SimuSeite, UnzufriedeneAnDerSchwelleVonEinemKubikmeter) {
+TEST_F(SimuSeite, DissatisfiedAtTheThresholdOfOneCubicMetre) {
     struct Fall {
         const char* volZu;
         const char* rate;
@@ -343,7 +343,7 @@ TEST_F(SimuSeite, UnzufriedeneAnDerSchwelleVonEinemKubikmeter) {
     }
 }
 
-TEST_F(SimuSeite, RaumOhneVolumenMeldet104UndLaesstDieErgebnisse) {
+TEST_F(SimuSeite, RoomWithoutVolumeShows104AndLeavesTheResults) {
     rechne();
     const std::string co2End = zeige(simu::IDC_CO2END);
     const std::string heizlast = zeige(simu::IDC_HEIZLASTGESAMT);
@@ -362,7 +362,7 @@ TEST_F(SimuSeite, RaumOhneVolumenMeldet104UndLaesstDieErgebnisse) {
     }
 }
 
-TEST_F(SimuSeite, UnzufriedeneHoechstens100ProzentAuchInDerKopierzeile) {
+TEST_F(SimuSeite, DissatisfiedAtMost100PercentInTheCopyLineToo) {
     struct Fall {
         const char* volZu;
         const char* gezeigt;

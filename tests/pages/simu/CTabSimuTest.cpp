@@ -40,7 +40,7 @@ std::map<std::string, Zeile> zeilen(const std::vector<platform::Group>& groups) 
     return out;
 }
 
-TEST(SimuVorlage, GruppenZeilenKnoepfeUndTastaturfolge) {
+TEST(SimuVorlage, GroupsRowsButtonsAndTabOrder) {
     CTabSimu page;
     const auto& t = page.dialogTemplate();
     EXPECT_EQ(t.id, 106);
@@ -78,7 +78,7 @@ TEST(SimuVorlage, GruppenZeilenKnoepfeUndTastaturfolge) {
                                             1026, 1027, 1032, 1172, 1031, 1093, 1171, 1094, 1180}));
 }
 
-TEST_F(SimuSeite, NachDemStartZeigtDasFormularDieVorgaben) {
+TEST_F(SimuSeite, AfterStartTheFormShowsTheDefaults) {
     const std::map<int, std::string> felder = {
         {simu::IDC_ANZPERS, "2.0"},   {simu::IDC_BELEGZEIT, "1440"}, {simu::IDC_VOLZU, "60.0"},
         {simu::IDC_LUFTDRUCK, "1013"}, {simu::IDC_TEMPZU, "-5.0"},   {simu::IDC_FEUCHTEZU, "2.0"},
@@ -106,7 +106,7 @@ TEST_F(SimuSeite, NachDemStartZeigtDasFormularDieVorgaben) {
     EXPECT_EQ(zeige(simu::IDC_CO2END), "");
 }
 
-TEST_F(SimuSeite, FarbenUndTooltipsSchonVorDerErstenBerechnung) {
+TEST_F(SimuSeite, ColoursAndTooltipsBeforeTheFirstCalculation) {
     EXPECT_EQ(page.textColor(simu::IDC_VOLZU), kBlack);
     EXPECT_EQ(page.backColor(simu::IDC_VOLZU), kYellow);
     for (int id : kErgebnisse) {
@@ -130,7 +130,7 @@ TEST_F(SimuSeite, FarbenUndTooltipsSchonVorDerErstenBerechnung) {
     for (const auto& [id, text] : tips) EXPECT_EQ(page.control(id).tooltip(), text) << id;
 }
 
-TEST(SimuOhneRaum, JederKnopfMeldet105UndNurVolZuWirdKopiert) {
+TEST(SimuOhneRaum, EveryButtonShows105AndOnlyVolZuIsCopied) {
     platform::FakePlatform fake;
     CTabSimu page;
     page.initDialog();
@@ -152,7 +152,7 @@ TEST(SimuOhneRaum, JederKnopfMeldet105UndNurVolZuWirdKopiert) {
     EXPECT_EQ(text.rfind("davor\t2.000\t5\t1\t", 0), 0u);
 }
 
-TEST_F(SimuSeite, DieDreiKopientexte) {
+TEST_F(SimuSeite, TheThreeCopyTexts) {
     tippe(simu::IDC_AKTIVITAET, "25,5 schwer");
     tippe(simu::IDC_VOLZU, "75,26");
 
@@ -183,7 +183,7 @@ TEST_F(SimuSeite, DieDreiKopientexte) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
-TEST_F(SimuSeite, KopierzeileMitLeerenTeilernUndListeOhneAuswahl) {
+TEST_F(SimuSeite, CopyLineWithEmptyDivisorsAndListWithoutSelection) {
     // An age index outside the list (from a project file) leaves the list
     // without selection: the line gets an empty label. The room's volume 0
     // stops the calculation, and the line still comes with what the record holds.
@@ -202,7 +202,7 @@ TEST_F(SimuSeite, KopierzeileMitLeerenTeilernUndListeOhneAuswahl) {
     EXPECT_EQ(s[22], "0.000");  // rate per person with no persons
 }
 
-TEST_F(SimuSeite, ProjektdateiMitGetippterAktivitaet) {
+TEST_F(SimuSeite, ProjectFileWithTypedActivity) {
     const std::string block =
         "1.000\t5\t-1\t22\t60\t0\t\t-1\t500 Büro\t0.000\t1013.000\t-5.000\t2.000\t10.000\t20.000\t100.000\t50.000\t";
     EXPECT_EQ(page.Parse("HygAusl\t" + block + "AblAusl", 8), 8 + block.size());

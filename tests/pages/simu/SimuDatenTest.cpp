@@ -9,7 +9,7 @@
 namespace simu_test {
 namespace {
 
-TEST_F(SimuSeite, BlockMitVorgabenWirdAngehaengt) {
+TEST_F(SimuSeite, BlockWithDefaultsIsAppended) {
     std::string text = "DrehKipp\t";
     page.Serialize(text, Ausgabe::Projektblock);
     EXPECT_EQ(text,
@@ -17,7 +17,7 @@ TEST_F(SimuSeite, BlockMitVorgabenWirdAngehaengt) {
               "100.000\t50.000\t");
 }
 
-TEST_F(SimuSeite, BlockHinUndZurueck) {
+TEST_F(SimuSeite, BlockRoundTrip) {
     tippe(simu::IDC_ANZPERS, "2,3456");
     waehle(simu::IDC_ALTER, 3);
     tippe(simu::IDC_AKTIVITAET, "30 Werkstatt");
@@ -62,7 +62,7 @@ TEST_F(SimuSeite, BlockHinUndZurueck) {
     EXPECT_EQ(again, text);
 }
 
-TEST(SimuBlock, NachDemNeuntenTokenAbgeschnitten) {
+TEST(SimuBlock, CutAfterTheNinthToken) {
     SimuDaten d;
     d.VolZu = 11;
     d.Luftdruck = 12;
@@ -88,7 +88,7 @@ TEST(SimuBlock, NachDemNeuntenTokenAbgeschnitten) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(danach[i], 11 + i);
 }
 
-TEST(SimuBlock, UnlesbareZahlenLassenDasFeldStehen) {
+TEST(SimuBlock, UnreadableNumbersLeaveTheFieldAsItIs) {
     SimuDaten d;
     d.parseBlock("abc\tx\t\t\t\t\t\t\t\tkeine\t\t\t\t\t\t\t\t", 0);
     EXPECT_EQ(d.AnzPers, 2.0);

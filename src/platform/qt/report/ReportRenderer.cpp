@@ -13,6 +13,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <variant>
 
 #include "platform/qt/report/ReportModule.h"
@@ -34,6 +36,13 @@ const QColor kStreifen(0xf5, 0xf6, 0xf8);
 const QColor kHaupt(0xfd, 0xf3, 0xd0);  // the main result's row
 const QColor kLinie(0xb0, 0xb8, 0xc4);
 const QColor kWarnung(0xfb, 0xe9, 0xe0);
+// The charts, in the colours of the chart window.
+const QColor kGitter(0xdc, 0xe0, 0xe6);
+const QColor kGrenze(0xc0, 0x20, 0x20);   // a limit line
+const QColor kNiveau(0x50, 0x50, 0x50);   // a level line
+const QColor kBand(0xf0, 0xb0, 0x30, 0x50);
+const QColor kReihen[] = {QColor(0x1f, 0x5f, 0xa8), QColor(0x2a, 0x9d, 0x5c), QColor(0xd9, 0x82, 0x2b),
+                          QColor(0x7b, 0x4f, 0xa3)};
 
 QString raumText(const Kopf& k) {
     QString s = q(k.raumNr);
@@ -53,6 +62,42 @@ bool istZahl(const std::string& s) {
     }
     return true;
 }
+
+// The scale of a chart axis: its range with round ends, and the ticks.
+struct Skala {
+    double min = 0, max = 1, schritt = 0.1;
+    int stellen = 0;  // decimals of the tick labels
+
+    // As the chart window does: room above the highest value unless the top
+    // is given, round ends and steps of 1, 2 or 5 for about nine ticks; both
+    // ends given are kept as they are, in ten steps.
+    Skala(const charts::Axis& achse, charts::Range r, bool luftOben) {
+        if (luftOben && !achse.max) r.max += (r.max - r.min) * 0.03;
+        min = r.min;
+        max = r.max;
+        if (achse.min && achse.max) {
+            schritt = (max - min) / 10;
+        } else {
+            const double roh = (max - min) / 8;
+            const double stufe = std::pow(10.0, std::floor(std::log10(roh)));
+            const double f = roh / stufe;
+            schritt = (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * stufe;
+            min = std::floor(min / schritt + 1e-9) * schritt;
+            max = std::ceil(max / schritt - 1e-9) * schritt;
+        }
+        // Enough decimals that the steps can be told apart.
+        stellen = std::max(achse.decimals, static_cast<int>(std::ceil(-std::log10(schritt) - 1e-9)));
+        stellen = std::clamp(stellen, 0, 3);
+    }
+    std::vector<double> ticks() const {
+        std::vector<double> out;
+        for (double v = min; v <= max + schritt * 1e-6; v += schritt) out.push_back(std::abs(v) < schritt * 1e-9 ? 0 : v);
+        return out;
+    }
+    QString beschriftung(double v) const { return QString::number(v, 'f', stellen); }
+    // From the value to a position between `a` (min) and `b` (max).
+    double abbilden(double v, double a, double b) const { return a + (v - min) / (max - min) * (b - a); }
+};
 
 // One pass over the report: measures it (painter null) or draws it.
 class Satz {
@@ -85,6 +130,8 @@ private:
         f.setPointSizeF(pt);
         f.setBold(fett);
         f.setItalic(kursiv);
+        // No ligatures: "offen" stays searchable and copies as typed.
+        f.setStyleStrategy(QFont::PreferNoShaping);
         return f;
     }
     double hoehe(const QFont& f, double w, const QString& text, int flags = Qt::TextWordWrap) const {
@@ -214,7 +261,213 @@ private:
         for (const Block& b : a.bloecke) {
             if (const auto* t = std::get_if<Tabelle>(&b)) tabelle(*t, true);
             else if (const auto* n = std::get_if<Notiz>(&b)) notiz(*n);
+            else if (const auto* c = std::get_if<charts::Chart>(&b)) diagramm(*c);
         }
+    }
+
+    // A page's course: the chart of its chart window, drawn with lines and
+    // text so that it stays sharp at any size. Kept whole on one page.
+    void diagramm(const charts::Chart& c) {
+        const double h = mm(92);
+        platz(h);
+        if (p_) diagrammZeichnen(c, QRectF(links_, y_, breite(), h));
+        y_ += h + mm(4);
+    }
+
+    void diagrammZeichnen(const charts::Chart& c, const QRectF& feld) {
+        QPainter& p = *p_;
+        p.save();
+        p.setPen(QPen(kLinie, mm(0.2)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(feld);
+
+        const QFont titelSchrift = schrift(9.5, true);
+        const QFont tickSchrift = schrift(7);
+        const QFont achsenSchrift = schrift(7.5);
+        const QFont labelSchrift = schrift(7);
+        const QFontMetricsF tickMass(tickSchrift, &dev_);
+        const QFontMetricsF achsenMass(achsenSchrift, &dev_);
+        const QFontMetricsF labelMass(labelSchrift, &dev_);
+        const bool daten = c.hasData();
+
+        const Skala sx(c.x, charts::xRange(c), false);
+        const Skala sy(c.y, charts::yRange(c, charts::Side::Left), true);
+        std::optional<Skala> sy2;
+        if (c.y2) sy2.emplace(*c.y2, charts::yRange(c, charts::Side::Right), true);
+        const auto ySkala = [&](charts::Side s) -> const Skala& { return s == charts::Side::Right && sy2 ? *sy2 : sy; };
+
+        // What the legend shows: the series and the bands, each label once.
+        struct Eintrag {
+            QString text;
+            QColor farbe;
+            bool flaeche;
+        };
+        std::vector<Eintrag> legende;
+        std::size_t farbe = 0;
+        for (const charts::Series& s : c.series)
+            legende.push_back({q(s.name), kReihen[farbe++ % std::size(kReihen)], false});
+        std::vector<std::string> bandNamen;
+        for (const charts::Band& b : c.bands)
+            if (!b.label.empty() && std::find(bandNamen.begin(), bandNamen.end(), b.label) == bandNamen.end()) {
+                bandNamen.push_back(b.label);
+                legende.push_back({q(b.label), kBand, true});
+            }
+
+        // The plot area: room for the title, the tick labels and axis titles, the legend.
+        const double pad = mm(3);
+        const auto tickBreite = [&](const Skala& s) {
+            double w = 0;
+            for (double v : s.ticks()) w = std::max(w, tickMass.horizontalAdvance(s.beschriftung(v)));
+            return w;
+        };
+        const double titelH = hoehe(titelSchrift, feld.width() - 2 * pad, q(c.title));
+        // A sentence that goes with the chart, under its title.
+        const QFont satzSchrift = schrift(8);
+        const double satzH = c.text.empty() ? 0 : hoehe(satzSchrift, feld.width() - 2 * pad, q(c.text)) + mm(1.5);
+        const double legendeH = legende.empty() ? 0 : achsenMass.height() + mm(2);
+        QRectF plot = feld.adjusted(pad + achsenMass.height() + mm(1.5) + tickBreite(sy) + mm(1.5),
+                                    pad + titelH + satzH + mm(3),
+                                    -(pad + (sy2 ? achsenMass.height() + mm(1.5) + tickBreite(*sy2) + mm(1.5) : mm(2))),
+                                    -(pad + legendeH + achsenMass.height() + tickMass.height() + mm(2.5)));
+
+        text(QRectF(feld.left() + pad, feld.top() + pad, feld.width() - 2 * pad, titelH), titelSchrift, kText, q(c.title),
+             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+        if (satzH > 0)
+            text(QRectF(feld.left() + pad, feld.top() + pad + titelH + mm(1), feld.width() - 2 * pad, satzH), satzSchrift,
+                 kText, q(c.text), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+
+        const auto px = [&](double x) { return sx.abbilden(x, plot.left(), plot.right()); };
+        const auto py = [&](const Skala& s, double y) { return s.abbilden(y, plot.bottom(), plot.top()); };
+
+        // Bands under everything.
+        for (const charts::Band& b : c.bands) {
+            const double a = std::clamp(px(std::min(b.from, b.to)), plot.left(), plot.right());
+            const double e = std::clamp(px(std::max(b.from, b.to)), plot.left(), plot.right());
+            p.fillRect(QRectF(a, plot.top(), e - a, plot.height()), kBand);
+        }
+
+        // Grid and ticks: the grid is the left axis's and the time's.
+        p.setFont(tickSchrift);
+        const double tl = mm(1);
+        for (double v : sy.ticks()) {
+            const double y = py(sy, v);
+            p.setPen(QPen(kGitter, mm(0.15)));
+            p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+            if (!daten) continue;
+            p.setPen(kText);
+            p.drawText(QRectF(plot.left() - tl - mm(40), y - tickMass.height() / 2, mm(40), tickMass.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, sy.beschriftung(v));
+        }
+        for (double v : sx.ticks()) {
+            const double x = px(v);
+            p.setPen(QPen(kGitter, mm(0.15)));
+            p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+            if (!daten) continue;
+            p.setPen(kText);
+            p.drawText(QRectF(x - mm(20), plot.bottom() + tl, mm(40), tickMass.height()), Qt::AlignHCenter | Qt::AlignTop,
+                       sx.beschriftung(v));
+        }
+        if (sy2 && daten)
+            for (double v : sy2->ticks()) {
+                const double y = py(*sy2, v);
+                p.setPen(QPen(kText, mm(0.2)));
+                p.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + tl * 0.8, y));
+                p.drawText(QRectF(plot.right() + tl + mm(0.5), y - tickMass.height() / 2, mm(40), tickMass.height()),
+                           Qt::AlignLeft | Qt::AlignVCenter, sy2->beschriftung(v));
+            }
+        p.setPen(QPen(kNiveau, mm(0.25)));
+        p.drawRect(plot);
+
+        // Axis titles: the time below, the values beside, turned.
+        text(QRectF(plot.left(), plot.bottom() + tl + tickMass.height() + mm(0.5), plot.width(), achsenMass.height()),
+             achsenSchrift, kText, q(charts::axisTitle(c.x)), Qt::AlignHCenter | Qt::AlignTop);
+        const auto hochkant = [&](const QString& t, double x) {
+            p.save();
+            p.translate(x, plot.center().y());
+            p.rotate(-90);
+            text(QRectF(-plot.height() / 2, 0, plot.height(), achsenMass.height()), achsenSchrift, kText, t,
+                 Qt::AlignHCenter | Qt::AlignTop);
+            p.restore();
+        };
+        hochkant(q(charts::axisTitle(c.y)), feld.left() + pad);
+        if (sy2) hochkant(q(charts::axisTitle(*c.y2)), feld.right() - pad - achsenMass.height());
+
+        // Series, marker lines and dots inside the plot.
+        p.save();
+        p.setClipRect(plot.adjusted(-mm(1), -mm(1), mm(1), mm(1)));
+        farbe = 0;
+        for (const charts::Series& s : c.series) {
+            QPolygonF linie;
+            linie.reserve(static_cast<qsizetype>(s.points.size()));
+            for (const charts::Point& pt : s.points) linie.append(QPointF(px(pt.x), py(ySkala(s.axis), pt.y)));
+            p.setPen(QPen(kReihen[farbe++ % std::size(kReihen)], mm(0.45), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(linie);
+        }
+        const double luft = mm(1);
+        const auto imPlot = [&](double x, double y, const QSizeF& g) {
+            return QPointF(std::clamp(x, plot.left() + luft, std::max(plot.left() + luft, plot.right() - g.width() - luft)),
+                           std::clamp(y, plot.top(), std::max(plot.top(), plot.bottom() - g.height())));
+        };
+        p.setFont(labelSchrift);
+        for (const charts::MarkerLine& m : c.markerLines) {
+            const bool grenze = m.kind == charts::LineKind::Limit;
+            const QColor f = grenze ? kGrenze : kNiveau;
+            const double y = py(ySkala(m.axis), m.value);
+            p.setPen(QPen(f, mm(0.35), grenze ? Qt::DashLine : Qt::DotLine));
+            p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+            if (m.label.empty()) continue;
+            // A limit's label above its line at the right end, a level's at the left.
+            const QString t = q(m.label);
+            const QSizeF g(labelMass.horizontalAdvance(t), labelMass.height());
+            double ly = y - g.height() - mm(0.3);
+            if (ly < plot.top()) ly = y + mm(0.3);
+            const QPointF at = imPlot(grenze ? plot.right() - g.width() - luft : plot.left() + luft, ly, g);
+            p.setPen(f);
+            p.drawText(QRectF(at, g), Qt::AlignLeft | Qt::AlignVCenter, t);
+        }
+        for (const charts::MarkedPoint& m : c.markedPoints) {
+            const QPointF at(px(m.at.x), py(ySkala(m.axis), m.at.y));
+            p.setPen(QPen(Qt::white, mm(0.3)));
+            p.setBrush(Qt::black);
+            p.drawEllipse(at, mm(1.1), mm(1.1));
+            p.setBrush(Qt::NoBrush);
+            if (m.label.empty()) continue;
+            // Beside the dot, on the side with room, above it.
+            const QString t = q(m.label);
+            const QSizeF g(labelMass.horizontalAdvance(t), labelMass.height());
+            const double x = at.x() + g.width() + 2 * luft <= plot.right() ? at.x() + luft : at.x() - g.width() - luft;
+            double y = at.y() - g.height() - luft;
+            if (y < plot.top()) y = at.y() + luft;
+            p.setPen(kText);
+            p.drawText(QRectF(imPlot(x, y, g), g), Qt::AlignLeft | Qt::AlignVCenter, t);
+        }
+        p.restore();
+
+        if (!c.note.empty()) text(plot, schrift(12), kGrau, q(c.note), Qt::AlignCenter | Qt::TextWordWrap);
+
+        // The legend, centred under the axis title.
+        if (!legende.empty()) {
+            const double muster = mm(6), abstand = mm(5);
+            double gesamt = 0;
+            for (const Eintrag& e : legende) gesamt += muster + mm(1.5) + achsenMass.horizontalAdvance(e.text) + abstand;
+            gesamt -= abstand;
+            double x = feld.center().x() - gesamt / 2;
+            const double y = feld.bottom() - pad - legendeH + mm(1);
+            const double mitte = y + achsenMass.height() / 2;
+            for (const Eintrag& e : legende) {
+                if (e.flaeche) {
+                    p.fillRect(QRectF(x, mitte - mm(1.5), muster, mm(3)), e.farbe);
+                } else {
+                    p.setPen(QPen(e.farbe, mm(0.6)));
+                    p.drawLine(QPointF(x, mitte), QPointF(x + muster, mitte));
+                }
+                x += muster + mm(1.5);
+                const double w = achsenMass.horizontalAdvance(e.text);
+                text(QRectF(x, y, w + mm(1), achsenMass.height()), achsenSchrift, kText, e.text, Qt::AlignLeft | Qt::AlignVCenter);
+                x += w + abstand;
+            }
+        }
+        p.restore();
     }
 
     void notiz(const Notiz& n) {

@@ -81,6 +81,13 @@ add_custom_command(OUTPUT ${KAVERO_ICON_FILES}
   COMMENT "Drawing the program icon"
   VERBATIM)
 add_custom_target(kavero_icons ALL DEPENDS ${KAVERO_ICON_FILES})
+# The window icon's pixels compiled into the program: no image file to read at start.
+set(KAVERO_ICON_HEADER ${CMAKE_BINARY_DIR}/generated/KaveroIconPixels.h)
+add_custom_command(OUTPUT ${KAVERO_ICON_HEADER}
+  COMMAND kavero-icon ${KAVERO_ICON_HEADER} 64
+  DEPENDS kavero-icon
+  COMMENT "Drawing the window icon's pixels"
+  VERBATIM)
 
 # The default project file, written by the program's own writer with the
 # defaults, so that a first start opens without a message.
@@ -170,14 +177,13 @@ function(kavero_add_guide target)
 endfunction()
 
 # ---- the program ----
-add_executable(Kavero ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
-target_link_libraries(Kavero PRIVATE kavero_qt)
+add_executable(Kavero ${CMAKE_SOURCE_DIR}/src/app/main.cpp ${KAVERO_ICON_HEADER})
+# fontconfig: read in a thread of its own while the program starts.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+target_link_libraries(Kavero PRIVATE kavero_qt PkgConfig::FONTCONFIG)
 add_dependencies(Kavero kavero-charts kavero-report)
 set_target_properties(Kavero PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-qt_add_resources(Kavero kavero_icon
-  PREFIX "/kavero"
-  BASE ${CMAKE_BINARY_DIR}/resources
-  FILES ${KAVERO_ICON_WINDOW})
 kavero_add_guide(Kavero)
 
 

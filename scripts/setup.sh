@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-translations-l10n
   xvfb xauth xdotool xclip imagemagick fonts-dejavu-core hyperfine
   cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-svg-dev dpkg-dev file
+  qt6-svg-dev dpkg-dev file libfontconfig-dev pkg-config
   poppler-utils
 )
 # "setup.sh windows": the cross build for Windows and Wine to run its tests.

@@ -47,4 +47,8 @@ bool CKavero::ProjektLaden(const std::string& path) {
     return gelesen;
 }
 
-void CKavero::ProjektSpeichern(const std::string& appTitle) { ::ProjektSpeichern(ProjektSeiten(), appTitle); }
+std::optional<std::string> CKavero::ProjektSpeichern(const std::string& appTitle) {
+    auto path = ::ProjektSpeichern(ProjektSeiten(), appTitle);
+    if (path) projektdatei_ = *path;
+    return path;
+}

@@ -3,6 +3,7 @@
 // order, switches between them and loads/saves the project file over them.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ public:
     // Loads the project file; once it has been read, it is the project the report names.
     bool ProjektLaden(const std::string& path);
     const std::string& Projektdatei() const { return projektdatei_; }
-    void ProjektSpeichern(const std::string& appTitle);
+    // The path written; nothing when cancelled or failed.
+    std::optional<std::string> ProjektSpeichern(const std::string& appTitle);
     std::vector<ProjektSeite*> ProjektSeiten() const;
 
 private:

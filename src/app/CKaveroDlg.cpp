@@ -1,5 +1,6 @@
 #include "app/CKaveroDlg.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -23,7 +24,10 @@ DialogTemplate mainTemplate() {
     // The bottom row: the publisher's name on the left (the status line
     // follows it), then the decimal mark for copies and the buttons.
     t.buttons.push_back(resultDef(IDC_HERAUSGEBER, Bold));
-    t.buttons.push_back(checkBoxDef(IDC_DEZIMALKOMMA, "Dezimalkomma beim Kopieren"));
+    // A setting of the program: no change of the project.
+    ControlSpec komma = checkBoxDef(IDC_DEZIMALKOMMA, "Dezimalkomma beim Kopieren");
+    komma.flags |= Setting;
+    t.buttons.push_back(std::move(komma));
     t.buttons.push_back(buttonDef(IDOK, "OK", DefaultButton));
     t.buttons.push_back(buttonDef(IDCANCEL, "Abbrechen"));
     t.buttons.push_back(buttonDef(IDC_OEFFNEN, "Öffnen"));
@@ -38,12 +42,36 @@ bool isFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
+
+// The user's settings: the files used last and the folder of the last one.
+constexpr char kZuletztSchluessel[] = "Zuletzt/";
+constexpr char kOrdnerSchluessel[] = "Dateien/Ordner";
+
+std::string zuletztSchluessel(int i) { return kZuletztSchluessel + std::to_string(i + 1); }
+
+void zuletztSpeichern(const std::vector<std::string>& files) {
+    for (int i = 0; i < CKaveroDlg::kZuletztAnzahl; ++i)
+        current().setSetting(zuletztSchluessel(i), i < static_cast<int>(files.size()) ? files[static_cast<std::size_t>(i)] : "");
+}
+
+std::string dateiName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// A menu entry shows "&" as itself.
+std::string menuText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += '&';
+        out += c;
+    }
+    return out;
+}
 }  // namespace
 
 CKaveroDlg::CKaveroDlg() : Dialog(cachedTemplate(mainTemplate)) {
     onClicked(IDOK, &CKaveroDlg::OnOK);
     onClicked(IDCANCEL, &CKaveroDlg::OnAbbrechen);
     onClicked(IDC_OEFFNEN, &CKaveroDlg::OnOeffnen);
+    on(Event::MenuChoice, IDC_OEFFNEN, [this] { OnZuletzt(); });
     onClicked(IDC_SPEICHERN, &CKaveroDlg::OnSpeichern);
     onClicked(IDC_INFO, &CKaveroDlg::OnInfo);
     onClicked(IDC_HILFE, &CKaveroDlg::OnHilfe);
@@ -70,33 +98,122 @@ void CKaveroDlg::OnInitDialog() {
     auto& tab = tabControl(IDC_TAB);
     tab.setTabs({CKavero::kTabTexte.begin(), CKavero::kTabTexte.end()});
     Tabs.SeitenErstellen(&tab);
-    Tabs.ProjektLaden(DefaultProjectPath());
-    if (!StartDatei.empty()) Tabs.ProjektLaden(StartDatei);
+    datei_ = DefaultProjectPath();
+    Tabs.ProjektLaden(datei_);
+    if (!StartDatei.empty()) Laden(StartDatei);
+    setModified(false);
+    ZuletztZeigen();
+    TitelZeigen();
 }
 
-void CKaveroDlg::OnOK() {
-    Answer a = current().messageBox("Soll noch gespeichert werden?", AppTitle(), Icon::Question,
-                                    Buttons::YesNoCancel);
-    if (a == Answer::Yes) {
-        current().messageBox("Gehe zu HygAusl und <Speichern>", AppTitle(), Icon::Warning, Buttons::Ok);
-    } else if (a == Answer::No) {
-        EndDialog(IDOK);
+std::vector<std::string> CKaveroDlg::ZuletztBenutzt() {
+    std::vector<std::string> files;
+    for (int i = 0; i < kZuletztAnzahl; ++i) {
+        std::string f = current().setting(zuletztSchluessel(i));
+        if (!f.empty() && std::find(files.begin(), files.end(), f) == files.end()) files.push_back(std::move(f));
     }
+    return files;
 }
 
-void CKaveroDlg::OnCancel() { EndDialog(IDCANCEL); }
-void CKaveroDlg::OnAbbrechen() { EndDialog(IDCANCEL); }
+void CKaveroDlg::TitelZeigen() {
+    setTitle(std::string(kHauptTitel) + " – " + dateiName(datei_) + (modified() ? "*" : ""));
+}
+
+// Öffnen opens a menu of the files used last, behind the entry that opens
+// the file dialog; without such files it opens the dialog at once.
+void CKaveroDlg::ZuletztZeigen() {
+    const std::vector<std::string> files = ZuletztBenutzt();
+    std::vector<std::string> entries;
+    if (!files.empty()) {
+        entries.push_back("Datei &wählen …");
+        for (std::size_t i = 0; i < files.size(); ++i)
+            entries.push_back("&" + std::to_string(i + 1) + "  " + menuText(files[i]));
+    }
+    button(IDC_OEFFNEN).setMenu(std::move(entries));
+}
+
+void CKaveroDlg::Benutzt(const std::string& path) {
+    datei_ = path;
+    std::vector<std::string> files = ZuletztBenutzt();
+    files.erase(std::remove(files.begin(), files.end(), path), files.end());
+    files.insert(files.begin(), path);
+    if (files.size() > static_cast<std::size_t>(kZuletztAnzahl)) files.resize(kZuletztAnzahl);
+    zuletztSpeichern(files);
+    current().setSetting(kOrdnerSchluessel, std::filesystem::path(path).parent_path().string());
+    ZuletztZeigen();
+    setModified(false);
+    TitelZeigen();
+}
+
+// The dialogs start at the current file; while that is still the default
+// one, in the folder used last, with the default file's name.
+void CKaveroDlg::DialogStartSetzen() const {
+    std::string start = datei_;
+    if (datei_ == DefaultProjectPath()) {
+        const std::string ordner = current().setting(kOrdnerSchluessel);
+        std::error_code ec;
+        if (!ordner.empty() && std::filesystem::is_directory(ordner, ec))
+            start = (std::filesystem::path(ordner) / dateiName(datei_)).string();
+    }
+    current().setFileDialogStart(start);
+}
+
+bool CKaveroDlg::Laden(const std::string& path) {
+    const bool gefunden = isFile(path);
+    if (!Tabs.ProjektLaden(path) || !gefunden) return false;
+    Benutzt(path);
+    return true;
+}
+
+bool CKaveroDlg::Speichern() {
+    DialogStartSetzen();
+    const auto path = Tabs.ProjektSpeichern(AppTitle());
+    if (!path) return false;
+    Benutzt(*path);
+    return true;
+}
+
+void CKaveroDlg::Beenden(int result) {
+    if (modified()) {
+        const Answer a = current().messageBox("Soll noch gespeichert werden?", AppTitle(), Icon::Question,
+                                              Buttons::YesNoCancel);
+        if (a == Answer::Cancel || (a == Answer::Yes && !Speichern())) return;
+    }
+    EndDialog(result);
+}
+
+void CKaveroDlg::OnOK() { Beenden(IDOK); }
+void CKaveroDlg::OnCancel() { Beenden(IDCANCEL); }
+void CKaveroDlg::OnAbbrechen() { Beenden(IDCANCEL); }
 
 void CKaveroDlg::OnSysCommand(int command) {
     if (command == IDM_ABOUTBOX) OnInfo();
 }
 
 void CKaveroDlg::OnOeffnen() {
+    DialogStartSetzen();
     auto path = current().openFileDialog(kProjektFilter);
-    if (path) Tabs.ProjektLaden(*path);
+    if (path) Laden(*path);
 }
 
-void CKaveroDlg::OnSpeichern() { Tabs.ProjektSpeichern(AppTitle()); }
+void CKaveroDlg::OnZuletzt() {
+    const std::vector<std::string> files = ZuletztBenutzt();
+    const auto i = static_cast<std::size_t>(chosenMenuEntry() - 1);
+    if (i >= files.size()) return;
+    const std::string path = files[i];
+    if (!isFile(path)) {
+        std::vector<std::string> rest = files;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+        zuletztSpeichern(rest);
+        ZuletztZeigen();
+        current().messageBox("Datei " + path + " nicht gefunden.\nSie wird aus der Liste der zuletzt benutzten Dateien genommen.",
+                             AppTitle(), Icon::Warning, Buttons::Ok);
+        return;
+    }
+    Laden(path);
+}
+
+void CKaveroDlg::OnSpeichern() { Speichern(); }
 
 void CKaveroDlg::OnInfo() {
     CAboutDlg about;

@@ -4,6 +4,7 @@
 // Abbrechen, Öffnen, Speichern unter, Info, Hilfe.
 
 #include <string>
+#include <vector>
 
 #include "app/CKavero.h"
 #include "app/RaumBericht.h"
@@ -51,13 +52,21 @@ public:
     static std::string DefaultProjectPath();
     static std::string HelpPath();
 
+    // The project file loaded or saved last (the default one at first).
+    const std::string& Datei() const { return datei_; }
+    // The files opened or saved last, newest first (at most kZuletztAnzahl).
+    static constexpr int kZuletztAnzahl = 8;
+    static std::vector<std::string> ZuletztBenutzt();
+
 protected:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    void OnModifiedChanged() override { TitelZeigen(); }
 
 private:
     void OnOeffnen();
+    void OnZuletzt();
     void OnSpeichern();
     void OnInfo();
     void OnHilfe();
@@ -65,4 +74,16 @@ private:
     void OnAbbrechen();
     void OnTabClick();
     void OnDezimalkomma();
+
+    // Ends with `result`; with unsaved changes only after asking, and after
+    // saving when the user says so.
+    void Beenden(int result);
+    bool Speichern();
+    bool Laden(const std::string& path);
+    void Benutzt(const std::string& path);  // loaded or saved: current, in the list
+    void DialogStartSetzen() const;
+    void ZuletztZeigen();
+    void TitelZeigen();
+
+    std::string datei_;
 };

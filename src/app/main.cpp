@@ -3,16 +3,21 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
+#include <thread>
+
+#include "KaveroIconPixels.h"
 
 #include "app/BerichtKommando.h"
 #include "app/CKaveroDlg.h"
@@ -24,15 +29,17 @@
 
 namespace {
 
-// For start-up measurements: ends the main window as soon as it has painted
-// once. Switched on by an environment variable that no user sets.
+// For start-up measurements: ends the main window as soon as its first frame
+// with content is drawn. Switched on by an environment variable that no user sets.
 class EndAfterFirstPaint : public QObject {
 public:
     explicit EndAfterFirstPaint(platform::Dialog& dlg) : dlg_(dlg) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Paint && !done_ && watched->isWidgetType()) {
+        // The first frame with content: the one that paints the first text
+        // (an empty frame before it does not count).
+        if (e->type() == QEvent::Paint && !done_ && (watched->inherits("QLabel") || watched->inherits("QLineEdit"))) {
             done_ = true;
             QTimer::singleShot(0, [this] { dlg_.EndDialog(platform::IDCANCEL); });
         }
@@ -94,17 +101,23 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--bericht") == 0) return berichte(argc, argv, i);
     }
+    // Reading the font configuration takes milliseconds; it runs while the
+    // application connects to the display.
+    std::thread fonts([] { FcInit(); });
     QApplication app(argc, argv);
     // Qt has taken its own options out; what is left is at most one project file.
     QStringList rest = QCoreApplication::arguments().mid(1);
     if (rest.size() > 1 || (!rest.isEmpty() && rest.front().startsWith(QLatin1Char('-')))) {
+        fonts.join();
         std::fputs(kUsage, stderr);
         return 2;
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("kavero"));
-    // Read as PNG outright: guessing the format would load every image plugin.
-    QImageReader icon(QStringLiteral(":/kavero/kavero-64.png"), "png");
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    // Drawn from compiled-in pixels: reading an image would load image plugins.
+    const QImage icon(reinterpret_cast<const uchar*>(kKaveroIconPixels), kKaveroIconSize, kKaveroIconSize,
+                      QImage::Format_ARGB32_Premultiplied);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    fonts.join();
 
     platform::qt::QtPlatform qtPlatform;
     platform::qt::QtBerichtAusgabe berichtAusgabe(qtPlatform);

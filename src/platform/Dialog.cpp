@@ -196,6 +196,11 @@ int RadioGroup::indexOf(int optionId) const {
     return -1;
 }
 
+void Button::setMenu(std::vector<std::string> entries) {
+    menu_ = std::move(entries);
+    changed();
+}
+
 // ---- TabControl ----
 
 TabControl::TabControl(Dialog& owner, const ControlSpec& def)
@@ -210,6 +215,7 @@ void TabControl::setTabs(std::vector<std::string> tabs) {
 void TabControl::setPage(int index, Dialog* page) {
     if (index < 0 || index >= static_cast<int>(pages_.size())) return;
     pages_[static_cast<std::size_t>(index)] = page;
+    if (page) page->changesGoTo_ = &owner();
     changed();
 }
 
@@ -254,6 +260,34 @@ std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)()) 
 }
 
 Dialog::~Dialog() = default;
+
+namespace {
+// Counts the dialogs that the user ended with OK after changing inputs in
+// them, so that the dialog that opened one learns of it.
+int acceptedChanges = 0;
+}  // namespace
+
+void Dialog::setTitle(std::string title) {
+    if (title == this->title()) return;
+    title_ = std::move(title);
+    auto obs = observers_;
+    for (auto* o : obs) o->titleChanged(*this);
+}
+
+void Dialog::setModified(bool on) {
+    if (modified_ == on) return;
+    modified_ = on;
+    OnModifiedChanged();
+}
+
+void Dialog::changedBy(const Control& c) {
+    if (!c.hasFlag(Setting)) userChanged();
+}
+
+void Dialog::userChanged() {
+    setModified(true);
+    if (changesGoTo_) changesGoTo_->userChanged();
+}
 
 void Dialog::createControls(const std::vector<Group>& groups) {
     for (const auto& g : groups) {
@@ -324,7 +358,9 @@ void Dialog::dispatch(Event event, int id) {
     auto it = messageMap_.find({event, id});
     if (it != messageMap_.end()) {
         auto handler = it->second;  // a handler may change the map
+        const int acceptedBefore = acceptedChanges;
         handler();
+        if (acceptedChanges != acceptedBefore) userChanged();
     }
     invalidate();
 }
@@ -347,13 +383,16 @@ void Dialog::userType(int id, const std::string& typed) {
     } else {
         return;
     }
+    changedBy(c);
     dispatch(Event::EditChange, id);
 }
 
 void Dialog::userSelect(int id, int index) {
     Combo& cb = combo(id);
     if (!cb.enabled() || index < 0 || index >= cb.count()) return;
+    const bool other = index != cb.curSel() || cb.text() != cb.entry(index);
     cb.setCurSel(index);
+    if (other) changedBy(cb);
     dispatch(Event::SelChange, id);
 }
 
@@ -362,9 +401,11 @@ void Dialog::userClick(int id) {
     if (!c.enabled()) return;
     if (auto* cb = dynamic_cast<CheckBox*>(&c)) {
         cb->setChecked(!cb->checked());
+        changedBy(*cb);
     } else if (auto* rg = dynamic_cast<RadioGroup*>(&c)) {
         int i = rg->indexOf(id);
         if (i < 0) return;  // the group itself is no button
+        if (i != rg->value()) changedBy(*rg);
         rg->setValue(i);
     } else if (!dynamic_cast<Button*>(&c)) {
         return;
@@ -376,6 +417,7 @@ void Dialog::userToggleItem(int id, int index) {
     ListBox& lb = listBox(id);
     if (!lb.enabled() || index < 0 || index >= lb.count()) return;
     lb.setSelected(index, !lb.selected(index));
+    changedBy(lb);
     dispatch(Event::SelChange, id);
 }
 
@@ -384,6 +426,13 @@ void Dialog::userClickTab(int id, int index) {
     if (index < 0 || index >= static_cast<int>(t.tabs().size())) return;
     clickedTab_ = index;
     dispatch(Event::TabClick, id);
+}
+
+void Dialog::userChooseMenu(int id, int index) {
+    Button& b = button(id);
+    if (!b.enabled() || index < 0 || index >= static_cast<int>(b.menu().size())) return;
+    chosenMenuEntry_ = index;
+    dispatch(Event::MenuChoice, id);
 }
 
 void Dialog::userKey(Key key) {
@@ -398,6 +447,7 @@ std::optional<Rgb> Dialog::backColor(int) const { return std::nullopt; }
 void Dialog::EndDialog(int result) {
     ended_ = true;
     result_ = result;
+    if (result == IDOK && modified_) ++acceptedChanges;
     auto obs = observers_;
     for (auto* o : obs) o->dialogEnded(*this, result);
 }

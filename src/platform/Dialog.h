@@ -64,6 +64,7 @@ public:
 
 protected:
     void changed();
+    Dialog& owner() const { return owner_; }
 
 private:
     Dialog& owner_;
@@ -166,6 +167,14 @@ class Button : public Control {
 public:
     using Control::Control;
     const std::string& caption() const { return definition().caption; }
+    // Entries of a menu the button opens. Without entries a click is the
+    // button's Clicked; with them the first menu entry stands for that click
+    // and choosing entry i (0-based, in `menu()`) sends MenuChoice.
+    const std::vector<std::string>& menu() const { return menu_; }
+    void setMenu(std::vector<std::string> entries);
+
+private:
+    std::vector<std::string> menu_;
 };
 
 // Tab control: tab captions and the child dialogs shown as pages.
@@ -174,6 +183,7 @@ public:
     TabControl(Dialog& owner, const ControlSpec& def);
     const std::vector<std::string>& tabs() const { return tabs_; }
     void setTabs(std::vector<std::string> tabs);
+    // The page's changes by the user count as changes of the tab's dialog.
     void setPage(int index, Dialog* page);
     Dialog* page(int index) const;
     // The tab shown in front (what the view displays).
@@ -186,7 +196,7 @@ private:
     int visible_ = 0;
 };
 
-enum class Event { Clicked, SelChange, EditChange, TabClick };
+enum class Event { Clicked, SelChange, EditChange, TabClick, MenuChoice };
 enum class Key { Enter, Escape };
 
 class DialogObserver {
@@ -196,6 +206,7 @@ public:
     // Colours or other paint-time answers may have changed.
     virtual void repaint(Dialog& dlg) = 0;
     virtual void dialogEnded(Dialog& dlg, int result) = 0;
+    virtual void titleChanged(Dialog& dlg) { (void)dlg; }
 };
 
 class Dialog {
@@ -209,6 +220,16 @@ public:
 
     const DialogTemplate& dialogTemplate() const { return *template_; }
     const std::string& caption() const { return template_->caption; }
+    // The window's title: the caption unless the dialog sets another.
+    const std::string& title() const { return title_ ? *title_ : caption(); }
+    void setTitle(std::string title);
+
+    // Whether the user has changed an input since the last setModified(false):
+    // typed, chose an entry, checked, toggled a list entry, or accepted a
+    // dialog opened from here in which such a change was made. What the
+    // program writes into controls never counts.
+    bool modified() const { return modified_; }
+    void setModified(bool on);
 
     bool has(int id) const { return find(id) != nullptr; }
     Control& control(int id) const;
@@ -233,6 +254,7 @@ public:
     void userClick(int id);                          // button; check box toggles; radio button checks
     void userToggleItem(int id, int index);          // list box entry
     void userClickTab(int id, int index);
+    void userChooseMenu(int id, int index);          // entry of a button's menu
     void userKey(Key key);                           // Enter -> OnOK, Esc -> OnCancel
 
     // Colour answers, asked by the view whenever it paints. Default: none.
@@ -254,6 +276,8 @@ protected:
     virtual void OnInitDialog() {}
     virtual void OnOK() {}
     virtual void OnCancel() {}
+    // After modified() has changed.
+    virtual void OnModifiedChanged() {}
 
     // Message map entries: `handler` runs when `event` arrives for control `id`.
     void on(Event event, int id, std::function<void()> handler);
@@ -272,11 +296,16 @@ protected:
 
     // The tab that the last tab click chose (for the TabClick handler).
     int clickedTab() const { return clickedTab_; }
+    // The menu entry that the last MenuChoice chose.
+    int chosenMenuEntry() const { return chosenMenuEntry_; }
 
 private:
     void createControls(const std::vector<Group>& groups);
     void createControl(const ControlSpec& def);
     void dispatch(Event event, int id);
+    void userChanged();
+    void changedBy(const Control& c);  // a user's change of `c`
+    friend class TabControl;
 
     std::shared_ptr<const DialogTemplate> template_;
     Control* find(int id) const;
@@ -291,6 +320,10 @@ private:
     bool ended_ = false;
     int result_ = 0;
     int clickedTab_ = -1;
+    int chosenMenuEntry_ = -1;
+    std::optional<std::string> title_;
+    bool modified_ = false;
+    Dialog* changesGoTo_ = nullptr;  // the dialog whose tab shows this one
 };
 
 }  // namespace platform

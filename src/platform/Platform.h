@@ -31,6 +31,10 @@ public:
     // accepts an existing file; the save dialog asks before overwriting.
     virtual std::optional<std::string> openFileDialog(const std::string& filter) = 0;
     virtual std::optional<std::string> saveFileDialog(const std::string& filter) = 0;
+    // Where the file dialogs start from now on: a folder, or a file whose
+    // folder they open and whose name the save dialog suggests. Empty: where
+    // the platform chooses.
+    virtual void setFileDialogStart(const std::string& path) { (void)path; }
     // Opens a document in the desktop's viewer; false on failure.
     virtual bool shellOpen(const std::string& path) = 0;
     // Shows the program's built-in guide in a window of its own, not modal;

@@ -45,6 +45,8 @@ enum ControlFlags : unsigned {
     DefaultButton = 1u << 3,
     Wide = 1u << 4,     // the skin gives the field more room
     Result = 1u << 5,   // a calculated result: the page shows it in blue
+    Setting = 1u << 6,  // holds a setting of the program, not of the document:
+                        // the user's changes of it leave the dialog unmodified
 };
 
 struct RadioOption {

@@ -50,7 +50,8 @@ bool ProjektAblegen(const std::vector<ProjektSeite*>& pages, const std::string& 
     return false;
 }
 
-void ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle) {
+std::optional<std::string> ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle) {
     auto chosen = platform::current().saveFileDialog(kProjektFilter);
-    if (chosen) ProjektAblegen(pages, *chosen, appTitle);
+    if (!chosen || !ProjektAblegen(pages, *chosen, appTitle)) return std::nullopt;
+    return ProjektPfad(*chosen);
 }

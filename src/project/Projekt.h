@@ -2,6 +2,7 @@
 // Loading and saving the project file over the pages in block order.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,9 @@ inline constexpr char kProjektFilter[] = "Kavero(*.INI)|*.INI||";
 // damaged one shows 106, sets bit 2 of `*merker` (when given) and returns false.
 bool ProjektLaden(const std::string& path, const std::vector<ProjektSeite*>& pages, int* merker);
 
-// Asks for a path and saves to it with ProjektAblegen.
-void ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle);
+// Asks for a path and saves to it with ProjektAblegen. Returns the path
+// written; nothing when the dialog was cancelled or the save failed.
+std::optional<std::string> ProjektSpeichern(const std::vector<ProjektSeite*>& pages, const std::string& appTitle);
 
 // Appends ".INI" when the file name of `chosen` holds no ".INI", writes all
 // blocks and confirms with the application's message box (caption `appTitle`):

@@ -1,6 +1,7 @@
-// A bare Qt widget program, built like Kavero: one empty window. The
-// yardstick for Kavero's start-up time and memory. With --text the window
-// shows one line of text, which shows what font loading alone costs.
+// A bare Qt widget program, built like Kavero: one window of the main
+// window's size. The yardstick for Kavero's start-up time and memory. With
+// --text the window shows three lines of text: the floor for a first frame
+// with content.
 
 #include <QApplication>
 #include <QEvent>
@@ -12,7 +13,9 @@ namespace {
 class QuitAfterFirstPaint : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Paint && !done_ && watched->isWidgetType()) {
+        // The first frame with content: the one that paints the first text
+        // (an empty frame before it does not count).
+        if (e->type() == QEvent::Paint && !done_ && (watched->inherits("QLabel") || watched->inherits("QLineEdit"))) {
             done_ = true;
             QTimer::singleShot(0, [] { QCoreApplication::quit(); });
         }
@@ -31,9 +34,17 @@ int main(int argc, char** argv) {
     QWidget w;
     w.setWindowTitle(QStringLiteral("Leer"));
     // The size of the main window at start, so that both fill and send as many pixels.
-    w.resize(1113, 761);
-    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--text"))
-        (new QLabel(QStringLiteral("Mindestluftwechsel für die Lüftung berechnen"), &w))->move(20, 20);
+    w.resize(1010, 663);
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--text")) {
+        // Three lines, as a start-up screen with content would show.
+        const char* lines[] = {"Mindestluftwechsel für die Lüftung berechnen", "Raumnummer: 01-12",
+                               "Volumenstrom gesamt: 155.4 m³/h"};
+        int y = 20;
+        for (const char* line : lines) {
+            (new QLabel(QString::fromUtf8(line), &w))->move(20, y);
+            y += 24;
+        }
+    }
     w.show();
     return app.exec();
 }

@@ -1,7 +1,9 @@
 // Draws the program icon (a room with air streaming through it) and writes it
 // as PNG of SIZE pixels (256 by default), or scalable when OUT ends in ".svg":
 //   kavero-icon OUT.png [SIZE]  |  kavero-icon OUT.svg
+// or as C++ source of its pixels when OUT ends in ".h".
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -61,14 +63,36 @@ void drawIcon(QPainter& p) {
     }
 }
 
-bool writePng(const QString& path, int size) {
+
+QImage drawn(int size);
+bool writePng(const QString& path, int size) { return drawn(size).save(path, "PNG"); }
+
+QImage drawn(int size) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.scale(size / 256.0, size / 256.0);
     drawIcon(p);
     p.end();
-    return img.save(path, "PNG");
+    return img;
+}
+
+// The pixels as C++ source, for a program that shows its icon without
+// reading an image file.
+bool writeHeader(const QString& path, int size) {
+    const QImage img = drawn(size);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QByteArray out = "#pragma once\n// Drawn by kavero-icon: the window icon, premultiplied ARGB, row by row.\n";
+    out += "inline constexpr int kKaveroIconSize = " + QByteArray::number(size) + ";\n";
+    out += "inline constexpr unsigned kKaveroIconPixels[] = {";
+    for (int y = 0; y < size; ++y) {
+        out += "\n   ";
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < size; ++x) out += " 0x" + QByteArray::number(line[x], 16) + "u,";
+    }
+    out += "\n};\n";
+    return f.write(out) == out.size();
 }
 
 // Scalable: only a view box, no size of its own.
@@ -89,13 +113,15 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: kavero-icon OUT.png [SIZE] | kavero-icon OUT.svg\n", stderr);
+        std::fputs("usage: kavero-icon OUT.png [SIZE] | kavero-icon OUT.h [SIZE] | kavero-icon OUT.svg\n", stderr);
         return 2;
     }
     const int size = argc > 2 ? std::atoi(argv[2]) : 256;
     const QString out = QString::fromLocal8Bit(argv[1]);
     const bool svg = out.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    if (size < 16 || size > 1024 || !(svg ? writeSvg(out) : writePng(out, size))) {
+    const bool header = out.endsWith(QStringLiteral(".h"));
+    if (size < 16 || size > 1024 ||
+        !(svg ? writeSvg(out) : header ? writeHeader(out, size) : writePng(out, size))) {
         std::fprintf(stderr, "kavero-icon: cannot write %s\n", argv[1]);
         return 1;
     }

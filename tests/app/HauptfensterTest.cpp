@@ -9,6 +9,7 @@
 #include "app/CKaveroDlg.h"
 #include "app/Pfad.h"
 #include "common/Kopie.h"
+#include "pages/feuausl/DlgWDPNEList.h"
 #include "platform/testing/FakePlatform.h"
 
 using namespace platform;
@@ -70,41 +71,177 @@ TEST_F(Hauptfenster, DecimalCommaIsRememberedAndUsedByTheCopies) {
     }
 }
 
-TEST_F(Hauptfenster, OkAsksWhetherToSave) {
-    CKaveroDlg dlg;
-    dlg.initDialog();
-    fake.clear();
-
-    fake.answers = {Answer::Yes};
-    dlg.userClick(IDOK);
-    ASSERT_EQ(fake.boxes.size(), 2u);
-    EXPECT_EQ(fake.boxes[0].text, "Soll noch gespeichert werden?");
-    EXPECT_EQ(fake.boxes[0].buttons, Buttons::YesNoCancel);
-    EXPECT_EQ(fake.boxes[0].caption, "Kavero");
-    EXPECT_EQ(fake.boxes[1].text, "Gehe zu HygAusl und <Speichern>");
-    EXPECT_FALSE(dlg.ended());
-
-    fake.answers = {Answer::Cancel};
-    dlg.userClick(IDOK);
-    EXPECT_FALSE(dlg.ended());
-
-    fake.answers = {Answer::No};
-    dlg.userKey(Key::Enter);
-    EXPECT_TRUE(dlg.ended());
-    EXPECT_EQ(dlg.result(), IDOK);
+TEST_F(Hauptfenster, EndingAsksOnlyWithUnsavedChangesAndJaSavesFirst) {
+    const std::string saved = (dir / "klasse.INI").string();
+    enum Way { OkButton, Enter, Abbrechen, Esc };
+    struct Case {
+        const char* what;
+        Way way;
+        bool changed;
+        Answer answer;                     // to "Soll noch gespeichert werden?"
+        std::optional<std::string> chosen;  // in the save dialog; nothing: cancelled
+        bool ends;
+    };
+    const std::string unwritable = (dir / "fehlt" / "klasse.INI").string();
+    const Case cases[] = {
+        {"OK unchanged", OkButton, false, Answer::Cancel, {}, true},
+        {"Enter unchanged", Enter, false, Answer::Cancel, {}, true},
+        {"Abbrechen unchanged", Abbrechen, false, Answer::Cancel, {}, true},
+        {"Esc or close box unchanged", Esc, false, Answer::Cancel, {}, true},
+        {"OK, Nein", OkButton, true, Answer::No, {}, true},
+        {"OK, Abbrechen", OkButton, true, Answer::Cancel, {}, false},
+        {"OK, Ja, saved", OkButton, true, Answer::Yes, saved, true},
+        {"OK, Ja, dialog cancelled", OkButton, true, Answer::Yes, {}, false},
+        {"OK, Ja, save failed", OkButton, true, Answer::Yes, unwritable, false},
+        {"Abbrechen, Nein", Abbrechen, true, Answer::No, {}, true},
+        {"Abbrechen, Abbrechen", Abbrechen, true, Answer::Cancel, {}, false},
+        {"Esc, Ja, saved", Esc, true, Answer::Yes, saved, true},
+        {"Esc, Abbrechen", Esc, true, Answer::Cancel, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(saved);
+        CKaveroDlg dlg;
+        dlg.initDialog();
+        if (c.changed) dlg.Tabs.HygAusl.userType(1043, "Klasse 5b");
+        fake.clear();
+        fake.answers = {c.answer};
+        if (c.chosen) fake.files = {*c.chosen};
+        switch (c.way) {
+            case OkButton: dlg.userClick(IDOK); break;
+            case Enter: dlg.userKey(Key::Enter); break;
+            case Abbrechen: dlg.userClick(IDCANCEL); break;
+            case Esc: dlg.userKey(Key::Escape); break;
+        }
+        EXPECT_EQ(dlg.ended(), c.ends);
+        if (c.ends) EXPECT_EQ(dlg.result(), c.way == OkButton || c.way == Enter ? IDOK : IDCANCEL);
+        if (!c.changed) {
+            EXPECT_TRUE(fake.boxes.empty());
+            continue;
+        }
+        ASSERT_FALSE(fake.boxes.empty());
+        EXPECT_EQ(fake.boxes[0].text, "Soll noch gespeichert werden?");
+        EXPECT_EQ(fake.boxes[0].buttons, Buttons::YesNoCancel);
+        EXPECT_EQ(fake.boxes[0].caption, "Kavero");
+        if (c.answer == Answer::Yes) {
+            // The save dialog starts at the current file, its name filled in.
+            EXPECT_EQ(fake.fileStarts, std::vector<std::string>{(dir / "Kavero.INI").string()});
+            EXPECT_EQ(fs::exists(saved), c.chosen == saved);
+            EXPECT_EQ(dlg.modified(), c.chosen != saved);
+        } else {
+            EXPECT_TRUE(fake.fileStarts.empty());
+        }
+    }
 }
 
-TEST_F(Hauptfenster, AbbrechenAndEscEndAtOnce) {
-    for (bool byKey : {false, true}) {
+TEST_F(Hauptfenster, TheTitleNamesTheFileAndMarksUnsavedChanges) {
+    const std::string titel = "Kavero  8 - Mindestluftwechsel für die Lüftung berechnen – ";
+    std::ofstream(dir / "andere.INI") << "";
+    CKaveroDlg dlg;
+    dlg.initDialog();
+    EXPECT_EQ(dlg.title(), titel + "Kavero.INI");
+    EXPECT_EQ(dlg.caption(), "Kavero  8 - Mindestluftwechsel für die Lüftung berechnen");
+
+    // Calculating and switching pages are no changes.
+    dlg.Tabs.HygAusl.userClick(hygausl::IDC_BERECHNEN);
+    dlg.userClickTab(IDC_TAB, 1);
+    EXPECT_EQ(dlg.title(), titel + "Kavero.INI");
+
+    dlg.Tabs.HygAusl.userType(1043, "Klasse 5b");
+    EXPECT_EQ(dlg.title(), titel + "Kavero.INI*");
+    // A sum from the examples list is a change too.
+    dlg.setModified(false);
+    fake.modalScript = [](Dialog& liste) {
+        liste.userToggleItem(feuausl::IDC_LISTE, 0);
+        liste.userClick(feuausl::IDC_LISTE_OK);
+    };
+    dlg.Tabs.FeuAusl.userClick(feuausl::IDC_BEISPIELE);
+    EXPECT_EQ(dlg.title(), titel + "Kavero.INI*");
+
+    fake.files = {(dir / "klasse").string()};
+    dlg.userClick(IDC_SPEICHERN);
+    EXPECT_EQ(dlg.title(), titel + "klasse.INI");
+    EXPECT_EQ(dlg.Datei(), (dir / "klasse.INI").string());
+
+    dlg.Tabs.HygAusl.userType(1043, "Klasse 6a");
+    fake.files = {(dir / "klasse.INI").string()};
+    dlg.userClick(IDC_OEFFNEN);
+    EXPECT_EQ(dlg.title(), titel + "klasse.INI") << "loaded again: unchanged";
+    EXPECT_EQ(dlg.Tabs.HygAusl.edit(1043).text(), "Klasse 5b");
+
+    // A file that cannot be read leaves the title as it was.
+    dlg.Tabs.HygAusl.userType(1043, "Klasse 6a");
+    fake.files = {(dir / "andere.INI").string()};
+    dlg.userClick(IDC_OEFFNEN);
+    EXPECT_EQ(dlg.title(), titel + "klasse.INI*");
+}
+
+TEST_F(Hauptfenster, FileDialogsStartAtTheCurrentFileOrTheFolderUsedLast) {
+    fs::create_directories(dir / "projekte");
+    {
         CKaveroDlg dlg;
         dlg.initDialog();
         fake.clear();
-        if (byKey) dlg.userKey(Key::Escape);
-        else dlg.userClick(IDCANCEL);
-        EXPECT_TRUE(dlg.ended());
-        EXPECT_EQ(dlg.result(), IDCANCEL);
-        EXPECT_TRUE(fake.boxes.empty());
+        dlg.userClick(IDC_OEFFNEN);
+        dlg.userClick(IDC_SPEICHERN);
+        // Nothing used yet: the default file's place.
+        EXPECT_EQ(fake.fileStarts, std::vector<std::string>(2, (dir / "Kavero.INI").string()));
+        fake.files = {(dir / "projekte" / "b.INI").string()};
+        dlg.userClick(IDC_SPEICHERN);
+        fake.clear();
+        dlg.userClick(IDC_OEFFNEN);
+        EXPECT_EQ(fake.fileStarts, std::vector<std::string>{(dir / "projekte" / "b.INI").string()});
     }
+    // The next run starts in that folder.
+    CKaveroDlg next;
+    next.initDialog();
+    fake.clear();
+    next.userClick(IDC_OEFFNEN);
+    EXPECT_EQ(fake.fileStarts, std::vector<std::string>{(dir / "projekte" / "Kavero.INI").string()});
+}
+
+TEST_F(Hauptfenster, TheFilesUsedLastAreAMenuOnOeffnen) {
+    CKaveroDlg dlg;
+    dlg.initDialog();
+    EXPECT_TRUE(dlg.button(IDC_OEFFNEN).menu().empty()) << "no files yet: Öffnen opens the dialog";
+
+    for (int i = 1; i <= 10; ++i) {
+        dlg.Tabs.HygAusl.userType(1043, "Raum " + std::to_string(i));
+        fake.files = {(dir / ("r" + std::to_string(i) + ".INI")).string()};
+        dlg.userClick(IDC_SPEICHERN);
+    }
+    // Opened again, the file moves to the front instead of standing twice.
+    fake.files = {(dir / "r9.INI").string()};
+    dlg.userClick(IDC_OEFFNEN);
+    std::vector<std::string> expected = {(dir / "r9.INI").string(), (dir / "r10.INI").string()};
+    for (int i = 8; i >= 3; --i) expected.push_back((dir / ("r" + std::to_string(i) + ".INI")).string());
+    EXPECT_EQ(CKaveroDlg::ZuletztBenutzt(), expected);
+    const auto& menu = dlg.button(IDC_OEFFNEN).menu();
+    ASSERT_EQ(menu.size(), 9u);
+    EXPECT_EQ(menu[1], "&1  " + expected[0]);
+
+    // A new window (the next run) offers the same files; choosing one loads it.
+    CKaveroDlg next;
+    next.initDialog();
+    ASSERT_EQ(next.button(IDC_OEFFNEN).menu().size(), 9u);
+    fake.clear();
+    next.userChooseMenu(IDC_OEFFNEN, 2);
+    EXPECT_EQ(next.Tabs.HygAusl.edit(1043).text(), "Raum 10");
+    EXPECT_EQ(next.Datei(), expected[1]);
+    EXPECT_TRUE(fake.boxes.empty());
+
+    // A file that has gone is taken out of the list, with a message.
+    fs::remove(dir / "r8.INI");
+    next.userChooseMenu(IDC_OEFFNEN, 3);
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "Datei " + (dir / "r8.INI").string() +
+                                      " nicht gefunden.\nSie wird aus der Liste der zuletzt benutzten Dateien genommen.");
+    EXPECT_EQ(next.Tabs.HygAusl.edit(1043).text(), "Raum 10");
+    expected.erase(expected.begin() + 2);
+    // Loading r10 put it in front.
+    std::swap(expected[0], expected[1]);
+    EXPECT_EQ(CKaveroDlg::ZuletztBenutzt(), expected);
+    EXPECT_EQ(next.button(IDC_OEFFNEN).menu().size(), 8u);
 }
 
 TEST_F(Hauptfenster, HelpOpensThePdfBesideTheProgramOrTheBuiltInGuideOrSaysItCannot) {

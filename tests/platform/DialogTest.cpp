@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Dialog.h"
 #include "platform/testing/FakePlatform.h"
 
@@ -150,3 +152,106 @@ TEST(FakePlatform, RunsModalDialogsFromItsScript) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog with a tab whose page is a Probe; "Go" on the page opens another
+// Probe, which the script changes (or not) and ends.
+DialogTemplate hostTemplate() {
+    DialogTemplate t;
+    t.id = 501;
+    t.groups.push_back(Group{"", {controlRow(tabControlDef(30, {"Seite"}))}, {}, 0});
+    return t;
+}
+
+class Host : public Dialog {
+public:
+    Host() : Dialog(hostTemplate()) { tabControl(30).setPage(0, &page); }
+    Probe page;
+    int modifiedChanges = 0;
+
+protected:
+    void OnModifiedChanged() override { ++modifiedChanges; }
+};
+
+}  // namespace
+
+TEST(Modified, OnlyTheUsersChangesCountAndReachTheDialogOfTheTab) {
+    struct Case {
+        const char* what;
+        std::function<void(Probe&)> act;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"typing", [](Probe& p) { p.userType(1, "2,5"); }, true},
+        {"typing into a combo", [](Probe& p) { p.userType(2, "x"); }, true},
+        {"choosing another entry", [](Probe& p) { p.userSelect(3, 1); }, true},
+        {"choosing the entry shown", [](Probe& p) { p.combo(3).setCurSel(1); p.userSelect(3, 1); }, false},
+        {"a check box", [](Probe& p) { p.userClick(4); }, true},
+        {"another radio button", [](Probe& p) { p.userClick(21); }, true},
+        {"the radio button checked", [](Probe& p) { p.radio(20).setValue(1); p.userClick(21); }, false},
+        {"a list entry", [](Probe& p) { p.userToggleItem(6, 0); }, true},
+        {"a button", [](Probe& p) { p.userClick(10); }, false},
+        {"Enter", [](Probe& p) { p.userKey(Key::Enter); }, false},
+        {"a disabled field", [](Probe& p) { p.control(1).enable(false); p.userType(1, "9"); }, false},
+        {"what the program writes",
+         [](Probe& p) {
+             p.edit(1).setText("7");
+             p.combo(2).setCurSel(0);
+             p.checkBox(4).setChecked(true);
+             p.staticText(5).setText("1.0");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Probe p;
+        p.listBox(6).addString("a");
+        c.act(p);
+        EXPECT_EQ(p.modified(), c.changes) << c.what;
+
+        Host host;
+        host.page.listBox(6).addString("a");
+        c.act(host.page);
+        EXPECT_EQ(host.modified(), c.changes) << c.what << " on a page";
+    }
+
+    // Once cleared, the next change counts again.
+    Host host;
+    host.page.userType(1, "1");
+    host.setModified(false);
+    host.page.userType(1, "2");
+    EXPECT_TRUE(host.modified());
+    EXPECT_EQ(host.modifiedChanges, 3);
+}
+
+// Its "Go" runs another dialog from inside the page's handler.
+struct Opener : Probe {
+    Opener() { onClicked(10, &Opener::Open); }
+    void Open() {
+        Probe other;
+        platform::current().runModal(other);
+    }
+};
+
+TEST(Modified, ADialogAcceptedAfterAChangeChangesTheOneThatOpenedIt) {
+    FakePlatform fake;
+    struct Case {
+        const char* what;
+        bool change;
+        int end;
+        bool changes;
+    };
+    for (const Case& c : {Case{"changed and OK", true, IDOK, true}, Case{"changed and cancelled", true, IDCANCEL, false},
+                          Case{"OK alone", false, IDOK, false}}) {
+        fake.modalScript = [&](Dialog& d) {
+            if (c.change) d.userType(1, "3");
+            d.EndDialog(c.end);
+        };
+        Host host;
+        Opener opener;
+        host.tabControl(30).setPage(0, &opener);
+        opener.userClick(10);
+        EXPECT_EQ(opener.modified(), c.changes) << c.what;
+        EXPECT_EQ(host.modified(), c.changes) << c.what;
+    }
+}

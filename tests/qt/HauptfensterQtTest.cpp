@@ -129,56 +129,65 @@ TEST_F(HauptfensterQt, EnterAndEscInsideAPageLeaveTheWindowOpen) {
     EXPECT_TRUE(platform_.boxes.empty()) << "Enter inside a page is not the main window's OK";
 }
 
-TEST_F(HauptfensterQt, EscAndTheCloseBoxEndTheMainWindowWithoutAsking) {
-    for (bool closeBox : {false, true}) {
+TEST_F(HauptfensterQt, EscTheCloseBoxAndOkAskOnlyWithUnsavedChanges) {
+    enum Way { EscKey, CloseBox, OkButton };
+    struct Fall {
+        Way way;
+        bool changed;
+        Answer answer;
+        bool ends;
+    };
+    for (const Fall& f : {Fall{EscKey, false, Answer::Cancel, true}, Fall{CloseBox, false, Answer::Cancel, true},
+                          Fall{OkButton, false, Answer::Cancel, true}, Fall{EscKey, true, Answer::Cancel, false},
+                          Fall{CloseBox, true, Answer::Cancel, false}, Fall{CloseBox, true, Answer::No, true},
+                          Fall{OkButton, true, Answer::Cancel, false}, Fall{OkButton, true, Answer::No, true}}) {
+        SCOPED_TRACE(testing::Message() << "way " << f.way << ", changed " << f.changed);
         CKaveroDlg fresh;
         DialogWindow w(fresh);
         w.show();
         fresh.initDialog();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        if (f.changed) retype(on<QLineEdit>(w.view()->pageView(IDC_TAB, 0), hygausl::IDC_RAUMBEZ), "Labor");
+        EXPECT_EQ(w.windowTitle().endsWith(QLatin1Char('*')), f.changed);
         platform_.boxes.clear();
-        if (closeBox) {
-            w.close();
-        } else {
-            auto* info = qobject_cast<QPushButton*>(w.view()->widgetFor(IDC_INFO));
-            info->setFocus();
-            QTest::keyClick(info, Qt::Key_Escape);
+        platform_.answers = {f.answer};
+        auto* info = qobject_cast<QPushButton*>(w.view()->widgetFor(IDC_INFO));
+        switch (f.way) {
+            case EscKey:
+                info->setFocus();
+                QTest::keyClick(info, Qt::Key_Escape);
+                break;
+            case CloseBox: w.close(); break;
+            case OkButton: QTest::mouseClick(qobject_cast<QPushButton*>(w.view()->widgetFor(IDOK)), Qt::LeftButton); break;
         }
-        EXPECT_TRUE(fresh.ended()) << closeBox;
-        EXPECT_EQ(fresh.result(), IDCANCEL);
-        EXPECT_FALSE(w.isVisible());
-        EXPECT_TRUE(platform_.boxes.empty());
+        EXPECT_EQ(fresh.ended(), f.ends);
+        if (f.ends) EXPECT_EQ(fresh.result(), f.way == OkButton ? IDOK : IDCANCEL);
+        EXPECT_EQ(w.isVisible(), !f.ends);
+        EXPECT_EQ(platform_.boxTexts(), f.changed ? std::vector<std::string>{"Soll noch gespeichert werden?"}
+                                                  : std::vector<std::string>{});
     }
 }
 
-TEST_F(HauptfensterQt, OkAsksAndNeinEndsJaKeepsTheWindow) {
+TEST_F(HauptfensterQt, JaSavesWhereTheFileIsAndEndsOnlyWhenSaved) {
     open();
-    struct Fall {
-        Answer answer;
-        bool viaEnter;
-        bool ends;
-        std::size_t boxes;
-    };
-    for (const Fall& f : {Fall{Answer::Yes, false, false, 2}, Fall{Answer::Cancel, true, false, 1},
-                          Fall{Answer::No, true, true, 1}}) {
+    retype(on<QLineEdit>(hygAusl(), hygausl::IDC_RAUMBEZ), "Labor");
+    const std::string target = (dir / "labor.INI").string();
+    for (const std::optional<std::string>& chosen :
+         {std::optional<std::string>{}, std::optional<std::string>{(dir / "fehlt" / "x.INI").string()},
+          std::optional<std::string>{target}}) {
         platform_.boxes.clear();
-        platform_.answers = {f.answer};
-        if (f.viaEnter) {
-            auto* hilfe = on<QPushButton>(main, IDC_HILFE);
-            hilfe->setFocus();
-            QTest::keyClick(hilfe, Qt::Key_Return);
-        } else {
-            click(main, IDOK);
-        }
-        ASSERT_EQ(platform_.boxes.size(), f.boxes);
-        EXPECT_EQ(platform_.boxes[0].text, "Soll noch gespeichert werden?");
-        EXPECT_EQ(platform_.boxes[0].buttons, Buttons::YesNoCancel);
-        if (f.boxes == 2) {
-            EXPECT_EQ(platform_.boxes[1].text, "Gehe zu HygAusl und <Speichern>");
-        }
-        EXPECT_EQ(dlg.ended(), f.ends);
-        EXPECT_EQ(window->isVisible(), !f.ends);
+        platform_.answers = {Answer::Yes};
+        platform_.files = {chosen};
+        click(main, IDOK);
+        ASSERT_FALSE(platform_.fileStarts.empty());
+        EXPECT_EQ(platform_.fileStarts.back(), (dir / "Kavero.INI").string());
+        const bool saved = chosen == target;
+        EXPECT_EQ(dlg.ended(), saved);
+        EXPECT_EQ(window->isVisible(), !saved);
+        EXPECT_EQ(fs::exists(target), saved);
     }
     EXPECT_EQ(dlg.result(), IDOK);
+    EXPECT_EQ(window->windowTitle().toStdString(), std::string(kHauptTitel) + " – labor.INI");
 }
 
 TEST_F(HauptfensterQt, MouseClicksOnTheTabStripSwitchPages) {
@@ -285,7 +294,7 @@ TEST_F(HauptfensterQt, CopiesSayInTheBottomRowWhatTheyCopied) {
     EXPECT_EQ(main->statusText(), QStringLiteral("Zeile für die Lüftungszone kopiert (16 Spalten)"));
     auto* herausgeber = on<QLabel>(main, IDC_HERAUSGEBER);
     QLabel* status = nullptr;
-    for (QLabel* l : main->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QLabel* l : main->findChildren<QLabel*>())
         if (l->text() == main->statusText()) status = l;
     ASSERT_NE(status, nullptr);
     QCoreApplication::processEvents();  // the row takes it in
@@ -293,9 +302,10 @@ TEST_F(HauptfensterQt, CopiesSayInTheBottomRowWhatTheyCopied) {
     EXPECT_GE(status->contentsRect().width(), status->fontMetrics().horizontalAdvance(status->text()))
         << "shown whole in a window " << window->width() << " wide";
     EXPECT_TRUE(status->isVisible());
-    EXPECT_EQ(status->x(), herausgeber->x());
-    EXPECT_GE(status->y(), herausgeber->geometry().bottom()) << "under the publisher's name";
-    EXPECT_GT(status->y(), tabs->geometry().bottom()) << "in the bottom row";
+    const auto at = [this](QWidget* w) { return w->mapTo(window.get(), QPoint(0, 0)); };
+    EXPECT_EQ(at(status).x(), at(herausgeber).x());
+    EXPECT_GE(at(status).y(), at(herausgeber).y() + herausgeber->height() - 1) << "under the publisher's name";
+    EXPECT_GT(at(status).y(), at(tabs).y() + tabs->height()) << "in the bottom row";
 
     auto* komma = on<QCheckBox>(main, IDC_DEZIMALKOMMA);
     EXPECT_FALSE(komma->isChecked());

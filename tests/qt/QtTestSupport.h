@@ -45,8 +45,10 @@ public:
         answers.pop_front();
         return a;
     }
+    std::vector<std::string> fileStarts;  // where each file dialog started
     std::optional<std::string> openFileDialog(const std::string&) override { return nextFile(); }
     std::optional<std::string> saveFileDialog(const std::string&) override { return nextFile(); }
+    void setFileDialogStart(const std::string& path) override { start_ = path; }
     bool shellOpen(const std::string& path) override {
         opened.push_back(path);
         return shellOpenResult;
@@ -64,7 +66,9 @@ public:
     }
 
 private:
+    std::string start_;
     std::optional<std::string> nextFile() {
+        fileStarts.push_back(start_);
         if (files.empty()) return std::nullopt;
         auto f = files.front();
         files.pop_front();

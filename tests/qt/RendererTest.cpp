@@ -287,10 +287,13 @@ TEST_F(FormularTest, CloseBoxIsEscAndADialogWhoseEscDoesNothingStaysOpen) {
 }
 
 TEST_F(FormularTest, TheWindowDoesNotStretchItsControls) {
-    const QSize before = view->size();
+    const std::vector<int> ids = {NAME, WERT, LISTE, ERGEBNIS, RECHNEN};
+    std::vector<QRect> before;
+    for (int id : ids) before.push_back(view->widgetFor(id)->geometry());
     window->resize(window->width() + 300, window->height() + 200);
     QApplication::processEvents();
-    EXPECT_EQ(view->size(), before);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(view->widgetFor(ids[i])->geometry().size(), before[i].size()) << "control " << ids[i];
 }
 
 // ---- tab control and pages ----
@@ -426,13 +429,13 @@ TEST_F(RendererTest, RunModalRunsUntilTheDialogEnds) {
 // ---- the other services ----
 
 TEST(QtPlatformTest, MessageBoxesSpeakGermanAndShowPlainText) {
-    auto box = QtPlatform::createMessageBox("Gehe zu HygAusl und <Speichern>", "Kavero", Icon::Question,
+    auto box = QtPlatform::createMessageBox("Raum <01-12> speichern?", "Kavero", Icon::Question,
                                             Buttons::YesNoCancel, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Kavero"));
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->icon(), QMessageBox::Question);
-    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("Ja"));
-    EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("Nein"));
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
     EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
     EXPECT_EQ(QtPlatform::answerOf(*box, Buttons::YesNoCancel), Answer::Cancel) << "closed without a button";

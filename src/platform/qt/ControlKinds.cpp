@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -127,7 +129,7 @@ struct DialogView::Kinds {
         int text = 0;
         for (int i = 0; i < c->count(); ++i) text = std::max(text, fm.horizontalAdvance(c->itemText(i)));
         const bool wide = view.dlg_.control(b.id).hasFlag(Wide);
-        const int limit = fm.averageCharWidth() * (wide ? 44 : 36);
+        const int limit = fm.averageCharWidth() * (wide ? 38 : 30);
 
         QStyleOptionComboBox opt;
         opt.initFrom(c);
@@ -227,7 +229,7 @@ struct DialogView::Kinds {
     // ---- Static ----
 
     static void createStatic(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s, QWidget* parent) {
-        auto* l = new ValueLabel(parent);
+        QLabel* l = s.fieldLook ? new FieldLabel(parent) : new ValueLabel(parent);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment((s.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         if (s.fieldLook) {
@@ -325,7 +327,30 @@ struct DialogView::Kinds {
         b.widget = p;
     }
 
-    static void showButton(DialogView&, Binding&) {}  // its caption comes from the template
+    // The caption comes from the template; a menu, when the button has one,
+    // from the control. Its first entry is the button's own click.
+    static void showButton(DialogView& view, Binding& b) {
+        const std::vector<std::string>& entries = view.dlg_.button(b.id).menu();
+        if (entries == b.entries) return;
+        b.entries = entries;
+        delete b.button->menu();
+        if (entries.empty()) {
+            b.button->setMenu(nullptr);
+            return;
+        }
+        auto* menu = new QMenu(b.button);
+        const int id = b.id;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            QAction* a = menu->addAction(q(entries[i]));
+            if (i == 0) {
+                connect(a, &QAction::triggered, &view, [&view, id] { view.clicked(id); });
+                menu->addSeparator();
+            } else {
+                connect(a, &QAction::triggered, &view, [&view, id, i] { view.menuChosen(id, static_cast<int>(i)); });
+            }
+        }
+        b.button->setMenu(menu);
+    }
 
     // ---- Tab: child dialogs as pages, each with a view of its own ----
 

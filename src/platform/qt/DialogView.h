@@ -55,19 +55,26 @@ public:
     // Keyboard focus to the first control that takes it.
     void focusFirst();
 
+    // A window's bottom row on one line, or on two where the screen is narrow.
+    void setButtonRowLines(int lines);
+    int buttonRowLines() const { return buttonRowLines_; }
+
     // A quiet text in the button row of a window, under the texts on its
     // left, that goes again after `ms` milliseconds; a new one replaces it.
     // A view without texts in its button row shows none.
     void showStatus(const QString& text, int ms);
     QString statusText() const;
 
-    // Runs when the dialog ends (set by the window that shows it).
+    // Runs when the dialog ends, and when its title changes (set by the
+    // window that shows it).
     std::function<void(int)> onEnded;
+    std::function<void()> onTitleChanged;
 
     // DialogObserver
     void controlChanged(Dialog& dlg, int id) override;
     void repaint(Dialog& dlg) override;
     void dialogEnded(Dialog& dlg, int result) override;
+    void titleChanged(Dialog& dlg) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -110,6 +117,7 @@ private:
     void clicked(int id);
     void listSelectionChanged(int id);
     void tabChosen(int id, int index);
+    void menuChosen(int id, int index);
 
     Dialog& dlg_;
     Role role_;
@@ -117,6 +125,10 @@ private:
     std::map<int, QWidget*> optionWidgets_;  // radio button id -> its button
     std::map<QWidget*, QObject*> textLayers_;  // who draws the labels and units standing in a widget
     std::vector<std::vector<QGridLayout*>> columnGrids_;  // the grids of the groups, by page column
+    QWidget* buttonBar_ = nullptr;           // a window's bottom row
+    QWidget* barLeft_ = nullptr;             // its texts and the status line
+    std::vector<QWidget*> barButtons_, barExtras_;
+    int buttonRowLines_ = 1;
     QLabel* status_ = nullptr;
     QTimer* statusTimer_ = nullptr;
     int syncing_ = 0;                        // > 0 while the view follows the dialog

@@ -28,11 +28,19 @@ enum class Place {
     Inline,  // before the field, inside the label column
 };
 
+// The form is dense: rows close together, boxes with narrow margins.
+constexpr int kRowSpacing = 2;
+constexpr int kColumnSpacing = 6;
+constexpr int kGroupSpacing = 2;
+constexpr QMargins kGroupMargins{6, 2, 6, 4};
+constexpr QMargins kPageMargins{6, 4, 6, 4};
+
 }  // namespace
 
 void DialogView::build() {
     const QFontMetrics fm(font());
-    fieldWidth_ = fm.horizontalAdvance(QLatin1Char('0')) * 12 + 16;
+    // A number field holds ten digits.
+    fieldWidth_ = fm.horizontalAdvance(QLatin1Char('0')) * 10 + 12;
     // Result fields are as tall as edit fields.
     static const int editHeight = [] {
         QLineEdit probe;
@@ -42,30 +50,50 @@ void DialogView::build() {
 
     const DialogTemplate& t = dlg_.dialogTemplate();
     auto* outer = new QVBoxLayout(this);
-    if (role_ == Role::Window) outer->setContentsMargins(0, 0, 0, 0);
+    outer->setContentsMargins(role_ == Role::Window ? QMargins() : kPageMargins);
+    outer->setSpacing(kColumnSpacing);
+
+    // A window's groups scroll above its bottom row when the screen is too small.
+    QWidget* groupParent = this;
+    QBoxLayout* groupsInto = outer;
+    const bool scrolls = role_ == Role::Window && !t.groups.empty();
+    if (scrolls) {
+        auto* body = new ScrollingBody(this);
+        body->setAccessibleName(q(t.caption));
+        auto* contents = new QWidget;
+        groupsInto = new QVBoxLayout(contents);
+        groupsInto->setContentsMargins(0, 0, 0, 0);
+        // Always as large as the groups ask: the area scrolls, never squeezes.
+        groupsInto->setSizeConstraint(QLayout::SetFixedSize);
+        body->setContents(contents);
+        outer->addWidget(body, 1);
+        groupParent = contents;
+    }
 
     int columns = 1;
     for (const Group& g : t.groups) columns = std::max(columns, g.column + 1);
     auto* cols = new QHBoxLayout;
+    cols->setSpacing(kColumnSpacing);
     cols->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    outer->addLayout(cols);
+    groupsInto->addLayout(cols);
     std::vector<QVBoxLayout*> colLayouts;
     std::vector<std::vector<QGridLayout*>> colGrids(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
         auto* v = new QVBoxLayout;
+        v->setSpacing(kGroupSpacing);
         cols->addLayout(v);
         colLayouts.push_back(v);
     }
     for (const Group& g : t.groups) {
         const auto c = static_cast<std::size_t>(std::clamp(g.column, 0, columns - 1));
-        colLayouts[c]->addWidget(buildGroup(g, this, &colGrids[c]));
+        colLayouts[c]->addWidget(buildGroup(g, groupParent, &colGrids[c]));
     }
     for (auto* v : colLayouts) v->addStretch(1);
 
     columnGrids_ = std::move(colGrids);
 
     if (!t.buttons.empty()) buildButtonRow(this, outer);
-    outer->addStretch(1);
+    if (!scrolls) outer->addStretch(1);
     applyTabOrder();
 }
 
@@ -99,26 +127,42 @@ void DialogView::alignColumns() {
 
 QWidget* DialogView::buildGroup(const Group& g, QWidget* parent, std::vector<QGridLayout*>* grids) {
     QWidget* box;
+    QWidget* outer = nullptr;  // a long title's line and the box below it
     if (g.title.empty()) {
         box = new QWidget(parent);
+    } else if (QFontMetrics(font()).horizontalAdvance(q(g.title)) > fieldWidth_ * 5) {
+        // A title longer than a box is wide wraps on lines of its own above
+        // the box, instead of widening the page.
+        outer = new QWidget(parent);
+        auto* stack = new QVBoxLayout(outer);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(0);
+        QLabel* heading = createText(g.title, outer);
+        heading->setWordWrap(true);
+        heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        box = new QGroupBox(outer);
+        stack->addWidget(heading);
+        stack->addWidget(box);
     } else {
         box = new QGroupBox(q(g.title), parent);
     }
     auto* v = new QVBoxLayout(box);
+    v->setSpacing(kGroupSpacing);
+    v->setContentsMargins(kGroupMargins);
     // On a page an untitled group keeps a group box's margins, so that its
     // fields line up with those of the boxes around it.
     if (g.title.empty()) {
         if (role_ == Role::Page) {
             const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-            v->setContentsMargins(v->contentsMargins() + QMargins(frame, 0, frame, 0));
+            v->setContentsMargins(kGroupMargins + QMargins(frame, 0, frame, 0));
         } else {
             v->setContentsMargins(0, 0, 0, 0);
         }
     }
     if (!g.rows.empty()) {
         auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(6);
-        grid->setVerticalSpacing(4);
+        grid->setHorizontalSpacing(kColumnSpacing);
+        grid->setVerticalSpacing(kRowSpacing);
         grid->setColumnStretch(1, 1);
         v->addLayout(grid);
         if (grids) grids->push_back(grid);
@@ -131,7 +175,7 @@ QWidget* DialogView::buildGroup(const Group& g, QWidget* parent, std::vector<QGr
         }
     }
     for (const Group& sub : g.groups) v->addWidget(buildGroup(sub, box, nullptr));
-    return box;
+    return outer ? outer : box;
 }
 
 // A row is label / control / unit. The last control of a row stands in the
@@ -293,49 +337,82 @@ void DialogView::addField(QGridLayout* grid, int r, const ControlSpec& def, QWid
 
 void DialogView::buildButtonRow(QWidget* parent, QBoxLayout* into) {
     const auto& buttons = dlg_.dialogTemplate().buttons;
+    if (role_ == Role::Window) {
+        // A window's row is a grid that can take two lines (setButtonRowLines):
+        // on the left its texts with the status line under them, then the
+        // buttons, and the other controls under the buttons.
+        buttonBar_ = new QWidget(parent);
+        auto* grid = new QGridLayout(buttonBar_);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(6);
+        grid->setVerticalSpacing(2);
+        QHBoxLayout* texts = nullptr;
+        for (const ControlSpec& def : buttons) {
+            if (def.kind == ControlKind::Button) {
+                barButtons_.push_back(createControl(def, buttonBar_, false, false));
+                continue;
+            }
+            if (def.kind != ControlKind::Static) {
+                barExtras_.push_back(createControl(def, buttonBar_, false, false));
+                continue;
+            }
+            if (!barLeft_) {
+                barLeft_ = new QWidget(buttonBar_);
+                auto* left = new QVBoxLayout(barLeft_);
+                left->setContentsMargins(0, 0, 0, 0);
+                left->setSpacing(0);
+                texts = new QHBoxLayout;
+                texts->setSpacing(6);
+                left->addLayout(texts);
+                // Empty until a text comes, as wide as the left part, so
+                // that it never widens the window.
+                status_ = new QLabel(barLeft_);
+                status_->setTextFormat(Qt::PlainText);
+                status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+                left->addWidget(status_);
+                left->addStretch(1);
+                statusTimer_ = new QTimer(this);
+                statusTimer_->setSingleShot(true);
+                connect(statusTimer_, &QTimer::timeout, status_, &QLabel::clear);
+            }
+            texts->addWidget(createControl(def, barLeft_, false, false));
+        }
+        if (texts) texts->addStretch(1);
+        into->addWidget(buttonBar_);
+        setButtonRowLines(1);
+        return;
+    }
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
-    const bool anyText =
-        std::any_of(buttons.begin(), buttons.end(), [](const ControlSpec& s) { return s.kind == ControlKind::Static; });
-    // A window's buttons stand on the right, a page's on the left; texts in
-    // the row stay on the left, and other controls that stand before the
-    // buttons next to them. A window whose row begins with texts (the main
-    // window) shows its status line under that part: empty until a text
-    // comes, as wide as that part, so that it never widens the window.
-    QBoxLayout* line = row;  // where the texts and the controls before the buttons go
-    QVBoxLayout* left = nullptr;
-    if (anyText && role_ == Role::Window) {
-        left = new QVBoxLayout;
-        left->setSpacing(0);
-        line = new QHBoxLayout;
-        line->setSpacing(6);
-        left->addLayout(line);
-        row->addLayout(left, 1);
-    }
-    if (!anyText && role_ == Role::Window) row->addStretch(1);
-    bool stretched = !anyText;
-    bool buttonsBegun = false;
-    for (const ControlSpec& def : buttons) {
-        if (!stretched && def.kind != ControlKind::Static) {
-            line->addStretch(1);
-            stretched = true;
-        }
-        buttonsBegun = buttonsBegun || def.kind == ControlKind::Button;
-        QWidget* w = createControl(def, parent, false, false);
-        if (!buttonsBegun) line->addWidget(w);
-        else row->addWidget(w, 0, left ? Qt::AlignTop : Qt::Alignment());  // in line with the texts
-    }
-    if (left) {
-        status_ = new QLabel(parent);
-        status_->setTextFormat(Qt::PlainText);
-        status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        left->addWidget(status_);
-        statusTimer_ = new QTimer(this);
-        statusTimer_->setSingleShot(true);
-        connect(statusTimer_, &QTimer::timeout, status_, &QLabel::clear);
-    }
-    if (role_ == Role::Page) row->addStretch(1);
+    for (const ControlSpec& def : buttons) row->addWidget(createControl(def, parent, false, false));
+    // A page's buttons stand on the left.
+    row->addStretch(1);
     into->addLayout(row);
+}
+
+// One line: the left part, then the buttons on the right, in line with the
+// texts. Two lines: the left part above, the buttons in two rows below, on
+// the right.
+void DialogView::setButtonRowLines(int lines) {
+    if (!buttonBar_) return;
+    auto* grid = static_cast<QGridLayout*>(buttonBar_->layout());
+    while (grid->count() > 0) delete grid->takeAt(0);
+    for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnStretch(c, 0);
+    const int buttons = static_cast<int>(barButtons_.size());
+    const int perLine = lines <= 1 ? buttons : (buttons + 1) / 2;
+    const int buttonLines = lines <= 1 ? 1 : 2;
+    // One line: the left part beside the buttons; two: above them.
+    const int top = lines <= 1 ? 0 : 1;
+    if (barLeft_) {
+        if (lines <= 1) grid->addWidget(barLeft_, 0, 0, buttonLines + 1, 1);
+        else grid->addWidget(barLeft_, 0, 0, 1, perLine + 1);
+    }
+    grid->setColumnStretch(0, 1);
+    for (int i = 0; i < buttons; ++i)
+        grid->addWidget(barButtons_[static_cast<std::size_t>(i)], top + i / perLine, 1 + i % perLine);
+    int row = top + buttonLines;
+    for (QWidget* w : barExtras_) grid->addWidget(w, row++, 1, 1, perLine, Qt::AlignRight);
+    buttonRowLines_ = buttonLines;
 }
 
 void DialogView::showStatus(const QString& text, int ms) {

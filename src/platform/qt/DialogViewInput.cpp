@@ -47,6 +47,11 @@ void DialogView::tabChosen(int id, int index) {
     if (auto it = bindings_.find(id); it != bindings_.end()) sync(*it->second);
 }
 
+void DialogView::menuChosen(int id, int index) {
+    if (syncing_) return;
+    dlg_.userChooseMenu(id, index);
+}
+
 bool passDialogKey(Dialog& dlg, QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Return:

@@ -35,6 +35,10 @@ void DialogView::dialogEnded(Dialog& dlg, int result) {
     if (&dlg == &dlg_ && onEnded) onEnded(result);
 }
 
+void DialogView::titleChanged(Dialog& dlg) {
+    if (&dlg == &dlg_ && onTitleChanged) onTitleChanged();
+}
+
 void DialogView::sync(Binding& b) {
     Syncing guard(syncing_);
     const Control& ctrl = dlg_.control(b.id);

@@ -21,6 +21,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"
+#include "platform/qt/FormStyle.h"
 #include "platform/qt/GuideWindow.h"
 #include "platform/qt/charts/ChartWindows.h"
 
@@ -59,6 +60,7 @@ QtPlatform::QtPlatform() : charts_(std::make_unique<ChartWindows>(*this)) {
     translator_ = std::make_unique<QTranslator>();
     if (translator_->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator_.get());
+    useFormStyle();
     install(this);
 }
 
@@ -88,8 +90,8 @@ std::unique_ptr<QMessageBox> QtPlatform::createMessageBox(const std::string& tex
         box->setEscapeButton(QMessageBox::Ok);
     } else {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box->button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-        box->button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        box->button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+        box->button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
         box->button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
         box->setDefaultButton(QMessageBox::Yes);
         box->setEscapeButton(QMessageBox::Cancel);
@@ -152,9 +154,18 @@ std::vector<QString> QtPlatform::filterExtensions(const std::string& filter) {
     return out;
 }
 
+namespace {
+QString startFor(const QString& start, bool forSaving) {
+    return QtPlatform::fileDialogStart(start, forSaving, QCoreApplication::applicationDirPath(),
+                                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                       QDir::homePath());
+}
+}  // namespace
+
 std::optional<std::string> QtPlatform::openFileDialog(const std::string& filter) {
     // Qt's open dialog accepts existing files only.
-    const QString path = QFileDialog::getOpenFileName(activeWindow(), QString(), QString(), qtFilter(filter));
+    const QString path =
+        QFileDialog::getOpenFileName(activeWindow(), QString(), startFor(dialogStart_, false), qtFilter(filter));
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
@@ -164,11 +175,23 @@ QString QtPlatform::saveDialogFolder(const QString& programFolder, const QString
     return QFileInfo(documents).isDir() ? documents : home;
 }
 
+QString QtPlatform::fileDialogStart(const QString& start, bool forSaving, const QString& programFolder,
+                                   const QString& documents, const QString& home) {
+    if (start.isEmpty()) return saveDialogFolder(programFolder, documents, home);
+    const QFileInfo info(start);
+    const bool isFolder = info.isDir();
+    const QString folder = isFolder ? info.absoluteFilePath() : info.absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir()) return saveDialogFolder(programFolder, documents, home);
+    if (!forSaving || folderInfo.isWritable()) return info.absoluteFilePath();
+    // An installed program's folder: the same name where the user may write.
+    const QString elsewhere = QFileInfo(documents).isDir() ? documents : home;
+    return isFolder ? elsewhere : QDir(elsewhere).filePath(info.fileName());
+}
+
 std::optional<std::string> QtPlatform::saveFileDialog(const std::string& filter) {
     const std::vector<QString> extensions = filterExtensions(filter);
-    const QString folder =
-        saveDialogFolder(QCoreApplication::applicationDirPath(),
-                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
+    const QString folder = startFor(dialogStart_, true);
     for (;;) {
         QString path = QFileDialog::getSaveFileName(activeWindow(), QString(), folder, qtFilter(filter), nullptr,
                                                     QFileDialog::DontConfirmOverwrite);
@@ -188,8 +211,8 @@ std::optional<std::string> QtPlatform::saveFileDialog(const std::string& filter)
                         .arg(QFileInfo(path).fileName()));
         ask.setIcon(QMessageBox::Warning);
         ask.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        ask.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-        ask.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        ask.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+        ask.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
         ask.setDefaultButton(QMessageBox::No);
         ask.exec();
         if (ask.clickedButton() == ask.button(QMessageBox::Yes)) return path.toStdString();
@@ -208,6 +231,32 @@ bool QtPlatform::showGuide() {
     return true;
 }
 
+QSettings& QtPlatform::settings() {
+    if (!settings_) {
+        settings_ = settingsFile_.isEmpty()
+                        ? std::make_unique<QSettings>(QStringLiteral("Kavero"), QStringLiteral("Kavero"))
+                        : std::make_unique<QSettings>(settingsFile_, QSettings::IniFormat);
+    }
+    return *settings_;
+}
+
+void QtPlatform::useSettingsFile(const QString& path) {
+    settings_.reset();
+    settingsFile_ = path;
+}
+
+std::string QtPlatform::setting(const std::string& key) {
+    const QVariant v = settings().value(q(key));
+    return v.canConvert<QString>() ? v.toString().toStdString() : std::string();
+}
+
+void QtPlatform::setSetting(const std::string& key, const std::string& value) {
+    QSettings& s = settings();
+    s.setValue(q(key), q(value));
+    // Written at once: a later crash keeps what was set.
+    s.sync();
+}
+
 void QtPlatform::showStatus(const std::string& text) {
     // The main window: the outermost running one, or the one without a parent.
     DialogWindow* main = windows_.empty() ? nullptr : windows_.front();
@@ -221,30 +270,45 @@ void QtPlatform::showStatus(const std::string& text) {
     if (main) main->view()->showStatus(q(text), kStatusMs);
 }
 
-namespace {
-QSettings userSettings() { return QSettings(QStringLiteral("Kavero"), QStringLiteral("Kavero")); }
-}  // namespace
-
-std::string QtPlatform::setting(const std::string& key) {
-    return userSettings().value(q(key)).toString().toStdString();
-}
-
-void QtPlatform::setSetting(const std::string& key, const std::string& value) {
-    userSettings().setValue(q(key), q(value));
-}
-
 std::string QtPlatform::modulePath() { return QCoreApplication::applicationFilePath().toStdString(); }
+
+namespace {
+// A window's place in the settings: "x y width height" of its outer frame.
+std::string placeText(const QRect& r) {
+    return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+std::optional<QRect> placeOf(const std::string& text) {
+    const QStringList parts = q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 4) return std::nullopt;
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    const QRect r(v[0], v[1], v[2], v[3]);
+    if (r.width() < 50 || r.height() < 50) return std::nullopt;
+    return r;
+}
+}  // namespace
 
 int QtPlatform::runModal(Dialog& dlg) {
     dlg.resetEnd();
-    DialogWindow window(dlg, activeWindow());
+    QWidget* parent = activeWindow();
+    DialogWindow window(dlg, parent);
+    // A main window opens where the user left it.
+    const std::string placeKey = "Fenster/" + std::to_string(dlg.dialogTemplate().id);
+    if (!parent)
+        if (auto r = placeOf(setting(placeKey))) window.restorePlace(*r);
     window.setWindowModality(Qt::ApplicationModal);
     windows_.push_back(&window);
 
     QEventLoop loop;
     QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
     // The window is open before the dialog initialises, so that messages of
-    // the start-up appear over it.
+    // the start-up appear over it. Placed before it is shown, so that the
+    // window manager takes the program's place for it.
+    window.fitAndCentre();
     window.show();
     dlg.initDialog();
     window.fitAndCentre();
@@ -252,6 +316,7 @@ int QtPlatform::runModal(Dialog& dlg) {
     if (!dlg.ended()) loop.exec(QEventLoop::DialogExec);
 
     windows_.pop_back();
+    if (!parent) setSetting(placeKey, placeText(window.frameGeometry()));
     window.hide();
     return dlg.ended() ? dlg.result() : IDCANCEL;
 }

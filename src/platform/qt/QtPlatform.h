@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 
 class QMessageBox;
+class QSettings;
 class QWidget;
 
 namespace platform::qt {
@@ -35,6 +36,7 @@ public:
     bool setClipboardText(const std::string& text) override;
     std::optional<std::string> openFileDialog(const std::string& filter) override;
     std::optional<std::string> saveFileDialog(const std::string& filter) override;
+    void setFileDialogStart(const std::string& path) override { dialogStart_ = QString::fromStdString(path); }
     bool shellOpen(const std::string& path) override;
     bool showGuide() override;
     std::string modulePath() override;
@@ -46,9 +48,12 @@ public:
     ChartWindows& chartWindows() const { return *charts_; }
     // In the bottom row of the main window, for four seconds.
     void showStatus(const std::string& text) override;
-    // QSettings of the user ("Kavero", "Kavero").
+    // QSettings of the user ("Kavero", "Kavero": ~/.config/Kavero/Kavero.conf).
+    // A missing or damaged file reads as no settings.
     std::string setting(const std::string& key) override;
     void setSetting(const std::string& key, const std::string& value) override;
+    // Settings in this file instead (for tests); read when first asked for.
+    void useSettingsFile(const QString& path);
 
     // The window a box or dialog opens over: the innermost running modal window.
     QWidget* activeWindow() const;
@@ -69,12 +74,22 @@ public:
     // chooses. Otherwise, as for an installed program, the user's documents
     // folder, or the home folder when there is none.
     static QString saveDialogFolder(const QString& programFolder, const QString& documents, const QString& home);
+    // What a file dialog is given to start in: `start` (a folder, or a file
+    // whose folder opens with its name filled in) while its folder is there
+    // (for saving: may be written; else the same name in the folder of
+    // saveDialogFolder); without a start, saveDialogFolder's choice.
+    static QString fileDialogStart(const QString& start, bool forSaving, const QString& programFolder,
+                                   const QString& documents, const QString& home);
 
 private:
     std::vector<DialogWindow*> windows_;
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<ChartWindows> charts_;
     QPointer<GuideWindow> guide_;
+    QString dialogStart_;
+    QString settingsFile_;
+    std::unique_ptr<QSettings> settings_;
+    QSettings& settings();
 };
 
 }  // namespace platform::qt

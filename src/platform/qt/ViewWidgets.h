@@ -6,10 +6,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLayoutItem>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
 #include <QString>
 #include <QTabBar>
 #include <QTimer>
@@ -147,6 +150,62 @@ public:
 private:
     int field_ = 0;
     int list_ = 0;
+};
+
+// A result that looks like a field: as wide as its field whatever it shows.
+// A text too long for it ends in "…" (the whole value is in the copies).
+class FieldLabel : public ValueLabel {
+public:
+    explicit FieldLabel(QWidget* parent) : ValueLabel(parent) {}
+    QSize sizeHint() const override { return {minimumWidth(), QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const QRect room = contentsRect().adjusted(indent(), 0, -indent(), 0);
+        const QFontMetrics fm(font());
+        if (fm.horizontalAdvance(text()) <= room.width()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QFrame::paintEvent(e);
+        QPainter p(this);
+        style()->drawItemText(&p, room, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                              fm.elidedText(text(), Qt::ElideRight, room.width()), foregroundRole());
+    }
+};
+
+// The part of a window above its bottom row: as large as its contents when
+// there is room, scrolling when the window is smaller; the contents stand
+// in its top left corner at their own size.
+class ScrollingBody : public QScrollArea {
+public:
+    explicit ScrollingBody(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    }
+    // `contents` is laid out by its own layout; its hint is this area's hint.
+    void setContents(QWidget* contents) {
+        setWidget(contents);
+        contents->installEventFilter(this);
+    }
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+    QSize minimumSizeHint() const override {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        return {4 * bar, 4 * bar};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // The contents grew (a page built later): the window learns it.
+        if (watched == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, e);
+    }
 };
 
 }  // namespace platform::qt

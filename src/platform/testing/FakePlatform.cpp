@@ -32,6 +32,7 @@ bool FakePlatform::setClipboardText(const std::string& text) {
 
 std::optional<std::string> FakePlatform::openFileDialog(const std::string& filter) {
     fileFilters.push_back(filter);
+    fileStarts.push_back(dialogStart);
     if (files.empty()) return std::nullopt;
     auto f = files.front();
     files.pop_front();
@@ -92,6 +93,7 @@ void FakePlatform::clear() {
     opened.clear();
     guidesShown = 0;
     fileFilters.clear();
+    fileStarts.clear();
     charts.clear();
     statusTexts.clear();
 }

@@ -43,6 +43,7 @@ public:
     bool showGuide() override;
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
+    void setFileDialogStart(const std::string& path) override { dialogStart = path; }
     void showChart(const std::string& key, const charts::Chart& chart) override;
     void updateChart(const std::string& key, const charts::Chart& chart) override;
     bool chartOpen(const std::string& key) const override;
@@ -57,6 +58,8 @@ public:
     std::vector<std::string> opened;          // shellOpen paths
     int guidesShown = 0;                      // showGuide calls
     std::vector<std::string> fileFilters;     // filters of the file dialogs shown
+    std::vector<std::string> fileStarts;      // where each of them started
+    std::string dialogStart;                  // as set by setFileDialogStart
     std::vector<RecordedChart> charts;        // every chart shown or redrawn, in order
     std::vector<std::string> openCharts;      // keys of the open chart windows; erase one to close it
     std::vector<std::string> statusTexts;     // every text of the status line

@@ -1,0 +1,45 @@
+#include "platform/qt/FormStyle.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPainter>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace platform::qt {
+
+void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    if (element != PE_FrameGroupBox) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // A light inner line inside a darker outer one, with rounded corners;
+    // no fill (labels may already stand on the box).
+    // Below the title, as the style draws it.
+    constexpr int kGap = 3;
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const int top = box && !box->isCheckable() && box->title().isEmpty()
+                        ? kGap
+                        : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kGap;
+    const QRect r = option->rect.adjusted(0, top, -1, -1);
+    const QColor window = option->palette.color(QPalette::Window);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->translate(0.5, 0.5);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(window.darker(120));
+    painter->drawRoundedRect(r, 2, 2);
+    painter->setPen(window.lighter(108));
+    painter->drawRoundedRect(r.adjusted(1, 1, -1, -1), 1.5, 1.5);
+    painter->restore();
+}
+
+void useFormStyle() {
+    if (!qApp || dynamic_cast<FormStyle*>(QApplication::style())) return;
+    // The proxy takes over the current style.
+    QApplication::setStyle(new FormStyle(QApplication::style()->name()));
+}
+
+}  // namespace platform::qt

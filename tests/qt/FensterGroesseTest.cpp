@@ -1,0 +1,188 @@
+// The main window on the screen: small enough for a laptop at the default
+// font, scrolling above its bottom row on a smaller screen, placed where the
+// user left it while that place is still on a screen, and never grown by a
+// long text.
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/CKaveroDlg.h"
+#include "platform/qt/DialogView.h"
+#include "platform/qt/DialogWindow.h"
+#include "qt/QtTestSupport.h"
+
+using namespace platform;
+using platform::qt::DialogView;
+using platform::qt::DialogWindow;
+using kavero::test::retype;
+using kavero::test::ScriptedQtPlatform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FensterGroesse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        platform_.exePath = dir.filePath(QStringLiteral("Kavero")).toStdString();
+    }
+    // The window as runModal opens it, without its loop.
+    void open(const QRect* area = nullptr) {
+        window = std::make_unique<DialogWindow>(dlg);
+        window->show();
+        dlg.initDialog();
+        if (area) window->placeIn(*area);
+        else window->fitAndCentre();
+        window->setPlaced();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The pages not shown yet are built after the first paint.
+        QTest::qWait(50);
+    }
+    std::vector<QRect> buttonRects() const {
+        std::vector<QRect> out;
+        for (int id : {int{IDOK}, int{IDCANCEL}, int{IDC_OEFFNEN}, int{IDC_SPEICHERN}, int{IDC_INFO}, int{IDC_HILFE}}) {
+            QWidget* b = window->view()->widgetFor(id);
+            out.push_back(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+        }
+        return out;
+    }
+
+    QTemporaryDir dir;
+    ScriptedQtPlatform platform_;
+    CKaveroDlg dlg;
+    std::unique_ptr<DialogWindow> window;
+};
+
+TEST_F(FensterGroesse, EveryPageFitsALaptopScreenAtTheDefaultFont) {
+    open();
+    for (int page = 0; page < 5; ++page) {
+        dlg.userClickTab(IDC_TAB, page);
+        QApplication::processEvents();
+        const QSize hint = window->sizeHint();
+        EXPECT_LE(hint.width(), 1024) << "page " << page;
+        EXPECT_LE(hint.height(), 700) << "page " << page;
+        EXPECT_GE(window->width(), hint.width()) << "a screen with room shows the whole page " << page;
+        EXPECT_GE(window->height(), hint.height()) << "page " << page;
+    }
+}
+
+TEST_F(FensterGroesse, OnASmallScreenThePagesScrollAndTheButtonsStayOnIt) {
+    // 800 x 600 at twice the scale: 400 x 300 of the window's own pixels.
+    const QRect area(0, 0, 400, 300);
+    open(&area);
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << "the window is never larger than the screen ";
+    for (const QRect& b : buttonRects()) EXPECT_TRUE(area.contains(b)) << b.x() << "," << b.y();
+    EXPECT_EQ(window->view()->buttonRowLines(), 2);
+    auto* body = window->findChild<QScrollArea*>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_LT(body->viewport()->height(), body->widget()->height()) << "the page scrolls";
+}
+
+// The same under a real scale factor, in a process of its own (the factor is
+// read when the application starts).
+TEST_F(FensterGroesse, TheButtonsLieOnAnEightHundredBySixHundredScreenAtScaleTwo) {
+    if (qEnvironmentVariableIsSet("KAVERO_TEST_SCALED")) GTEST_SKIP() << "inside the scaled process";
+    const QString screens = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(screens);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":800,"height":600,"logicalDpi":96}]})");
+    f.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens);
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    env.insert(QStringLiteral("KAVERO_TEST_SCALED"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FensterGroesse.Scaled*")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
+TEST_F(FensterGroesse, ScaledButtonsInsideTheScreen) {
+    if (!qEnvironmentVariableIsSet("KAVERO_TEST_SCALED")) GTEST_SKIP() << "runs in the scaled process only";
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_EQ(screen->devicePixelRatio(), 2.0);
+    open();
+    const QRect avail = screen->availableGeometry();
+    EXPECT_TRUE(avail.contains(window->frameGeometry()));
+    for (const QRect& b : buttonRects()) EXPECT_TRUE(avail.contains(b)) << b.x() << "," << b.y();
+}
+
+TEST_F(FensterGroesse, AHugeNumberChangesNeitherFieldNorWindow) {
+    open();
+    DialogView* page = window->view()->pageView(IDC_TAB, 0);
+    const QSize before = window->size();
+    const QSize field = page->widgetFor(hygausl::IDC_PERSGESAMT)->size();
+    retype(qobject_cast<QLineEdit*>(page->widgetFor(hygausl::IDC_ANZPERS)), QStringLiteral("1e308"));
+    QTest::mouseClick(qobject_cast<QPushButton*>(page->widgetFor(hygausl::IDC_BERECHNEN)), Qt::LeftButton);
+    QTest::qWait(20);
+    ASSERT_GT(dlg.Tabs.HygAusl.staticText(hygausl::IDC_PERSGESAMT).text().size(), 300u);
+    EXPECT_EQ(page->widgetFor(hygausl::IDC_PERSGESAMT)->size(), field);
+    EXPECT_EQ(window->size(), before);
+    EXPECT_EQ(window->sizeHint().width(), before.width());
+}
+
+TEST(FensterPlatz, ARememberedPlaceIsTakenOnlyWhereItsTitleBarIsOnAScreen) {
+    const QList<QRect> screens = {QRect(0, 0, 1366, 768), QRect(1366, 0, 1920, 1080)};
+    const QMargins frame(4, 24, 4, 4);
+    const QSize want(1000, 650);
+    struct Case {
+        const char* what;
+        std::optional<QRect> remembered;
+        QRect bounds;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"nothing remembered: centred", std::nullopt, screens[0], QRect(QPoint(179, 45), QSize(1008, 678))},
+        {"on the second screen", QRect(1500, 100, 900, 600), screens[0], QRect(1500, 100, 900, 600)},
+        {"partly off its screen: moved onto it", QRect(1000, 300, 900, 600), screens[0], QRect(466, 168, 900, 600)},
+        {"a screen that has gone", QRect(4000, 100, 900, 600), screens[0], QRect(QPoint(179, 45), QSize(1008, 678))},
+        {"title bar above the screens", QRect(100, -200, 900, 600), screens[0], QRect(QPoint(179, 45), QSize(1008, 678))},
+        {"larger than its screen: cut to it", QRect(0, 0, 2000, 900), screens[0], QRect(0, 0, 1366, 768)},
+        {"a small screen: never larger than it", std::nullopt, QRect(0, 0, 400, 300), QRect(0, 0, 400, 300)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DialogWindow::chooseFrame(want, frame, c.bounds.center(), c.bounds, c.remembered, screens), c.expected)
+            << c.what;
+}
+
+TEST(FensterPlatz, TheMainWindowOpensWhereItWasClosed) {
+    ScriptedQtPlatform platform_;
+    QTemporaryDir dir;
+    platform_.exePath = dir.filePath(QStringLiteral("Kavero")).toStdString();
+    QRect first;
+    for (int run = 0; run < 2; ++run) {
+        CKaveroDlg dlg;
+        QTimer::singleShot(0, [&] {
+            DialogWindow* w = platform_.windows().back();
+            if (run == 0) {
+                w->setGeometry(QRect(QPoint(40, 50), w->size() - QSize(100, 100)));
+                first = w->frameGeometry();
+            } else {
+                EXPECT_EQ(w->frameGeometry(), first);
+            }
+            dlg.userKey(Key::Escape);
+        });
+        platform_.runModal(dlg);
+    }
+    EXPECT_EQ(platform_.setting("Fenster/102"), QStringLiteral("%1 %2 %3 %4")
+                                                    .arg(first.x())
+                                                    .arg(first.y())
+                                                    .arg(first.width())
+                                                    .arg(first.height())
+                                                    .toStdString());
+}
+
+}  // namespace

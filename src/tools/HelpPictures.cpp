@@ -39,8 +39,9 @@ namespace {
 
 using platform::qt::DialogWindow;
 
-// The real skin, with the executable beside the project file and every box
-// counted instead of shown.
+// The real skin, with the executable beside the project file, every box
+// counted instead of shown and none of the user's settings: the pictures show
+// what a first start shows, whoever builds them.
 class PicturePlatform : public platform::qt::QtPlatform {
 public:
     explicit PicturePlatform(std::string exe) : exe_(std::move(exe)) {}
@@ -51,6 +52,8 @@ public:
         return platform::Answer::Cancel;
     }
     std::string modulePath() override { return exe_; }
+    std::string setting(const std::string&) override { return {}; }
+    void setSetting(const std::string&, const std::string&) override {}
     int boxes = 0;
 
 private:
@@ -84,11 +87,14 @@ bool save(QWidget* w, const QString& path) {
     return true;
 }
 
-// A dialog's window as runModal opens it, without its loop.
+// A dialog's window as runModal opens it, without its loop: placed before
+// it is shown, then growing with the pages built later.
 void open(DialogWindow& window, platform::Dialog& dlg) {
+    window.fitAndCentre();
     window.show();
     dlg.initDialog();
     window.fitAndCentre();
+    window.setPlaced();
     settle();
 }
 

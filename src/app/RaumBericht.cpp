@@ -69,11 +69,16 @@ report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std
     b.kopf.raumNr = kavero.HygAusl.edit(hygausl::IDC_RAUMNR).text();
     b.kopf.raumBez = kavero.HygAusl.edit(hygausl::IDC_RAUMBEZ).text();
     if (!projektPfad.empty()) {
-        const std::filesystem::path p(projektPfad);
-        b.kopf.projektName = p.filename().string();
+        // Paths are UTF-8 inside the program, on every system.
+        const auto utf8 = [](const std::filesystem::path& x) {
+            const std::u8string s = x.u8string();
+            return std::string(s.begin(), s.end());
+        };
+        const std::filesystem::path p(std::u8string(projektPfad.begin(), projektPfad.end()));
+        b.kopf.projektName = utf8(p.filename());
         std::error_code ec;
         const auto absolut = std::filesystem::absolute(p, ec);
-        b.kopf.projektOrdner = (ec ? p : absolut).parent_path().string();
+        b.kopf.projektOrdner = utf8((ec ? p : absolut).parent_path());
     }
     b.kopf.datumZeit = DatumZeit(zeit);
     b.kopf.programm = "Kavero";

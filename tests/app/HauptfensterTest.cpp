@@ -114,7 +114,9 @@ TEST_F(Hauptfenster, EndingAsksOnlyWithUnsavedChangesAndJaSavesFirst) {
             case Esc: dlg.userKey(Key::Escape); break;
         }
         EXPECT_EQ(dlg.ended(), c.ends);
-        if (c.ends) EXPECT_EQ(dlg.result(), c.way == OkButton || c.way == Enter ? IDOK : IDCANCEL);
+        if (c.ends) {
+            EXPECT_EQ(dlg.result(), c.way == OkButton || c.way == Enter ? IDOK : IDCANCEL);
+        }
         if (!c.changed) {
             EXPECT_TRUE(fake.boxes.empty());
             continue;

@@ -161,7 +161,9 @@ TEST_F(HauptfensterQt, EscTheCloseBoxAndOkAskOnlyWithUnsavedChanges) {
             case OkButton: QTest::mouseClick(qobject_cast<QPushButton*>(w.view()->widgetFor(IDOK)), Qt::LeftButton); break;
         }
         EXPECT_EQ(fresh.ended(), f.ends);
-        if (f.ends) EXPECT_EQ(fresh.result(), f.way == OkButton ? IDOK : IDCANCEL);
+        if (f.ends) {
+            EXPECT_EQ(fresh.result(), f.way == OkButton ? IDOK : IDCANCEL);
+        }
         EXPECT_EQ(w.isVisible(), !f.ends);
         EXPECT_EQ(platform_.boxTexts(), f.changed ? std::vector<std::string>{"Soll noch gespeichert werden?"}
                                                   : std::vector<std::string>{});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -60,7 +61,8 @@ TEST_F(Bericht, DefaultProjectShowsEachPageAsOnTheForm) {
     EXPECT_EQ(b.kopf.raumNr, "01-12");
     EXPECT_EQ(b.kopf.raumBez, "Sekreteriat");
     EXPECT_EQ(b.kopf.projektName, "Raum 12.INI");
-    EXPECT_EQ(b.kopf.projektOrdner, "/projekte/schule");
+    // The folder as the system writes it ("Z:\\projekte\\schule" under Wine).
+    EXPECT_EQ(std::filesystem::path(b.kopf.projektOrdner), std::filesystem::absolute("/projekte/schule"));
     EXPECT_EQ(b.kopf.programm, "Kavero");
     EXPECT_FALSE(b.kopf.version.empty());
 

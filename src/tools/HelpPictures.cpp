@@ -10,12 +10,12 @@
 // message box on the way fails the run, so no picture shows a warning.
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +24,8 @@
 
 #include "app/CKaveroDlg.h"
 #include "app/RaumBericht.h"
-#include "pages/feuausl/CFeuAusl.h"
 #include "pages/drehkipp/LueftungsplanAnzeige.h"
+#include "pages/feuausl/CFeuAusl.h"
 #include "pages/feuausl/DlgWDPNEList.h"
 #include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"

@@ -53,6 +53,9 @@ set_target_properties(kavero-helpdoc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE
 # The pictures of the help document are taken from the program itself.
 add_executable(kavero-helppictures ${CMAKE_SOURCE_DIR}/src/tools/HelpPictures.cpp)
 target_link_libraries(kavero-helppictures PRIVATE kavero_qt)
+target_compile_definitions(kavero-helppictures PRIVATE KAVERO_CHART_MODULE_FILE="$<TARGET_FILE:kavero-charts>"
+                                                       KAVERO_REPORT_MODULE_FILE="$<TARGET_FILE:kavero-report>")
+add_dependencies(kavero-helppictures kavero-charts kavero-report)
 set_target_properties(kavero-helppictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 # The same start-up as Kavero with an empty window: the yardstick for start-up time and memory.
@@ -100,19 +103,23 @@ endif()
 
 # ---- the help document ----
 # Built in resources/hilfe: the pictures of the five pages and the examples
-# list, taken offscreen with the default project, then Hilfe.html with every
-# "<!-- include NAME -->" replaced by the file NAME of that folder, then the
-# PDF. The same HTML and pictures are compiled into the program as its
-# built-in guide. A generated fragment is written into KAVERO_HELP_DIR by a
-# command of its own and its file appended to KAVERO_HELP_FRAGMENTS.
+# list, taken offscreen with the default project, two chart windows and the
+# first page of its report, then Hilfe.html with every "<!-- include NAME -->" replaced by the
+# file NAME of that folder, then the PDF. The same HTML and pictures are
+# compiled into the program as its built-in guide. A generated fragment is
+# written into KAVERO_HELP_DIR by a command of its own and its file appended
+# to KAVERO_HELP_FRAGMENTS.
 set(KAVERO_HELP_SOURCE ${CMAKE_SOURCE_DIR}/src/resources/Hilfe.html)
 set(KAVERO_HELP_DIR ${CMAKE_BINARY_DIR}/resources/hilfe)
 set(KAVERO_HELP_HTML ${KAVERO_HELP_DIR}/Hilfe.html)
 set(KAVERO_HELP_PDF ${CMAKE_BINARY_DIR}/Kavero.pdf)
-set(KAVERO_HELP_PICTURES "")
-foreach(name HygAusl FeuAusl DrehKipp Simu AblAusl Beispiele)
-  list(APPEND KAVERO_HELP_PICTURES ${KAVERO_HELP_DIR}/${name}.png)
+set(KAVERO_HELP_SHOTS "")
+foreach(name HygAusl FeuAusl DrehKipp Simu AblAusl Beispiele Verlauf Lueftungsplan)
+  list(APPEND KAVERO_HELP_SHOTS ${KAVERO_HELP_DIR}/${name}.png)
 endforeach()
+set(KAVERO_HELP_REPORT_PDF ${KAVERO_HELP_DIR}/Bericht.pdf)
+set(KAVERO_HELP_REPORT ${KAVERO_HELP_DIR}/Bericht.png)
+set(KAVERO_HELP_PICTURES ${KAVERO_HELP_SHOTS} ${KAVERO_HELP_REPORT})
 set(KAVERO_HELP_FRAGMENTS "")
 
 # The tables of the chapter on the calculation basics: the program's numbers
@@ -131,11 +138,28 @@ add_custom_command(OUTPUT ${KAVERO_HELP_TABLES}
   VERBATIM)
 list(APPEND KAVERO_HELP_FRAGMENTS ${KAVERO_HELP_TABLES})
 
-add_custom_command(OUTPUT ${KAVERO_HELP_PICTURES}
+add_custom_command(OUTPUT ${KAVERO_HELP_SHOTS} ${KAVERO_HELP_REPORT_PDF}
   COMMAND kavero-helppictures ${KAVERO_DEFAULT_INI} ${KAVERO_HELP_DIR}
-  DEPENDS kavero-helppictures ${KAVERO_DEFAULT_INI}
+  DEPENDS kavero-helppictures kavero-charts kavero-report ${KAVERO_DEFAULT_INI}
   COMMENT "Taking the pictures of the help document"
   VERBATIM)
+# The report's picture is its first page at 100 dpi; without poppler's
+# pdftoppm the committed picture of an earlier build stands in.
+find_program(KAVERO_PDFTOPPM pdftoppm)
+if(KAVERO_PDFTOPPM)
+  get_filename_component(report_base ${KAVERO_HELP_REPORT} NAME_WLE)
+  add_custom_command(OUTPUT ${KAVERO_HELP_REPORT}
+    COMMAND ${KAVERO_PDFTOPPM} -f 1 -l 1 -r 100 -png -singlefile ${KAVERO_HELP_REPORT_PDF}
+            ${KAVERO_HELP_DIR}/${report_base}
+    DEPENDS ${KAVERO_HELP_REPORT_PDF}
+    COMMENT "Taking the first page of the report as picture"
+    VERBATIM)
+else()
+  add_custom_command(OUTPUT ${KAVERO_HELP_REPORT}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/src/resources/Bericht.png ${KAVERO_HELP_REPORT}
+    DEPENDS ${CMAKE_SOURCE_DIR}/src/resources/Bericht.png ${KAVERO_HELP_REPORT_PDF}
+    VERBATIM)
+endif()
 add_custom_command(OUTPUT ${KAVERO_HELP_HTML} ${KAVERO_HELP_PDF}
   COMMAND kavero-helpdoc ${KAVERO_HELP_SOURCE} ${KAVERO_HELP_HTML} ${KAVERO_HELP_PDF}
   DEPENDS kavero-helpdoc ${KAVERO_HELP_SOURCE} ${KAVERO_HELP_PICTURES} ${KAVERO_HELP_FRAGMENTS}

@@ -59,7 +59,8 @@ constexpr char kUsage[] =
     "  --bericht        ohne Fenster den Raumbericht jeder DATEI.INI als PDF schreiben,\n"
     "                   neben die Datei mit der Endung .pdf oder nach -o AUSGABE.pdf;\n"
     "                   Meldungen auf der Fehlerausgabe\n"
-    "  --help           diese Hilfe\n"
+    "  --               nach --bericht: jedes weitere Argument ist eine DATEI.INI\n"
+    "  --help, -h       diese Hilfe\n"
     "Dazu die Optionen von Qt, etwa -platform offscreen.\n"
     "Rückgabe: 0 Fenster geschlossen bzw. alle Berichte geschrieben,\n"
     "          1 eine Datei nicht lesbar oder ein Bericht nicht geschrieben, 2 falscher Aufruf.\n";

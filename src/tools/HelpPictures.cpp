@@ -1,8 +1,12 @@
 // Takes the pictures of the help document from the program itself: the main
 // window with each of its five pages, and the examples list of FeuAusl, built
-// offscreen with the given project file (the build's default project).
+// offscreen with the given project file (the build's default project), and
+// the chart window of Simu, the airing plan of DrehKipp and the room report
+// of that project as the report module writes it.
 // kavero-helppictures PROJECT.INI OUTDIR
-// Writes OUTDIR/<page>.png for every page and OUTDIR/Beispiele.png; any
+// Writes OUTDIR/<page>.png for every page, OUTDIR/Beispiele.png,
+// OUTDIR/Verlauf.png, OUTDIR/Lueftungsplan.png and OUTDIR/Bericht.pdf (the
+// build takes its first page as picture); any
 // message box on the way fails the run, so no picture shows a warning.
 
 #include <QApplication>
@@ -14,21 +18,30 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "app/CKaveroDlg.h"
+#include "app/RaumBericht.h"
+#include "pages/drehkipp/LueftungsplanAnzeige.h"
 #include "pages/feuausl/CFeuAusl.h"
 #include "pages/feuausl/DlgWDPNEList.h"
 #include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/charts/ChartModule.h"
+#include "platform/qt/charts/ChartWindows.h"
+#include "platform/qt/report/ReportLoader.h"
+#include "platform/qt/report/ReportModule.h"
 
 namespace {
 
 using platform::qt::DialogWindow;
 
-// The real skin, with the executable beside the project file and every box
-// counted instead of shown.
+// The real skin, with the executable beside the project file, every box
+// counted instead of shown and none of the user's settings: the pictures show
+// what a first start shows, whoever builds them.
 class PicturePlatform : public platform::qt::QtPlatform {
 public:
     explicit PicturePlatform(std::string exe) : exe_(std::move(exe)) {}
@@ -39,6 +52,8 @@ public:
         return platform::Answer::Cancel;
     }
     std::string modulePath() override { return exe_; }
+    std::string setting(const std::string&) override { return {}; }
+    void setSetting(const std::string&, const std::string&) override {}
     int boxes = 0;
 
 private:
@@ -72,12 +87,46 @@ bool save(QWidget* w, const QString& path) {
     return true;
 }
 
-// A dialog's window as runModal opens it, without its loop.
+// A dialog's window as runModal opens it, without its loop: placed before
+// it is shown, then growing with the pages built later.
 void open(DialogWindow& window, platform::Dialog& dlg) {
+    window.fitAndCentre();
     window.show();
     dlg.initDialog();
     window.fitAndCentre();
+    window.setPlaced();
     settle();
+}
+
+// The time the report names: the build's own when it sets one, so that the
+// same sources give the same document.
+std::time_t reportTime() {
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"))
+        return static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
+    return std::time(nullptr);
+}
+
+// The report of the pages as "Bericht…" makes it, for the default project
+// where an installed program keeps it (not the build's folder).
+bool saveReport(CKavero& kavero, const QString& path) {
+    platform::qt::setReportModulePath(QStringLiteral(KAVERO_REPORT_MODULE_FILE));
+    QString error;
+    platform::qt::ReportRendererApi* renderer = platform::qt::reportRenderer(&error);
+    if (!renderer) {
+        std::fprintf(stderr, "kavero-helppictures: no report module: %s\n", qPrintable(error));
+        return false;
+    }
+    report::Bericht bericht = RaumBericht(kavero, "Kavero.INI", reportTime());
+#ifdef _WIN32
+    bericht.kopf.projektOrdner = "C:\\Program Files\\Kavero";
+#else
+    bericht.kopf.projektOrdner = "/usr/lib/kavero";
+#endif
+    if (!renderer->writePdf(bericht, path)) {
+        std::fprintf(stderr, "kavero-helppictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -126,6 +175,18 @@ int main(int argc, char** argv) {
     DialogWindow listWindow(liste, &window);
     open(listWindow, liste);
     ok = save(&listWindow, out.filePath(QStringLiteral("Beispiele.png"))) && ok;
+
+    // The chart window as "Ver&lauf" opens it.
+    platform.chartWindows().setModulePath(QStringLiteral(KAVERO_CHART_MODULE_FILE));
+    dlg.Tabs.Simu.userClick(simu::IDC_VERLAUF);
+    platform::qt::ChartWindowApi* chart = platform.chartWindows().window("Simu");
+    ok = chart && save(chart->widget(), out.filePath(QStringLiteral("Verlauf.png"))) && ok;
+    dlg.Tabs.DrehKipp.userClick(drehkipp::IDC_LUEFTUNGSPLAN);
+    platform::qt::ChartWindowApi* plan = platform.chartWindows().window(drehkipp::kPlanTitel);
+    ok = plan && save(plan->widget(), out.filePath(QStringLiteral("Lueftungsplan.png"))) && ok;
+
+    // Last: the report calculates every page.
+    ok = saveReport(dlg.Tabs, out.filePath(QStringLiteral("Bericht.pdf"))) && ok;
 
     if (platform.boxes > 0) return 1;
     return ok ? 0 : 1;

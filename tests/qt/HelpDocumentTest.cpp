@@ -1,6 +1,6 @@
 // The help document the build wrote, read back with poppler's tools: its
-// contents page points to the right pages, it holds the pictures of the
-// pages, no word of its tables is broken across two lines of a cell, and its
+// contents page points to the right pages, it holds the pictures taken from
+// the program, no word of its tables is broken across two lines of a cell, and its
 // chapter on the calculation basics lists the program's own numbers.
 
 #include <QFile>
@@ -72,11 +72,12 @@ TEST(HelpDocument, ContentsListEveryChapterWithThePageItStartsOn) {
     }
 }
 
-TEST(HelpDocument, HoldsAPictureOfEveryPageAndOfTheExamplesList) {
+// The five pages, the examples list, two chart windows and the report's first page.
+TEST(HelpDocument, HoldsAPictureOfEveryPageTheExamplesListTheChartsAndTheReport) {
     const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), kPdf})
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // Two lines of heading, then one line per picture.
-    EXPECT_EQ(lines.size() - 2, 6) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(lines.size() - 2, 9) << qPrintable(lines.join(QLatin1Char('\n')));
 }
 
 // The long words of the tables' cells, each part of a hyphenated word on its own.

@@ -302,6 +302,10 @@ protected:
     // The menu entry that the last MenuChoice chose.
     int chosenMenuEntry() const { return chosenMenuEntry_; }
 
+    // A handler that fills inputs at the user's request: it counts as the
+    // user's own change, up to the window that shows this dialog.
+    void markChangedByUser() { userChanged(); }
+
 private:
     void createControls(const std::vector<Group>& groups);
     void createControl(const ControlSpec& def);

@@ -159,6 +159,10 @@ TEST_F(Hauptfenster, TheTitleNamesTheFileAndMarksUnsavedChanges) {
     };
     dlg.Tabs.FeuAusl.userClick(feuausl::IDC_BEISPIELE);
     EXPECT_EQ(dlg.title(), titel + "Kavero.INI*");
+    // So are the inputs taken over from HygAusl.
+    dlg.setModified(false);
+    dlg.Tabs.Simu.userClick(simu::IDC_VON_HYGAUSL);
+    EXPECT_EQ(dlg.title(), titel + "Kavero.INI*");
 
     fake.files = {(dir / "klasse").string()};
     dlg.userClick(IDC_SPEICHERN);

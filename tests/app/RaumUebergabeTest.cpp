@@ -103,7 +103,9 @@ TEST_F(RaumUebergabe, HandOverFillsSimuAndDrehKippFromTheLastCalculation) {
     fake.clear();
 
     CTabSimu& simu = kavero.Simu;
+    simu.setModified(false);
     simu.userClick(simu::IDC_VON_HYGAUSL);
+    EXPECT_TRUE(simu.modified()) << "taken-over inputs are unsaved work";
     EXPECT_EQ(simu.edit(simu::IDC_ANZPERS).text(), "55.0");
     EXPECT_EQ(simu.combo(simu::IDC_ALTER).curSel(), 4);
     EXPECT_EQ(simu.combo(simu::IDC_AKTIVITAET).text(), "Mäßig");
@@ -120,7 +122,9 @@ TEST_F(RaumUebergabe, HandOverFillsSimuAndDrehKippFromTheLastCalculation) {
     EXPECT_EQ(simu.Daten.BelegZeit, 45);
 
     CTabDrehKipp& dk = kavero.DrehKipp;
+    dk.setModified(false);
     dk.userClick(drehkipp::IDC_VON_HYGAUSL);
+    EXPECT_TRUE(dk.modified()) << "taken-over inputs are unsaved work";
     EXPECT_EQ(dk.edit(drehkipp::IDC_ANZPERS).text(), "55");
     EXPECT_EQ(dk.combo(drehkipp::IDC_AKTIVITAET).text(), "Akt. III Stehend (Einkaufen, Leichtindustrie)");
     EXPECT_EQ(dk.edit(drehkipp::IDC_VOLSOLL).text(), formatFixed(hyg.Daten.VolGesamt, 0));

@@ -212,6 +212,8 @@ void CTabDrehKipp::OnVonHygAusl() {
     edit(IDC_ANZPERS).setText(formatInt(static_cast<int>(std::lround(clampValue(r->PersGesamt, 0.0, 1000.0)))));
     if (r->AktIdx >= 0 && r->AktIdx < kStufen) combo(IDC_AKTIVITAET).setCurSel(kErsteAktivitaet + r->AktIdx);
     edit(IDC_VOLSOLL).setText(formatFixed(r->VolGesamt, 0));
+    // The user asked for new inputs: they are unsaved work like typed ones.
+    markChangedByUser();
 }
 
 void CTabDrehKipp::OnInitDialog() { UpdateDisplay(); }

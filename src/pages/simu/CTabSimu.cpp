@@ -211,6 +211,8 @@ void CTabSimu::OnVonHygAusl() {
     showPreset(*this, IDC_CO2ZU, r->CO2ZuIdx, r->CO2ZuText);
     showPreset(*this, IDC_CO2ANF, r->CO2AnfIdx, r->CO2AnfText);
     edit(IDC_VOLZU).setText(formatFixed(r->VolGesamt, 1));
+    // The user asked for new inputs: they are unsaved work like typed ones.
+    markChangedByUser();
 }
 
 void CTabSimu::OnInitDialog() { UpdateDisplay(); }

@@ -7,7 +7,8 @@
 #include "app/CKavero.h"
 #include "app/RaumBericht.h"
 
-std::optional<std::vector<BerichtAuftrag>> BerichtAuftraege(const std::vector<std::string>& args) {
+std::optional<std::vector<BerichtAuftrag>> BerichtAuftraege(const std::vector<std::string>& args,
+                                                            const std::string& hilfePfad) {
     std::vector<BerichtAuftrag> out;
     bool nurDateien = false;
     bool ausgabeOffen = false;  // the last file has no -o yet
@@ -22,7 +23,7 @@ std::optional<std::vector<BerichtAuftrag>> BerichtAuftraege(const std::vector<st
         } else if (!nurDateien && !a.empty() && a[0] == '-') {
             return std::nullopt;
         } else {
-            out.push_back({a, BerichtPdfPfad(a)});
+            out.push_back({a, BerichtPdfPfad(a, hilfePfad)});
             ausgabeOffen = true;
         }
     }

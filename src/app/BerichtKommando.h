@@ -17,8 +17,10 @@ struct BerichtAuftrag {
 
 // The files behind "--bericht" (`args` without it), each optionally followed
 // by "-o PDF"; nothing for a wrong call (no file, -o without a file or name,
-// an unknown option).
-std::optional<std::vector<BerichtAuftrag>> BerichtAuftraege(const std::vector<std::string>& args);
+// an unknown option). `hilfePfad`: the program's help document, which a
+// default output name never names.
+std::optional<std::vector<BerichtAuftrag>> BerichtAuftraege(const std::vector<std::string>& args,
+                                                            const std::string& hilfePfad = {});
 
 // Loads each project file into a fresh program, as "Öffnen" does, and writes
 // its report with `schreiben`. Messages go to the installed platform, errors

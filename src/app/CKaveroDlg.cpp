@@ -241,7 +241,7 @@ void CKaveroDlg::OnBericht() {
     std::string pdf;
     if (was == IDC_BERICHT_PDF) {
         const std::string projekt = Tabs.Projektdatei().empty() ? DefaultProjectPath() : Tabs.Projektdatei();
-        auto gewaehlt = Ausgabe->pdfPfadWaehlen(BerichtPdfPfad(projekt));
+        auto gewaehlt = Ausgabe->pdfPfadWaehlen(BerichtPdfPfad(projekt, HelpPath()));
         if (!gewaehlt) return;
         pdf = *gewaehlt;
     }

@@ -98,7 +98,15 @@ std::string DatumZeit(std::time_t zeit) {
            zweistellig(t.tm_hour) + ":" + zweistellig(t.tm_min);
 }
 
-std::string BerichtPdfPfad(const std::string& projektPfad) { return PfadMitEndung(projektPfad, ".pdf"); }
+std::string BerichtPdfPfad(const std::string& projektPfad, const std::string& hilfePfad) {
+    namespace fs = std::filesystem;
+    const std::string pdf = PfadMitEndung(projektPfad, ".pdf");
+    if (hilfePfad.empty()) return pdf;
+    std::error_code ec;
+    const bool hilfe = fs::path(pdf).lexically_normal() == fs::path(hilfePfad).lexically_normal() ||
+                       fs::equivalent(pdf, hilfePfad, ec);
+    return hilfe ? PfadMitEndung(projektPfad, " Bericht.pdf") : pdf;
+}
 
 CBerichtDlg::CBerichtDlg() : Dialog(cachedTemplate(berichtTemplate)) {
     for (int id : {int(IDC_BERICHT_DRUCKEN), int(IDC_BERICHT_VORSCHAU), int(IDC_BERICHT_PDF), IDCANCEL})

@@ -30,8 +30,10 @@ report::Ergaenzungen ProgrammErgaenzungen(CKavero& kavero);
 std::string DatumZeit(std::time_t zeit);
 
 // The PDF the report of project file `projektPfad` is written to by default:
-// beside it, with ".pdf" for its extension.
-std::string BerichtPdfPfad(const std::string& projektPfad);
+// beside it, with ".pdf" for its extension. The default project's report
+// would so replace the program's own help document `hilfePfad`; it becomes
+// "<name> Bericht.pdf" instead.
+std::string BerichtPdfPfad(const std::string& projektPfad, const std::string& hilfePfad);
 
 // What the skin does with a report.
 class BerichtAusgabe {

@@ -21,6 +21,7 @@
 
 #include "app/BerichtKommando.h"
 #include "app/CKaveroDlg.h"
+#include "app/Pfad.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/report/QtBerichtAusgabe.h"
@@ -77,6 +78,8 @@ int berichte(int argc, char** argv, int at) {
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     platform::HeadlessPlatform headless(QCoreApplication::applicationFilePath().toStdString());
+    // Now that the program knows where it lies: no default name is its help document.
+    const auto ziele = BerichtAuftraege(args, PfadMitEndung(headless.modulePath(), ".pdf"));
     QString error;
     platform::qt::ReportRendererApi* renderer = platform::qt::reportRenderer(&error);
     if (!renderer) {
@@ -85,7 +88,7 @@ int berichte(int argc, char** argv, int at) {
         return 1;
     }
     return BerichteSchreiben(
-        *auftraege,
+        *ziele,
         [renderer](const report::Bericht& b, const std::string& pdf) {
             return renderer->writePdf(b, QString::fromStdString(pdf));
         },

@@ -73,7 +73,7 @@ TEST_F(BerichtKnopf, EachChoiceReachesTheOutput) {
 TEST_F(BerichtKnopf, PdfIsSuggestedBesideTheProjectFile) {
     ausgabe.pfad = "/tmp/anders.pdf";
     waehle(IDC_BERICHT_PDF);
-    EXPECT_EQ(ausgabe.vorschlag, "/opt/kavero/Kavero.pdf");
+    EXPECT_EQ(ausgabe.vorschlag, "/opt/kavero/Kavero Bericht.pdf") << "Kavero.pdf is the help document";
     EXPECT_EQ(ausgabe.was, (std::vector<std::string>{"waehlen", "schreiben /tmp/anders.pdf"}));
     EXPECT_TRUE(fake.boxes.empty());
 
@@ -110,6 +110,15 @@ TEST(BerichtAufruf, FilesAndTheirOutputs) {
     EXPECT_EQ((*a)[1].pdf, "x/b.pdf");
     EXPECT_EQ((*a)[2].pdf, "c.pdf");
     EXPECT_EQ(BerichtAuftraege(V{"--", "-komisch.INI"})->front().pdf, "-komisch.pdf");
+    // The default project beside the program would name its help document.
+    EXPECT_EQ(BerichtAuftraege(V{"/opt/kavero/Kavero.INI"}, "/opt/kavero/Kavero.pdf")->front().pdf,
+              "/opt/kavero/Kavero Bericht.pdf");
+    EXPECT_EQ(
+        BerichtAuftraege(V{"/opt/kavero/./Kavero.INI", "-o", "/opt/kavero/Kavero.pdf"}, "/opt/kavero/Kavero.pdf")
+            ->front()
+            .pdf,
+        "/opt/kavero/Kavero.pdf")
+        << "a name the user gives is taken as given";
     for (const V& falsch :
          {V{}, V{"-o", "x.pdf"}, V{"a.INI", "-o"}, V{"a.INI", "-o", "x.pdf", "-o", "y.pdf"}, V{"a.INI", "--zone"}})
         EXPECT_FALSE(BerichtAuftraege(falsch)) << ::testing::PrintToString(falsch);

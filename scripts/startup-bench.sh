@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Start-up of Kavero against the floor: a bare Qt widget program of the same
-# window size that shows three lines of text, built the same way. Each run
-# lasts from exec to the first frame with content (both programs end right
-# after it). The two run in turn, many times; the figures are the medians of
-# the pairwise ratios of wall time and of peak memory (RSS).
+# window size that shows three lines of text, built the same way. A run is
+# timed from exec to the first frame with content, which each program
+# reports (with the wall-clock time of the moment the frame has gone to the
+# display) before it ends; the time to its end is shown as well. The two run
+# in turn, many times; the figures are the medians of the pairwise ratios of
+# wall time and of peak memory (RSS).
 #
 #   scripts/startup-bench.sh [BUILD_DIR] [RUNS]
 #
@@ -19,28 +21,32 @@ floor="$build/tools/kavero-bare-qt"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One run: prints "seconds peak_kib".
+# One run: prints "seconds_to_first_frame peak_kib seconds_to_end".
 run() {
-    local start end
+    local start end frame
     rm -rf "$work/config"
     start=$EPOCHREALTIME
-    XDG_CONFIG_HOME="$work/config" KAVERO_END_AFTER_FIRST_PAINT=1 /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>&1
+    XDG_CONFIG_HOME="$work/config" KAVERO_END_AFTER_FIRST_PAINT=1 /usr/bin/time -f %M -o "$work/rss" "$@" >"$work/out" 2>/dev/null
     end=$EPOCHREALTIME
-    awk -v s="$start" -v e="$end" -v m="$(tail -n 1 "$work/rss")" 'BEGIN { print e - s, m }'
+    frame=$(awk '$1 == "first" && $2 == "frame" { print $3; exit }' "$work/out")
+    [ -n "$frame" ] || { echo "$1 reported no first frame" >&2; exit 1; }
+    awk -v s="$start" -v f="$frame" -v e="$end" -v m="$(tail -n 1 "$work/rss")" 'BEGIN { print f - s, m, e - s }'
 }
 
 # Warm the caches once for each.
 run "$kavero" >/dev/null
 run "$floor" --text >/dev/null
 for i in $(seq 1 "$runs"); do
-    read -r kt km < <(run "$kavero")
-    read -r ft fm < <(run "$floor" --text)
-    echo "$kt $km $ft $fm"
+    read -r kt km ke < <(run "$kavero")
+    read -r ft fm fe < <(run "$floor" --text)
+    echo "$kt $km $ft $fm $ke $fe"
 done >"$work/pairs"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 echo "runs:                 $runs pairs, alternating"
 echo "Kavero median:        $(awk '{ print $1 * 1000 }' "$work/pairs" | median) ms, $(awk '{ print $2 }' "$work/pairs" | median) KiB"
 echo "floor median:         $(awk '{ print $3 * 1000 }' "$work/pairs" | median) ms, $(awk '{ print $4 }' "$work/pairs" | median) KiB"
-echo "time ratio (median):  $(awk '{ print $1 / $3 }' "$work/pairs" | median)"
+spread() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f .. %.3f", v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
+echo "time ratio (median):  $(awk '{ print $1 / $3 }' "$work/pairs" | median)  (quartiles $(awk '{ print $1 / $3 }' "$work/pairs" | spread))"
 echo "RSS ratio (median):   $(awk '{ print $2 / $4 }' "$work/pairs" | median)"
+echo "to the end of each:   $(awk '{ print $5 * 1000 }' "$work/pairs" | median) ms against $(awk '{ print $6 * 1000 }' "$work/pairs" | median) ms, ratio $(awk '{ print $5 / $6 }' "$work/pairs" | median)"

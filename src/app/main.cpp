@@ -10,6 +10,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -30,8 +31,15 @@
 
 namespace {
 
-// For start-up measurements: ends the main window as soon as its first frame
-// with content is drawn. Switched on by an environment variable that no user sets.
+// For start-up measurements: the wall-clock time of the first frame with
+// content, as seconds since the epoch, then the main window ends. Switched on
+// by an environment variable that no user sets.
+void reportFirstFrame() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("first frame %.6f\n", std::chrono::duration<double>(now).count());
+    std::fflush(stdout);
+}
+
 class EndAfterFirstPaint : public QObject {
 public:
     explicit EndAfterFirstPaint(platform::Dialog& dlg) : dlg_(dlg) {}
@@ -43,7 +51,11 @@ protected:
         if (e->type() == QEvent::Paint && !done_ &&
             (watched->inherits("QLabel") || watched->inherits("QLineEdit"))) {
             done_ = true;
-            QTimer::singleShot(0, [this] { dlg_.EndDialog(platform::IDCANCEL); });
+            // Once the whole frame has gone to the display.
+            QTimer::singleShot(0, [this] {
+                reportFirstFrame();
+                dlg_.EndDialog(platform::IDCANCEL);
+            });
         }
         return QObject::eventFilter(watched, e);
     }

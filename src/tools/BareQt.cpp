@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdio>
+
 namespace {
 class QuitAfterFirstPaint : public QObject {
 protected:
@@ -18,7 +21,14 @@ protected:
         if (e->type() == QEvent::Paint && !done_ &&
             (watched->inherits("QLabel") || watched->inherits("QLineEdit"))) {
             done_ = true;
-            QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+            // Once the whole frame has gone to the display: its time, as
+            // seconds since the epoch.
+            QTimer::singleShot(0, [] {
+                const auto now = std::chrono::system_clock::now().time_since_epoch();
+                std::printf("first frame %.6f\n", std::chrono::duration<double>(now).count());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return QObject::eventFilter(watched, e);
     }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
@@ -122,6 +123,10 @@ int main(int argc, char** argv) {
     // application connects to the display.
     std::thread fonts([] { FcInit(); });
     QApplication app(argc, argv);
+    // Drawing spreads large fills over a pool of threads. For a window of
+    // this size starting them (and joining them at the end) costs more than
+    // it saves; the program gives the pool no other work.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Qt has taken its own options out; what is left is at most one project file.
     QStringList rest = QCoreApplication::arguments().mid(1);
     if (rest.size() > 1 || (!rest.isEmpty() && rest.front().startsWith(QLatin1Char('-')))) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/CKavero.h"
+#include "app/Pfad.h"
 #include "app/RaumBericht.h"
 
 std::optional<std::vector<BerichtAuftrag>> BerichtAuftraege(const std::vector<std::string>& args,
@@ -37,8 +38,7 @@ int BerichteSchreiben(const std::vector<BerichtAuftrag>& auftraege,
     int status = 0;
     for (const BerichtAuftrag& a : auftraege) {
         // The program counts a missing file as read (with its message); a report of it would show the defaults.
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(a.projekt, ec)) {
+        if (!IstDatei(a.projekt)) {
             std::fprintf(stderr, "Kavero: %s kann nicht gelesen werden\n", a.projekt.c_str());
             status = 1;
             continue;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/Pfad.h"
 #include "platform/Dialog.h"
 #include "project/Projekt.h"
 
@@ -40,8 +41,7 @@ std::vector<ProjektSeite*> CKavero::ProjektSeiten() const { return {seiten_.begi
 
 bool CKavero::ProjektLaden(const std::string& path) {
     const bool gelesen = ::ProjektLaden(path, ProjektSeiten(), &HygAusl.Daten.Merker);
-    std::error_code ec;
-    if (gelesen && std::filesystem::is_regular_file(path, ec)) projektdatei_ = path;
+    if (gelesen && IstDatei(path)) projektdatei_ = path;
     return gelesen;
 }
 

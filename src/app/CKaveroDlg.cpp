@@ -38,10 +38,7 @@ DialogTemplate mainTemplate() {
     return t;
 }
 
-bool isFile(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
+bool isFile(const std::string& path) { return IstDatei(path); }
 
 // The user's settings: the files used last and the folder of the last one.
 constexpr char kZuletztSchluessel[] = "Zuletzt/";
@@ -55,7 +52,7 @@ void zuletztSpeichern(const std::vector<std::string>& files) {
                              i < static_cast<int>(files.size()) ? files[static_cast<std::size_t>(i)] : "");
 }
 
-std::string dateiName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string dateiName(const std::string& path) { return Utf8AusPfad(PfadAusUtf8(path).filename()); }
 
 // A menu entry shows "&" as itself.
 std::string menuText(const std::string& text) {
@@ -140,7 +137,7 @@ void CKaveroDlg::Benutzt(const std::string& path) {
     files.insert(files.begin(), path);
     if (files.size() > static_cast<std::size_t>(kZuletztAnzahl)) files.resize(kZuletztAnzahl);
     zuletztSpeichern(files);
-    current().setSetting(kOrdnerSchluessel, std::filesystem::path(path).parent_path().string());
+    current().setSetting(kOrdnerSchluessel, Utf8AusPfad(PfadAusUtf8(path).parent_path()));
     ZuletztZeigen();
     setModified(false);
     TitelZeigen();
@@ -153,8 +150,8 @@ void CKaveroDlg::DialogStartSetzen() const {
     if (datei_ == DefaultProjectPath()) {
         const std::string ordner = current().setting(kOrdnerSchluessel);
         std::error_code ec;
-        if (!ordner.empty() && std::filesystem::is_directory(ordner, ec))
-            start = (std::filesystem::path(ordner) / dateiName(datei_)).string();
+        if (!ordner.empty() && std::filesystem::is_directory(PfadAusUtf8(ordner), ec))
+            start = Utf8AusPfad(PfadAusUtf8(ordner) / PfadAusUtf8(dateiName(datei_)));
     }
     current().setFileDialogStart(start);
 }

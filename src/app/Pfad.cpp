@@ -1,5 +1,8 @@
 #include "app/Pfad.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 std::size_t nameStart(const std::string& path) {
     auto slash = path.find_last_of("/\\");
@@ -18,4 +21,18 @@ std::string BasisName(const std::string& path) {
     std::string name = path.substr(nameStart(path));
     auto dot = name.find_last_of('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::filesystem::path PfadAusUtf8(const std::string& path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+std::string Utf8AusPfad(const std::filesystem::path& path) {
+    const std::u8string s = path.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+bool IstDatei(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(PfadAusUtf8(path), ec);
 }

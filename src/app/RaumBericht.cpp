@@ -70,16 +70,11 @@ report::Bericht RaumBericht(CKavero& kavero, const std::string& projektPfad, std
     b.kopf.raumNr = kavero.HygAusl.edit(hygausl::IDC_RAUMNR).text();
     b.kopf.raumBez = kavero.HygAusl.edit(hygausl::IDC_RAUMBEZ).text();
     if (!projektPfad.empty()) {
-        // Paths are UTF-8 inside the program, on every system.
-        const auto utf8 = [](const std::filesystem::path& x) {
-            const std::u8string s = x.u8string();
-            return std::string(s.begin(), s.end());
-        };
-        const std::filesystem::path p(std::u8string(projektPfad.begin(), projektPfad.end()));
-        b.kopf.projektName = utf8(p.filename());
+        const std::filesystem::path p = PfadAusUtf8(projektPfad);
+        b.kopf.projektName = Utf8AusPfad(p.filename());
         std::error_code ec;
         const auto absolut = std::filesystem::absolute(p, ec);
-        b.kopf.projektOrdner = utf8((ec ? p : absolut).parent_path());
+        b.kopf.projektOrdner = Utf8AusPfad((ec ? p : absolut).parent_path());
     }
     b.kopf.datumZeit = DatumZeit(zeit);
     b.kopf.programm = "Kavero";
@@ -103,8 +98,8 @@ std::string BerichtPdfPfad(const std::string& projektPfad, const std::string& hi
     const std::string pdf = PfadMitEndung(projektPfad, ".pdf");
     if (hilfePfad.empty()) return pdf;
     std::error_code ec;
-    const bool hilfe = fs::path(pdf).lexically_normal() == fs::path(hilfePfad).lexically_normal() ||
-                       fs::equivalent(pdf, hilfePfad, ec);
+    const bool hilfe = PfadAusUtf8(pdf).lexically_normal() == PfadAusUtf8(hilfePfad).lexically_normal() ||
+                       fs::equivalent(PfadAusUtf8(pdf), PfadAusUtf8(hilfePfad), ec);
     return hilfe ? PfadMitEndung(projektPfad, " Bericht.pdf") : pdf;
 }
 

@@ -375,4 +375,18 @@ TEST(Pfad, ReplacesTheExtensionOfTheFileName) {
     EXPECT_EQ(BasisName("/opt/kavero/Kavero.exe"), "Kavero");
 }
 
+// Umlauts and blanks in a folder: the path stays UTF-8 both ways, and the
+// file is found (on Windows a narrow path would miss it).
+TEST(Pfad, Utf8FoldersAreFoundOnEverySystem) {
+    const std::string ordner = Utf8AusPfad(std::filesystem::temp_directory_path()) + "/Büro Süd";
+    std::filesystem::create_directories(PfadAusUtf8(ordner));
+    const std::string datei = ordner + "/Räume.INI";
+    std::ofstream(PfadAusUtf8(datei)) << "x";
+    EXPECT_TRUE(IstDatei(datei));
+    EXPECT_FALSE(IstDatei(ordner));
+    EXPECT_EQ(Utf8AusPfad(PfadAusUtf8(datei).filename()), "Räume.INI");
+    std::filesystem::remove_all(PfadAusUtf8(ordner));
+    EXPECT_FALSE(IstDatei(datei));
+}
+
 }  // namespace

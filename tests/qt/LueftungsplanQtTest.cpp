@@ -36,39 +36,21 @@ using platform::qt::DialogWindow;
 
 namespace {
 
-class LueftungsplanQt : public ::testing::Test {
+class LueftungsplanQt : public kavero::test::MainWindowTest {
 protected:
     void SetUp() override {
-        platform_.exePath = QDir(dir.path()).filePath("Kavero").toStdString();
-        window = std::make_unique<DialogWindow>(dlg);
-        window->show();
-        dlg.initDialog();
-        window->fitAndCentre();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        auto* tabs = qobject_cast<QTabWidget*>(window->view()->widgetFor(IDC_TAB));
-        ASSERT_NE(tabs, nullptr);
-        QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-        dreh = window->view()->pageView(IDC_TAB, 2);
+        MainWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        dreh = page(2);
         ASSERT_NE(dreh, nullptr);
         platform_.boxes.clear();
     }
-    void TearDown() override { window.reset(); }
-
-    void click(int id) {
-        auto* b = qobject_cast<QPushButton*>(dreh->widgetFor(id));
-        ASSERT_NE(b, nullptr) << id;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
+    void click(int id) { MainWindowTest::click(dreh, id); }
     QWidget* planWindow() {
         ChartWindowApi* w = platform_.chartWindows().window("Lüftungsplan");
         return w ? w->widget() : nullptr;
     }
 
-    QTemporaryDir dir;
-    ScriptedQtPlatform platform_;
-    CKaveroDlg dlg;
-    std::unique_ptr<DialogWindow> window;
     DialogView* dreh = nullptr;
 };
 

@@ -2,17 +2,28 @@
 // What the widget tests share: a Qt platform whose message boxes and file
 // dialogs answer from a script, and input helpers.
 
+#include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/CKaveroDlg.h"
+#include "platform/qt/DialogView.h"
+#include "platform/qt/DialogWindow.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/charts/ChartWindows.h"
 #include "platform/testing/FakePlatform.h"
@@ -91,5 +102,42 @@ inline void retype(QLineEdit* e, const QString& s) {
     QTest::keyClick(e, Qt::Key_Delete);
     typeText(e, s);
 }
+
+// The main window open on the screen as runModal opens it, without its
+// loop, with the default project of an empty folder; boxes of the start
+// are forgotten.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform_.exePath = QDir(dir.path()).filePath("Kavero").toStdString();
+        window = std::make_unique<platform::qt::DialogWindow>(dlg);
+        window->show();
+        dlg.initDialog();
+        window->fitAndCentre();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        tabs = qobject_cast<QTabWidget*>(window->view()->widgetFor(IDC_TAB));
+        ASSERT_NE(tabs, nullptr);
+        platform_.boxes.clear();
+    }
+    void TearDown() override { window.reset(); }
+
+    // Shows tab `index` as a mouse click on the strip does.
+    platform::qt::DialogView* page(int index) {
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        return window->view()->pageView(IDC_TAB, index);
+    }
+    static void click(platform::qt::DialogView* view, int id) {
+        auto* b = qobject_cast<QPushButton*>(view->widgetFor(id));
+        ASSERT_NE(b, nullptr) << id;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    QTemporaryDir dir;
+    ScriptedQtPlatform platform_;
+    CKaveroDlg dlg;
+    std::unique_ptr<platform::qt::DialogWindow> window;
+    QTabWidget* tabs = nullptr;
+};
 
 }  // namespace kavero::test

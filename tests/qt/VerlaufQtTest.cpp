@@ -32,32 +32,8 @@ using platform::qt::DialogWindow;
 
 namespace {
 
-class VerlaufQt : public ::testing::Test {
+class VerlaufQt : public kavero::test::MainWindowTest {
 protected:
-    void SetUp() override {
-        platform_.exePath = QDir(dir.path()).filePath("Kavero").toStdString();
-        window = std::make_unique<DialogWindow>(dlg);
-        window->show();
-        dlg.initDialog();
-        window->fitAndCentre();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        tabs = qobject_cast<QTabWidget*>(window->view()->widgetFor(IDC_TAB));
-        ASSERT_NE(tabs, nullptr);
-        platform_.boxes.clear();
-    }
-    void TearDown() override { window.reset(); }
-
-    // Shows tab `index` as a mouse click on the strip does.
-    DialogView* page(int index) {
-        QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        return window->view()->pageView(IDC_TAB, index);
-    }
-    static void click(DialogView* view, int id) {
-        auto* b = qobject_cast<QPushButton*>(view->widgetFor(id));
-        ASSERT_NE(b, nullptr) << id;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
     QChart* chartOf(const std::string& key) {
         ChartWindowApi* w = platform_.chartWindows().window(key);
         if (!w) return nullptr;
@@ -85,12 +61,6 @@ protected:
             EXPECT_GT(QFileInfo(path).size(), 1000) << key << " " << ext;
         }
     }
-
-    QTemporaryDir dir;
-    ScriptedQtPlatform platform_;
-    CKaveroDlg dlg;
-    std::unique_ptr<DialogWindow> window;
-    QTabWidget* tabs = nullptr;
 };
 
 TEST_F(VerlaufQt, EachPageOpensItsChartAfterBerechnen) {

@@ -74,23 +74,11 @@ void expectAllNamed(QWidget* root, const std::string& where) {
         EXPECT_FALSE(said(w, QAccessible::Name).isEmpty()) << where << ": " << describeWidget(w);
 }
 
-class Zugaenglich : public ::testing::Test {
+class Zugaenglich : public kavero::test::MainWindowTest {
 protected:
-    void SetUp() override {
-        window = std::make_unique<DialogWindow>(dlg);
-        window->show();
-        dlg.initDialog();
-        window->fitAndCentre();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        tabs = qobject_cast<QTabWidget*>(window->view()->widgetFor(IDC_TAB));
-        ASSERT_NE(tabs, nullptr);
-    }
-
     // Page `index`, shown as a click on its tab shows it.
     DialogView* page(int index) {
-        QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        DialogView* v = window->view()->pageView(IDC_TAB, index);
+        DialogView* v = MainWindowTest::page(index);
         EXPECT_NE(v, nullptr) << index;
         return v;
     }
@@ -100,11 +88,6 @@ protected:
         EXPECT_NE(w, nullptr) << "control " << id;
         return w;
     }
-
-    ScriptedQtPlatform platform_;
-    CKaveroDlg dlg;
-    std::unique_ptr<DialogWindow> window;
-    QTabWidget* tabs = nullptr;
 };
 
 TEST_F(Zugaenglich, NoControlOfAnyPageOrWindowIsNameless) {

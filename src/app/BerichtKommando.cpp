@@ -56,7 +56,7 @@ int BerichteSchreiben(const std::vector<BerichtAuftrag>& auftraege,
             status = 1;
             continue;
         }
-        std::printf("%s\n", a.pdf.c_str());
+        std::fputs((a.pdf + "\n").c_str(), stdout);
     }
     return status;
 }

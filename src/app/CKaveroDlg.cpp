@@ -8,6 +8,7 @@
 #include "app/Pfad.h"
 #include "common/Kopie.h"
 #include "common/Meldung.h"
+#include "common/Zahlen.h"
 #include "platform/Platform.h"
 #include "project/Projekt.h"
 
@@ -44,7 +45,7 @@ bool isFile(const std::string& path) { return IstDatei(path); }
 constexpr char kZuletztSchluessel[] = "Zuletzt/";
 constexpr char kOrdnerSchluessel[] = "Dateien/Ordner";
 
-std::string zuletztSchluessel(int i) { return kZuletztSchluessel + std::to_string(i + 1); }
+std::string zuletztSchluessel(int i) { return kZuletztSchluessel + formatInt(i + 1); }
 
 void zuletztSpeichern(const std::vector<std::string>& files) {
     for (int i = 0; i < CKaveroDlg::kZuletztAnzahl; ++i)
@@ -125,7 +126,7 @@ void CKaveroDlg::ZuletztZeigen() {
     if (!files.empty()) {
         entries.push_back("Datei &wählen …");
         for (std::size_t i = 0; i < files.size(); ++i)
-            entries.push_back("&" + std::to_string(i + 1) + "  " + menuText(files[i]));
+            entries.push_back("&" + formatInt(i + 1) + "  " + menuText(files[i]));
     }
     button(IDC_OEFFNEN).setMenu(std::move(entries));
 }

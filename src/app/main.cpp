@@ -24,6 +24,7 @@
 #include "app/BerichtKommando.h"
 #include "app/CKaveroDlg.h"
 #include "app/Pfad.h"
+#include "common/Zahlen.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/report/QtBerichtAusgabe.h"
@@ -37,7 +38,9 @@ namespace {
 // by an environment variable that no user sets.
 void reportFirstFrame() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::printf("first frame %.6f\n", std::chrono::duration<double>(now).count());
+    // Our own formatter: the process locale (set by Qt) may want a decimal comma.
+    std::fputs(("first frame " + formatFixed(std::chrono::duration<double>(now).count(), 6) + "\n").c_str(),
+               stdout);
     std::fflush(stdout);
 }
 

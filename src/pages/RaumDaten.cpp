@@ -22,4 +22,12 @@ std::string AktLabel(int aktIdx) { return labelAt(kAktLabel, aktIdx); }
 
 double RaumDaten::VolMin() const { return std::max(14.4 * PersGesamt, 0.54 * FBFlaeche); }
 
+double RaumDaten::EmissionJePerson(PersonenHinweise* hinweise) const {
+    return AktIdx < 0 ? AktWert : CO2Abgabe(AktIdx, AlterIdx, hinweise);
+}
+
+double RaumDaten::Emission(PersonenHinweise* hinweise) const {
+    return PersGesamt == 0 ? 0 : EmissionJePerson(hinweise) * PersGesamt;
+}
+
 bool RaumDaten::BelowMinimum() const { return 14.4 * PersGesamt > VolGesamt || 0.54 * FBFlaeche > VolGesamt; }

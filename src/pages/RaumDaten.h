@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+#include "physics/Personen.h"
+
 struct RaumDaten {
     // geometry
     double UmschlFlaeche = 86.0;  // m², enclosing surface
@@ -68,6 +70,11 @@ struct RaumDaten {
     // Minimum outdoor-air flow after EN 16798-1 [m³/h]: 4 l/s per person,
     // 0.15 l/(s m²) floor area, the larger one. Not stored.
     double VolMin() const;
+    // CO2 emission per person [l/(h Pers.)] as the CO2 balance takes it: a
+    // typed activity is the emission itself, a list entry comes from the
+    // table (its hint, if any, into `hinweise`); and of all occupants [l/h].
+    double EmissionJePerson(PersonenHinweise* hinweise = nullptr) const;
+    double Emission(PersonenHinweise* hinweise = nullptr) const;
     // The total flow falls short of one of the two minima.
     bool BelowMinimum() const;
 

@@ -21,6 +21,8 @@
 #include <cstring>
 #endif
 
+#include "common/Zahlen.h"
+
 namespace {
 
 // Reasons of a failed save, as the user reads them under "Vorlage nicht abgelegt".
@@ -149,7 +151,7 @@ std::string grund(DWORD err) {
     std::string s = n ? schmal(text, static_cast<int>(n)) : std::string();
     if (text) LocalFree(text);
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
-    return s.empty() ? "Systemfehler " + std::to_string(err) + "." : s;
+    return s.empty() ? "Systemfehler " + formatInt(static_cast<int>(err)) + "." : s;
 }
 
 HANDLE alsHandle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }

@@ -25,7 +25,9 @@ protected:
             // seconds since the epoch.
             QTimer::singleShot(0, [] {
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
-                std::printf("first frame %.6f\n", std::chrono::duration<double>(now).count());
+                // QByteArray::number ignores the process locale, as Kavero's own formatter does.
+                const QByteArray t = QByteArray::number(std::chrono::duration<double>(now).count(), 'f', 6);
+                std::printf("first frame %s\n", t.constData());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

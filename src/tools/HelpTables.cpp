@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/CKavero.h"
+#include "common/Zahlen.h"
 #include "pages/drehkipp/Berechnung.h"
 #include "pages/hygausl/Berechnung.h"
 #include "physics/Personen.h"
@@ -30,12 +31,8 @@ namespace {
 
 // `decimals` digits behind a decimal comma, a true minus sign.
 std::string zahl(double v, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    std::string s = text;
-    if (s.find_first_not_of("-0,.") == std::string::npos) s.erase(0, s[0] == '-');  // no "-0,00"
-    for (char& c : s)
-        if (c == '.') c = ',';
+    std::string s = formatFixed(v, decimals);  // never "-0.00"
+    std::replace(s.begin(), s.end(), '.', ',');
     if (!s.empty() && s[0] == '-') s.replace(0, 1, "\u2212");
     return s;
 }
@@ -96,12 +93,12 @@ std::string kopf(const std::vector<std::pair<const char*, int>>& spalten, const 
     if (klasse) out += std::string(" class=\"") + klasse + "\"";
     out += ">\n<thead><tr>";
     for (const auto& [titel, breite] : spalten)
-        out += "<th width=\"" + std::to_string(breite) + "%\">" + titel + "</th>";
+        out += "<th width=\"" + formatInt(breite) + "%\">" + titel + "</th>";
     return out + "</tr></thead>\n";
 }
 
 std::string gruppe(const std::string& titel, int spalten) {
-    return "<tr><td colspan=\"" + std::to_string(spalten) + "\" class=\"gruppe\"><b>" + titel + "</b></td></tr>\n";
+    return "<tr><td colspan=\"" + formatInt(spalten) + "\" class=\"gruppe\"><b>" + titel + "</b></td></tr>\n";
 }
 
 // ---- the reference table ----
@@ -170,7 +167,8 @@ std::string konventionenTabelle(const CKavero& kavero) {
                                    const std::vector<std::vector<std::string>>& beispiele) {
         for (std::size_t i = 0; i < beispiele.size(); ++i) {
             out += "<tr>";
-            if (i == 0) out += "<td rowspan=\"" + std::to_string(beispiele.size()) + "\">" + text + "</td>";
+            if (i == 0)
+                out += "<td rowspan=\"" + formatInt(static_cast<int>(beispiele.size())) + "\">" + text + "</td>";
             for (const auto& z : beispiele[i]) out += "<td>" + z + "</td>";
             out += "</tr>\n";
         }
@@ -180,7 +178,7 @@ std::string konventionenTabelle(const CKavero& kavero) {
     // rate from the CO2 balance.
     RaumDaten buero = kavero.HygAusl.Daten;
     buero.Merker |= 1;
-    const double emission = buero.AktIdx < 0 ? buero.AktWert : CO2Abgabe(buero.AktIdx, buero.AlterIdx);
+    const double emission = buero.EmissionJePerson();
     hygausl::Rechnen(buero);
     RaumDaten ueblich = buero;
     ueblich.AktIdx = -1;

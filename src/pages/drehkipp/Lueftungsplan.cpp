@@ -140,8 +140,7 @@ PlanEingaben PlanEingabenAus(const RaumDaten& raum, const DrehKippDaten& d) {
     PlanEingaben e;
     e.VolRaumluft = raum.VolRaumluft;
     // The emission of the room's CO2 balance; its hints are the room calculation's to show.
-    const double proPerson = raum.AktIdx < 0 ? raum.AktWert : CO2Abgabe(raum.AktIdx, raum.AlterIdx);
-    e.Emission = proPerson * raum.PersGesamt;
+    e.Emission = raum.Emission();
     e.CO2Zu = raum.CO2Zu;
     e.CO2Anf = raum.CO2Anf;
     e.CO2Ausleg = raum.CO2Ausleg;

@@ -32,13 +32,6 @@ double LogAddition(double geb, double pers) {
     return std::isfinite(summe) ? summe : std::max(geb, pers);
 }
 
-// CO2 emission of all occupants [l/h].
-double Emission(const RaumDaten& d, PersonenHinweise* hinweise) {
-    if (d.PersGesamt == 0) return 0;
-    const double e = d.AktIdx < 0 ? d.AktWert : CO2Abgabe(d.AktIdx, d.AlterIdx, hinweise);
-    return e * d.PersGesamt;
-}
-
 }  // namespace
 
 PersonenHinweise Rechnen(RaumDaten& d) {
@@ -55,7 +48,7 @@ PersonenHinweise Rechnen(RaumDaten& d) {
     if (d.VolRaumluft == 0) return hinweise;
 
     const bool ausBilanz = (d.Merker & 1) != 0;
-    const double E = Emission(d, &hinweise);
+    const double E = d.Emission(&hinweise);
     if (d.PersGesamt != 0) {
         const double Q =
             LuftrateBelegung(d.VolRaumluft, E, d.CO2Zu, d.CO2Ausleg, d.CO2Anf, d.BelegZeit, &hinweise);
@@ -89,7 +82,7 @@ charts::Course CO2VerlaufSpalten() { return {{{"Zeit", "min", {}}, {"CO2-Konzent
 charts::Course CO2Verlauf(const RaumDaten& d) {
     charts::Course c = CO2VerlaufSpalten();
     if (d.VolRaumluft == 0) return c;
-    const double E = Emission(d, nullptr);
+    const double E = d.Emission();
     const int n = std::max(d.BelegZeit, -1) + 1;
     std::vector<double>& zeit = c.columns[0].values;
     std::vector<double>& co2 = c.columns[1].values;

@@ -296,7 +296,7 @@ int QtPlatform::runModal(Dialog& dlg) {
     QWidget* parent = activeWindow();
     DialogWindow window(dlg, parent);
     // A main window opens where the user left it.
-    const std::string placeKey = "Fenster/" + std::to_string(dlg.dialogTemplate().id);
+    const std::string placeKey = "Fenster/" + QByteArray::number(dlg.dialogTemplate().id).toStdString();
     if (!parent)
         if (auto r = placeOf(setting(placeKey))) window.restorePlace(*r);
     window.setWindowModality(Qt::ApplicationModal);

@@ -39,8 +39,6 @@ DialogTemplate mainTemplate() {
     return t;
 }
 
-bool isFile(const std::string& path) { return IstDatei(path); }
-
 // The user's settings: the files used last and the folder of the last one.
 constexpr char kZuletztSchluessel[] = "Zuletzt/";
 constexpr char kOrdnerSchluessel[] = "Dateien/Ordner";
@@ -158,7 +156,7 @@ void CKaveroDlg::DialogStartSetzen() const {
 }
 
 bool CKaveroDlg::Laden(const std::string& path) {
-    const bool gefunden = isFile(path);
+    const bool gefunden = IstDatei(path);
     if (!Tabs.ProjektLaden(path) || !gefunden) return false;
     Benutzt(path);
     return true;
@@ -200,7 +198,7 @@ void CKaveroDlg::OnZuletzt() {
     const auto i = static_cast<std::size_t>(chosenMenuEntry() - 1);
     if (i >= files.size()) return;
     const std::string path = files[i];
-    if (!isFile(path)) {
+    if (!IstDatei(path)) {
         std::vector<std::string> rest = files;
         rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
         zuletztSpeichern(rest);
@@ -224,7 +222,7 @@ void CKaveroDlg::OnHilfe() {
     const std::string path = HelpPath();
     // A desktop may report success for a missing file, so look first.
     // Without a viewer the same guide opens in a window of the program.
-    if ((!isFile(path) || !current().shellOpen(path)) && !current().showGuide()) {
+    if ((!IstDatei(path) || !current().shellOpen(path)) && !current().showGuide()) {
         current().messageBox(path + " \nkann nicht geöffnet werden", AppTitle(), Icon::Warning, Buttons::Ok);
     }
 }

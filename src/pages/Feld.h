@@ -58,7 +58,8 @@ struct Feld {
 template <class D>
 std::span<const Feld<D>> Felder(std::span<const Feld<D>> tabelle, int von, int bis) {
     const auto zeile = [&](int id) {
-        const auto it = std::find_if(tabelle.begin(), tabelle.end(), [id](const Feld<D>& f) { return f.id == id; });
+        const auto it =
+            std::find_if(tabelle.begin(), tabelle.end(), [id](const Feld<D>& f) { return f.id == id; });
         if (it == tabelle.end()) std::abort();  // a field the table does not have is a fault of the page
         return static_cast<std::size_t>(it - tabelle.begin());
     };

@@ -273,7 +273,8 @@ protected:
     // number (the rows behind it keep their values).
     bool FelderLesen(std::span<const Feld<D>> felder) {
         for (const Feld<D>& f : felder)
-            if (!std::visit([&](auto wert) { return FeldLesen(f.id, Daten.*wert, f.name, f.grenze, f.komma); }, f.wert))
+            if (!std::visit([&](auto wert) { return FeldLesen(f.id, Daten.*wert, f.name, f.grenze, f.komma); },
+                            f.wert))
                 return false;
         return true;
     }

@@ -22,7 +22,6 @@ constexpr const char* kKategorieIV = "Kat IV niedrig";
 constexpr int kEN[] = {IDC_HAUPTRAEUME, IDC_NASSART_EN, IDC_KATEGORIE, IDC_DUNSTABZUG};
 constexpr int kRL[] = {IDC_NASSART_RL, IDC_BETRIEBSFALL};
 
-
 // The one number field; no bounds: a negative rate is the user's business.
 constexpr Feld<AblAuslDaten> kFelder[] = {
     {IDC_LWRATE, &AblAuslDaten::LWRate, 2, "Luftwechselrate"},
@@ -30,8 +29,8 @@ constexpr Feld<AblAuslDaten> kFelder[] = {
 
 // The lists and the record member that holds each one's entry.
 constexpr std::pair<int, int AblAuslDaten::*> kListen[] = {
-    {IDC_HAUPTRAEUME, &AblAuslDaten::HauptIdx}, {IDC_NASSART_EN, &AblAuslDaten::NassArtEN},
-    {IDC_KATEGORIE, &AblAuslDaten::KatIdx},     {IDC_NASSART_RL, &AblAuslDaten::NassArtRL},
+    {IDC_HAUPTRAEUME, &AblAuslDaten::HauptIdx},  {IDC_NASSART_EN, &AblAuslDaten::NassArtEN},
+    {IDC_KATEGORIE, &AblAuslDaten::KatIdx},      {IDC_NASSART_RL, &AblAuslDaten::NassArtRL},
     {IDC_BETRIEBSFALL, &AblAuslDaten::BetrFall}, {IDC_SANRAUM, &AblAuslDaten::SanRaum},
 };
 

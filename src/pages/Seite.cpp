@@ -88,8 +88,8 @@ void Seite::Verfolgen(std::vector<int> ids, std::function<void()> zeigen) {
 void Seite::AbgabeVerfolgen(int aktivitaet, int alter, int hinweis) {
     Verfolgen({aktivitaet, alter}, [this, aktivitaet, alter, hinweis] {
         const platform::Combo& akt = combo(aktivitaet);
-        const double e = akt.curSel() < 0 ? leadingDouble(commaToPoint(akt.text())).value_or(0.0)
-                                          : CO2Abgabe(akt.curSel(), combo(alter).curSel());
+        const double getippt = akt.curSel() < 0 ? leadingDouble(commaToPoint(akt.text())).value_or(0.0) : 0.0;
+        const double e = RaumDaten::EmissionJePerson(akt.curSel(), combo(alter).curSel(), getippt);
         staticText(hinweis).setText("≙ " + formatFixed(e, 1) + " l/h je Person");
     });
     alterListe_ = alter;

@@ -100,19 +100,6 @@ constexpr Kategorie kKategorien[] = {
     {380, kAktSZ},  {550, kAktSZ},  {950, kAktSZ},    // Kat I, II, III-IV SZ
 };
 
-// Preset list with a leading number: index, then the number, then the typed
-// text (kept only while nothing is selected). A failed read leaves the text.
-bool readPresetNumber(const platform::Dialog& dlg, int id, int& index, double& value, std::string& text,
-                      std::string_view name, bool replaceComma = true) {
-    std::string t = fieldText(dlg, id);
-    if (replaceComma) t = commaToPoint(std::move(t));
-    index = dlg.combo(id).curSel();
-    if (!readDoubleText(t, value, name)) return false;
-    if (index < 0) text = std::move(t);
-    else text.clear();
-    return true;
-}
-
 // Preset list whose entry 0 is "Keine" (0, no text).
 bool readPresetKeine(const platform::Dialog& dlg, int id, int& index, double& value, std::string& text,
                      std::string_view name) {
@@ -122,7 +109,7 @@ bool readPresetKeine(const platform::Dialog& dlg, int id, int& index, double& va
         text.clear();
         return true;
     }
-    return readPresetNumber(dlg, id, index, value, text, name);
+    return readPresetNumber(dlg, id, index, value, text, name, FailedValue::Zero);
 }
 
 // Rate list whose entries stand for a table row: only a typed value is read.
@@ -413,7 +400,8 @@ bool CTabRaum::ReadInputs() {
         Meldung(111, false, "");
     }
 
-    if (!readPresetNumber(*this, IDC_CO2ZU, d.CO2ZuIdx, d.CO2Zu, d.CO2ZuText, "CO2-Außenluft")) return false;
+    if (!readPresetNumber(*this, IDC_CO2ZU, d.CO2ZuIdx, d.CO2Zu, d.CO2ZuText, "CO2-Außenluft", FailedValue::Zero))
+        return false;
 
     const int ausleg = combo(IDC_CO2AUSLEG).curSel();
     const int kat = ausleg - kErsteKategorie;
@@ -428,11 +416,12 @@ bool CTabRaum::ReadInputs() {
         combo(IDC_ALTER).setCurSel(d.AlterIdx);
         combo(IDC_AKTIVITAET).setCurSel(d.AktIdx);
     } else if (!readPresetNumber(*this, IDC_CO2AUSLEG, d.CO2AuslegIdx, d.CO2Ausleg, d.CO2AuslegText,
-                                 "CO2-Raumluft")) {
+                                 "CO2-Raumluft", FailedValue::Zero)) {
         return false;
     }
 
-    if (!readPresetNumber(*this, IDC_CO2ANF, d.CO2AnfIdx, d.CO2Anf, d.CO2AnfText, "CO2-Anfang", false))
+    if (!readPresetNumber(*this, IDC_CO2ANF, d.CO2AnfIdx, d.CO2Anf, d.CO2AnfText, "CO2-Anfang", FailedValue::Zero,
+                          false))
         return false;
     if (!FelderLesen(Felder(kFelder, IDC_BELEGZEIT, IDC_BELEGZEIT))) return false;
 

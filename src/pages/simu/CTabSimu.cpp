@@ -40,21 +40,6 @@ constexpr Feld<SimuDaten> kFelder[] = {
     {IDC_PHIANF, &SimuDaten::PhiAnf, 0, "rel. Anfangsluftfeuchte", klemmen(0, 100)},
 };
 
-// A preset whose entries begin with their value: unlike the other fields the
-// number is not zeroed first, so a failed read keeps the previous one; the
-// typed text is taken only after a good read.
-bool readPresetNumber(const Dialog& dlg, int id, int& index, double& value, std::string& text,
-                      std::string_view name) {
-    std::string ignored;
-    const std::string t = readPreset(dlg, id, index, ignored);
-    auto v = leadingDouble(t);
-    if (!v) return Meldung(102, true, name);
-    value = *v;
-    if (index < 0) text = t;
-    else text.clear();
-    return true;
-}
-
 }  // namespace
 
 DialogTemplate simu::Vorlage() {
@@ -340,8 +325,10 @@ bool CTabSimu::ReadInputs() {
 
     if (!FelderLesen(Felder(kFelder, IDC_BELEGZEIT, IDC_BELEGZEIT))) return false;
 
-    if (!readPresetNumber(*this, IDC_CO2ZU, d.CO2ZuIdx, d.CO2Zu, d.CO2ZuText, "CO2-Zuluft")) return false;
-    if (!readPresetNumber(*this, IDC_CO2ANF, d.CO2AnfIdx, d.CO2Anf, d.CO2AnfText, "CO2-Anfang")) return false;
+    if (!readPresetNumber(*this, IDC_CO2ZU, d.CO2ZuIdx, d.CO2Zu, d.CO2ZuText, "CO2-Zuluft", FailedValue::Kept))
+        return false;
+    if (!readPresetNumber(*this, IDC_CO2ANF, d.CO2AnfIdx, d.CO2Anf, d.CO2AnfText, "CO2-Anfang", FailedValue::Kept))
+        return false;
 
     return FelderLesen(Felder(kFelder, IDC_VOLZU, IDC_PHIANF));
 }

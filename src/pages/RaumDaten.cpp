@@ -22,8 +22,12 @@ std::string AktLabel(int aktIdx) { return labelAt(kAktLabel, aktIdx); }
 
 double RaumDaten::VolMin() const { return std::max(14.4 * PersGesamt, 0.54 * FBFlaeche); }
 
+double RaumDaten::EmissionJePerson(int akt, int alter, double getippt, PersonenHinweise* hinweise) {
+    return akt < 0 ? getippt : CO2Abgabe(akt, alter, hinweise);
+}
+
 double RaumDaten::EmissionJePerson(PersonenHinweise* hinweise) const {
-    return AktIdx < 0 ? AktWert : CO2Abgabe(AktIdx, AlterIdx, hinweise);
+    return EmissionJePerson(AktIdx, AlterIdx, AktWert, hinweise);
 }
 
 double RaumDaten::Emission(PersonenHinweise* hinweise) const {

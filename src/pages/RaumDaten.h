@@ -75,11 +75,14 @@ struct RaumDaten {
     // Minimum outdoor-air flow after EN 16798-1 [m³/h]: 4 l/s per person,
     // 0.15 l/(s m²) floor area, the larger one. Not stored.
     double VolMin() const;
-    // CO2 emission per person [l/(h Pers.)] as the CO2 balance takes it: a
-    // typed activity is the emission itself, a list entry comes from the
-    // table (its hint, if any, into `hinweise`); and of all occupants [l/h].
+    // CO2 emission per person [l/(h Pers.)] as the CO2 balance takes it, of
+    // the room's activity and age; and of all occupants [l/h].
     double EmissionJePerson(PersonenHinweise* hinweise = nullptr) const;
     double Emission(PersonenHinweise* hinweise = nullptr) const;
+    // The choice behind it, for every page with an activity and an age list:
+    // a typed activity (`akt` < 0) is its number `getippt` itself, a list
+    // entry comes from the table (its hint, if any, into `hinweise`).
+    static double EmissionJePerson(int akt, int alter, double getippt, PersonenHinweise* hinweise = nullptr);
     // The total flow falls short of one of the two minima.
     bool BelowMinimum() const;
 

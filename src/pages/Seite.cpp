@@ -211,6 +211,22 @@ Seite::Berechnung::Berechnung(Seite& seite) : seite_(seite) {
 
 Seite::Berechnung::~Berechnung() { seite_.invalidate(); }
 
+void Seite::FeldZeigen(int id, double wert, int stellen) { edit(id).setText(formatFixed(wert, stellen)); }
+
+void Seite::FeldZeigen(int id, int wert, int /*stellen*/) { edit(id).setText(formatInt(wert)); }
+
+bool Seite::FeldLesen(int id, double& wert, std::string_view name, Grenze grenze, bool komma) {
+    if (!readDouble(*this, id, wert, name, komma)) return false;
+    wert = grenze.anwenden(wert);
+    return true;
+}
+
+bool Seite::FeldLesen(int id, int& wert, std::string_view name, Grenze grenze, bool komma) {
+    if (!readInt(*this, id, wert, name, komma)) return false;
+    wert = grenze.anwenden(wert);
+    return true;
+}
+
 std::string Seite::LastText(double watt) {
     const std::string text = formatFixed(watt, 1);
     return watt < 0 && text != "-0.0" ? text + " (Kühllast)" : text;

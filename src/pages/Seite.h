@@ -9,12 +9,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "charts/Chart.h"
 #include "charts/Course.h"
 #include "charts/HxDiagramm.h"
+#include "pages/Feld.h"
 #include "physics/Personen.h"
 #include "platform/Dialog.h"
 #include "project/Projekt.h"
@@ -198,6 +202,14 @@ protected:
     // The page counts as changed, and a change of the inputs outdates the results on screen.
     void OnUserChanged() override;
 
+    // One number field of the field table, shown or read: the text with the
+    // row's decimals; the number read as readDouble/readInt read it (message
+    // 102 and false when none), then held to the row's limits.
+    void FeldZeigen(int id, double wert, int stellen);
+    void FeldZeigen(int id, int wert, int stellen);
+    bool FeldLesen(int id, double& wert, std::string_view name, Grenze grenze, bool komma);
+    bool FeldLesen(int id, int& wert, std::string_view name, Grenze grenze, bool komma);
+
     // Enter and Esc inside a page do nothing.
     void OnOK() override {}
     void OnCancel() override {}
@@ -253,6 +265,21 @@ public:
     std::size_t Parse(const std::string& text, std::size_t pos) override { return Daten.BlockLesen(text, pos); }
 
 protected:
+    // The rows of the page's field table, record -> form.
+    void FelderZeigen(std::span<const Feld<D>> felder) {
+        for (const Feld<D>& f : felder)
+            std::visit([&](auto wert) { FeldZeigen(f.id, Daten.*wert, f.stellen); }, f.wert);
+    }
+    // The rows in order, form -> record; false at the first that holds no
+    // number (the rows behind it keep their values).
+    bool FelderLesen(std::span<const Feld<D>> felder) {
+        for (const Feld<D>& f : felder)
+            if (!std::visit([&](auto wert) { return FeldLesen(f.id, Daten.*wert, f.name, f.grenze, f.komma); },
+                            f.wert))
+                return false;
+        return true;
+    }
+
     void BlockSchreiben(std::string& text) const override { Daten.BlockSchreiben(text); }
     // The lines of a record other than the room take the linked room;
     // before the link there is no line to give.

@@ -76,6 +76,18 @@ constexpr int kAktLetzteRaumart = 8;
 constexpr int kKeine = 0;            // "Keine" in 1020 and 1022
 constexpr int kMaxBelegZeit = 1440;  // min
 
+// The number fields in the order they are read; the lists read between them.
+constexpr Feld<RaumDaten> kFelder[] = {
+    // "quad" instead of a number: a box with a square floor (ReadInputs).
+    {IDC_UMSCHLFLAECHE, &RaumDaten::UmschlFlaeche, 2, "Umschließungsfläche"},
+    {IDC_FBFLAECHE, &RaumDaten::FBFlaeche, 2, "Fußbodenfläche"},
+    {IDC_HOEHE, &RaumDaten::Hoehe, 2, "Raumhöhe"},
+    // Not above 0 becomes 0; a typed "-0" must not stay a negative zero.
+    {IDC_MOEBLIERUNG, &RaumDaten::Moeblierung, 1, "Möblierung", begrenzen(0, 100)},
+    {IDC_ANZPERS, &RaumDaten::AnzPers, 1, "Anzahl der Personen"},
+    {IDC_BELEGZEIT, &RaumDaten::BelegZeit, 0, "Belegungszeit", klemmen(0, kMaxBelegZeit), false},
+};
+
 // Design-concentration entries 4..9: difference to the supply air and the
 // activity they stand for.
 struct Kategorie {
@@ -290,12 +302,7 @@ void CTabRaum::UpdateDisplay() {
     showPreset(*this, IDC_RAUCHEN, d.RauchIdx, d.RauchText);
     combo(IDC_ADDITION).setCurSel(d.AdditionArt);
 
-    edit(IDC_UMSCHLFLAECHE).setText(formatFixed(d.UmschlFlaeche, 2));
-    edit(IDC_FBFLAECHE).setText(formatFixed(d.FBFlaeche, 2));
-    edit(IDC_HOEHE).setText(formatFixed(d.Hoehe, 2));
-    edit(IDC_MOEBLIERUNG).setText(formatFixed(d.Moeblierung, 1));
-    edit(IDC_ANZPERS).setText(formatFixed(d.AnzPers, 1));
-    edit(IDC_BELEGZEIT).setText(formatInt(d.BelegZeit));
+    FelderZeigen(kFelder);
 
     const bool ausBilanz = (d.Merker & 1) != 0;
     checkBox(IDC_ERRECHNET).setChecked(ausBilanz);
@@ -359,19 +366,15 @@ bool CTabRaum::ReadInputs() {
     d.RaumBez = edit(IDC_RAUMBEZ).text();
 
     const bool quad = edit(IDC_UMSCHLFLAECHE).text() == "quad";
-    if (!quad && !readDouble(*this, IDC_UMSCHLFLAECHE, d.UmschlFlaeche, "Umschließungsfläche")) return false;
-    if (!readDouble(*this, IDC_FBFLAECHE, d.FBFlaeche, "Fußbodenfläche")) return false;
-    if (!readDouble(*this, IDC_HOEHE, d.Hoehe, "Raumhöhe")) return false;
+    if (!quad && !FelderLesen(Felder(kFelder, IDC_UMSCHLFLAECHE, IDC_UMSCHLFLAECHE))) return false;
+    if (!FelderLesen(Felder(kFelder, IDC_FBFLAECHE, IDC_HOEHE))) return false;
     if (quad) {
         // Box with a square floor. A negative floor area has no square: no
         // enclosing area then, rather than a value that is not a number.
         d.UmschlFlaeche = d.FBFlaeche >= 0 ? 2 * (2 * d.Hoehe * std::sqrt(d.FBFlaeche) + d.FBFlaeche) : 0;
     }
 
-    if (!readDouble(*this, IDC_MOEBLIERUNG, d.Moeblierung, "Möblierung")) return false;
-    // Not above 0 becomes 0; a typed "-0" must not stay a negative zero.
-    d.Moeblierung = d.Moeblierung > 0 ? clampValue(d.Moeblierung, 0.0, 100.0) : 0.0;
-    if (!readDouble(*this, IDC_ANZPERS, d.AnzPers, "Anzahl der Personen")) return false;
+    if (!FelderLesen(Felder(kFelder, IDC_MOEBLIERUNG, IDC_ANZPERS))) return false;
     if (!readPresetKeine(*this, IDC_BELEGFLAECHE, d.BelegFlaecheIdx, d.BelegFlaeche, d.BelegFlaecheText,
                          "Belegungsfläche"))
         return false;
@@ -420,8 +423,7 @@ bool CTabRaum::ReadInputs() {
     if (!readPresetNumber(*this, IDC_CO2ANF, d.CO2AnfIdx, d.CO2Anf, d.CO2AnfText, "CO2-Anfang", FailedValue::Zero,
                           false))
         return false;
-    if (!readInt(*this, IDC_BELEGZEIT, d.BelegZeit, "Belegungszeit", false)) return false;
-    d.BelegZeit = clampValue(d.BelegZeit, 0, kMaxBelegZeit);
+    if (!FelderLesen(Felder(kFelder, IDC_BELEGZEIT, IDC_BELEGZEIT))) return false;
 
     if (checkBox(IDC_ERRECHNET).checked()) d.Merker |= 1;
     else d.Merker &= ~1;

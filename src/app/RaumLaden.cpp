@@ -42,6 +42,7 @@ std::string verbunden(const std::vector<std::string>& meldungen) {
 
 RaumWerte RaumLaden(const std::string& pfad) {
     RaumWerte w;
+    platform::OhneFenster ohneFenster;  // the room is none of the window's
     platform::MeldungenErfassen erfassen;
     // A missing file counts as read for the program (it keeps its defaults);
     // for a building it is a room without values.

@@ -13,11 +13,11 @@ charts::HxZustaende feuAuslZustaende() {
     const double p = 100000;
     charts::HxZustaende z;
     z.druck = p;
-    const double xa = FeuchteGehalt(SaettFormelMagnus, 13, 80, p);
-    const double xk = FeuchteGehalt(SaettFormelMagnus, 17.9, 80, p);
+    const double xa = FeuchteGehalt(SaettFormel::Magnus, 13, 80, p);
+    const double xk = FeuchteGehalt(SaettFormel::Magnus, 17.9, 80, p);
     z.zustaende = {charts::hxZustand("Außenluft", 13, xa, p), charts::hxZustand("Zuluft", 13, xa, p),
                    charts::hxZustand("Raumluft", 20, xk, p), charts::hxZustand("Oberfläche kritisch", 17.9, xk, p),
-                   charts::hxZustand("Oberfläche gesättigt", 17.9, SaettFeuchte(SaettFormelMagnus, 17.9, p), p)};
+                   charts::hxZustand("Oberfläche gesättigt", 17.9, SaettFeuchte(SaettFormel::Magnus, 17.9, p), p)};
     z.schritte = {{0, 1}, {1, 2}, {2, 3}, {3, 4, true}};
     return z;
 }

@@ -26,29 +26,29 @@ void cycle(benchmark::State& state, F f) {
 }
 
 void BM_SaettDruck(benchmark::State& state) {
-    const int formel = static_cast<int>(state.range(0));
+    const auto formel = static_cast<SaettFormel>(state.range(0));
     cycle(state, [&](std::size_t i) { return SaettDruck(formel, kTemp[i]); });
 }
 BENCHMARK(BM_SaettDruck)->Arg(0)->Arg(1)->Arg(2)->ArgName("SaettFormel");
 
 void BM_DruckVerh(benchmark::State& state) {
-    cycle(state, [](std::size_t i) { return DruckVerh(SaettFormelMagnus, kTemp[i], kDruck); });
+    cycle(state, [](std::size_t i) { return DruckVerh(SaettFormel::Magnus, kTemp[i], kDruck); });
 }
 BENCHMARK(BM_DruckVerh);
 
 void BM_SaettFeuchte(benchmark::State& state) {
-    cycle(state, [](std::size_t i) { return SaettFeuchte(SaettFormelMagnus, kTemp[i], kDruck); });
+    cycle(state, [](std::size_t i) { return SaettFeuchte(SaettFormel::Magnus, kTemp[i], kDruck); });
 }
 BENCHMARK(BM_SaettFeuchte);
 
 void BM_FeuchteGehalt(benchmark::State& state) {
     cycle(state,
-          [](std::size_t i) { return FeuchteGehalt(SaettFormelMagnus, kTemp[i], 10.0 * i + 20.0, kDruck); });
+          [](std::size_t i) { return FeuchteGehalt(SaettFormel::Magnus, kTemp[i], 10.0 * i + 20.0, kDruck); });
 }
 BENCHMARK(BM_FeuchteGehalt);
 
 void BM_RelFeuchte(benchmark::State& state) {
-    cycle(state, [](std::size_t i) { return RelFeuchte(SaettFormelMagnus, kTemp[i], 0.5 * i + 1.0, kDruck); });
+    cycle(state, [](std::size_t i) { return RelFeuchte(SaettFormel::Magnus, kTemp[i], 0.5 * i + 1.0, kDruck); });
 }
 BENCHMARK(BM_RelFeuchte);
 
@@ -59,7 +59,7 @@ BENCHMARK(BM_DichteTrocken);
 
 void BM_Enthalpie(benchmark::State& state) {
     // Moisture contents from dry to foggy, so both branches run.
-    cycle(state, [](std::size_t i) { return Enthalpie(SaettFormelMagnus, kTemp[i], 2.0 * i, kDruck); });
+    cycle(state, [](std::size_t i) { return Enthalpie(SaettFormel::Magnus, kTemp[i], 2.0 * i, kDruck); });
 }
 BENCHMARK(BM_Enthalpie);
 
@@ -71,12 +71,16 @@ void BM_CO2Abgabe(benchmark::State& state) {
 BENCHMARK(BM_CO2Abgabe);
 
 void BM_CO2KonzEnde(benchmark::State& state) {
-    cycle(state, [](std::size_t i) { return CO2KonzEnde(42.0, 25.0 * i, 400.0, 400.0, 20.0, 60); });
+    cycle(state, [](std::size_t i) {
+        return CO2KonzEnde({.V = 42.0, .Q = 25.0 * i, .cZu = 400.0, .cAnf = 400.0, .E = 20.0}, 60);
+    });
 }
 BENCHMARK(BM_CO2KonzEnde);
 
 void BM_CO2KonzMittel(benchmark::State& state) {
-    cycle(state, [](std::size_t i) { return CO2KonzMittel(42.0, 25.0 * i, 400.0, 20.0, 400.0, 60); });
+    cycle(state, [](std::size_t i) {
+        return CO2KonzMittel({.V = 42.0, .Q = 25.0 * i, .cZu = 400.0, .cAnf = 400.0, .E = 20.0}, 60);
+    });
 }
 BENCHMARK(BM_CO2KonzMittel);
 

@@ -82,6 +82,7 @@ void raumAufnehmen(report::Bericht& b, const gebaeude::Gebaeude& g, const gebaeu
         b.abschnitte.push_back(std::move(kopf));
         return;
     }
+    platform::OhneFenster ohneFenster;  // the room is none of the window's
     platform::MeldungenErfassen erfassen;
     auto kavero = std::make_unique<CKavero>();
     kavero->SeitenErstellen(nullptr);

@@ -26,7 +26,7 @@ std::array<double, kKriterien> seitenWerte(const CKavero& k) {
 const std::string& ablAuslStandard() {
     static const std::string block = [] {
         std::string b;
-        AblAuslDaten().appendBlock(b);
+        AblAuslDaten().BlockSchreiben(b);
         return b;
     }();
     return block;
@@ -42,6 +42,7 @@ std::string verbunden(const std::vector<std::string>& meldungen) {
 
 RaumWerte RaumLaden(const std::string& pfad) {
     RaumWerte w;
+    platform::OhneFenster ohneFenster;  // the room is none of the window's
     platform::MeldungenErfassen erfassen;
     // A missing file counts as read for the program (it keeps its defaults);
     // for a building it is a room without values.
@@ -76,7 +77,7 @@ RaumWerte RaumLaden(const std::string& pfad) {
     w.volumen = gerundet(raum.VolRaumluft);
     w.flaeche = gerundet(raum.FBFlaeche);
     std::string block;
-    kavero->Tab<CTabWetRoom>().Daten.appendBlock(block);
+    kavero->Tab<CTabWetRoom>().Daten.BlockSchreiben(block);
     w.ablAuslGeaendert = block != ablAuslStandard();
     return w;
 }

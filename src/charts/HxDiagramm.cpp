@@ -12,7 +12,7 @@ namespace charts {
 
 namespace {
 
-constexpr int Formel = SaettFormelMagnus;
+constexpr SaettFormel Formel = SaettFormel::Magnus;
 constexpr double kXGrenze = 200;  // g/kg: a state beyond stays outside the diagram
 
 // The part of a polyline inside the ranges, for lines that cross the

@@ -102,6 +102,22 @@ std::string readPreset(const platform::Dialog& dlg, int id, int& index, std::str
     return t;
 }
 
+bool readPresetNumber(const platform::Dialog& dlg, int id, int& index, double& value, std::string& text,
+                      std::string_view name, FailedValue failed, bool replaceComma) {
+    std::string t = fieldText(dlg, id);
+    if (replaceComma) t = commaToPoint(std::move(t));
+    index = dlg.combo(id).curSel();
+    const auto v = leadingDouble(t);
+    if (!v) {
+        if (failed == FailedValue::Zero) value = 0;
+        return Meldung(102, true, name);
+    }
+    value = *v;
+    if (index < 0) text = std::move(t);
+    else text.clear();
+    return true;
+}
+
 void showPreset(platform::Dialog& dlg, int id, int index, const std::string& text) {
     auto& cb = dlg.combo(id);
     cb.setCurSel(index);

@@ -35,6 +35,18 @@ bool readIntText(const std::string& text, int& field, std::string_view name);
 std::string readPreset(const platform::Dialog& dlg, int id, int& index, std::string& text,
                        bool replaceComma = true);
 
+// What a preset number that does not read leaves in its record field: 0, or
+// the value it held before.
+enum class FailedValue { Zero, Kept };
+
+// Preset list with a leading number: `index` := the selection (-1 when
+// typed), `value` := the number at the start of the field text (commas
+// replaced unless `replaceComma` is false), `text` := that field text when
+// typed, else empty. When no number reads: message 102 with `name` and
+// false; `text` stays, `value` is set as `failed` says.
+bool readPresetNumber(const platform::Dialog& dlg, int id, int& index, double& value, std::string& text,
+                      std::string_view name, FailedValue failed, bool replaceComma = true);
+
 // Preset list whose number would not read: a typed text that names one of
 // its entries by the words behind the entry's number ("Keine",
 // "klassenraum", blanks around ignored) selects that entry, as if it had

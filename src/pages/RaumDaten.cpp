@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/Eingabe.h"
+#include "common/Kopie.h"
+#include "common/Zwischenablage.h"
 
 namespace {
 
@@ -17,13 +19,24 @@ constexpr const char* kAktLabel[] = {
 
 }  // namespace
 
+void RaumSpalten(ZonenZeile& z, const RaumDaten& raum) {
+    z[1] = raum.RaumNr;
+    z[2] = raum.RaumBez;
+    z[3] = copyNumber(raum.VolRaumluft, 3);
+    z[4] = copyNumber(raum.FBFlaeche, 3);
+}
+
 std::string AlterLabel(int alterIdx) { return labelAt(kAlterLabel, alterIdx); }
 std::string AktLabel(int aktIdx) { return labelAt(kAktLabel, aktIdx); }
 
 double RaumDaten::VolMin() const { return std::max(14.4 * PersGesamt, 0.54 * FBFlaeche); }
 
+double RaumDaten::EmissionJePerson(int akt, int alter, double getippt, PersonenHinweise* hinweise) {
+    return akt < 0 ? getippt : CO2Abgabe(akt, alter, hinweise);
+}
+
 double RaumDaten::EmissionJePerson(PersonenHinweise* hinweise) const {
-    return AktIdx < 0 ? AktWert : CO2Abgabe(AktIdx, AlterIdx, hinweise);
+    return EmissionJePerson(AktIdx, AlterIdx, AktWert, hinweise);
 }
 
 double RaumDaten::Emission(PersonenHinweise* hinweise) const {

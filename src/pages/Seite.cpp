@@ -88,8 +88,8 @@ void Seite::Verfolgen(std::vector<int> ids, std::function<void()> zeigen) {
 void Seite::AbgabeVerfolgen(int aktivitaet, int alter, int hinweis) {
     Verfolgen({aktivitaet, alter}, [this, aktivitaet, alter, hinweis] {
         const platform::Combo& akt = combo(aktivitaet);
-        const double e = akt.curSel() < 0 ? leadingDouble(commaToPoint(akt.text())).value_or(0.0)
-                                          : CO2Abgabe(akt.curSel(), combo(alter).curSel());
+        const double getippt = akt.curSel() < 0 ? leadingDouble(commaToPoint(akt.text())).value_or(0.0) : 0.0;
+        const double e = RaumDaten::EmissionJePerson(akt.curSel(), combo(alter).curSel(), getippt);
         staticText(hinweis).setText("≙ " + formatFixed(e, 1) + " l/h je Person");
     });
     alterListe_ = alter;
@@ -210,6 +210,22 @@ Seite::Berechnung::Berechnung(Seite& seite) : seite_(seite) {
 }
 
 Seite::Berechnung::~Berechnung() { seite_.invalidate(); }
+
+void Seite::FeldZeigen(int id, double wert, int stellen) { edit(id).setText(formatFixed(wert, stellen)); }
+
+void Seite::FeldZeigen(int id, int wert, int /*stellen*/) { edit(id).setText(formatInt(wert)); }
+
+bool Seite::FeldLesen(int id, double& wert, std::string_view name, FeldGrenze grenze, bool komma) {
+    if (!readDouble(*this, id, wert, name, komma)) return false;
+    wert = grenze.anwenden(wert);
+    return true;
+}
+
+bool Seite::FeldLesen(int id, int& wert, std::string_view name, FeldGrenze grenze, bool komma) {
+    if (!readInt(*this, id, wert, name, komma)) return false;
+    wert = grenze.anwenden(wert);
+    return true;
+}
 
 std::string Seite::LastText(double watt) {
     const std::string text = formatFixed(watt, 1);

@@ -26,15 +26,15 @@ constexpr double DruckVerhErsatz = 1.001;
 
 }  // namespace
 
-double SaettDruck(int SaettFormel, double Temp) noexcept {
-    switch (SaettFormel) {
-        case SaettFormelMagnus:
+double SaettDruck(SaettFormel formel, double Temp) noexcept {
+    switch (formel) {
+        case SaettFormel::Magnus:
             if (Temp < 0.0) return 610.5 * std::exp(21.875 * Temp / (Temp + 265.5));
             return 610.5 * std::exp(17.269 * Temp / (Temp + 237.3));
-        case SaettFormelPotenz:
+        case SaettFormel::Potenz:
             if (Temp < 0.0) return 4.689 * std::pow(Temp / 100.0 + 1.486, 12.3);
             return 288.68 * std::pow(Temp / 100.0 + 1.098, 8.02);
-        case SaettFormelWeit:
+        case SaettFormel::Weit:
             if (Temp < -100.0) return 0.0014;
             if (Temp < 0.0)
                 return 610.7 * std::exp(Temp / (((4.040771404403424e-06 * Temp + 0.04479356715786747) * Temp) +
@@ -44,30 +44,30 @@ double SaettDruck(int SaettFormel, double Temp) noexcept {
                                         (((0.05873224855451629 * Temp + 13.722663321350705) * Temp) +
                                          0.057225680996797805));
             return 22064000.0;  // critical pressure of water
-        default: return 0.0;
     }
+    return 0.0;
 }
 
-double DruckVerh(int SaettFormel, double Temp, double P) noexcept {
-    double r = P / SaettDruck(SaettFormel, Temp);
+double DruckVerh(SaettFormel formel, double Temp, double P) noexcept {
+    double r = P / SaettDruck(formel, Temp);
     if (r < DruckVerhGrenze) r = DruckVerhErsatz;
     return r;
 }
 
-double SaettFeuchte(int SaettFormel, double Temp, double P) noexcept {
-    const double r = DruckVerh(SaettFormel, Temp, P);
+double SaettFeuchte(SaettFormel formel, double Temp, double P) noexcept {
+    const double r = DruckVerh(formel, Temp, P);
     return MolVerh / (r - 1.0);
 }
 
-double FeuchteGehalt(int SaettFormel, double Temp, double Phi, double P) noexcept {
-    const double r = DruckVerh(SaettFormel, Temp, P);
+double FeuchteGehalt(SaettFormel formel, double Temp, double Phi, double P) noexcept {
+    const double r = DruckVerh(formel, Temp, P);
     const double x1 = MolVerh * Phi / (100.0 * r - Phi);
     const double x2 = MolVerh / (r - 1.0);
     return x2 > x1 ? x1 : x2;  // the smaller one; a tie gives x2
 }
 
-double RelFeuchte(int SaettFormel, double Temp, double X, double P) noexcept {
-    const double r = DruckVerh(SaettFormel, Temp, P);
+double RelFeuchte(SaettFormel formel, double Temp, double X, double P) noexcept {
+    const double r = DruckVerh(formel, Temp, P);
     const double phi = 100.0 * X * r / (X + MolVerh);
     return phi >= 100.0 ? 100.0 : phi;
 }
@@ -76,9 +76,9 @@ double DichteTrocken(double Temp, double X, double P) noexcept {
     return P / ((X / 1000.0 + RLuftZuDampf) * RDampf * (Temp + T0));
 }
 
-double Enthalpie(int SaettFormel, double Temp, double X, double P) noexcept {
+double Enthalpie(SaettFormel formel, double Temp, double X, double P) noexcept {
     const double xk = X / 1000.0;
-    const double r = DruckVerh(SaettFormel, Temp, P);
+    const double r = DruckVerh(formel, Temp, P);
     const double xs = MolVerh / (r - 1.0) / 1000.0;
     double h = (CpDampf * Temp + RVerdampf) * (xk < xs ? xk : xs) + CpLuft * Temp;
     if (xk > xs) {

@@ -89,14 +89,16 @@ int FeuchteStufe(int akt) noexcept {
     return kStufe[akt];
 }
 
-double CO2KonzEnde(double V, double Q, double cZu, double cAnf, double E, int t) noexcept {
+double CO2KonzEnde(const CO2Bilanz& b, int t) noexcept {
+    const auto [V, Q, cZu, cAnf, E] = b;
     const double g = Q * cZu + 1000.0 * E;
     if (Q == 0.0) return cAnf + g * t / (60.0 * V);
     const double h = std::exp(-Q * t / (60.0 * V));
     return (g / Q) * (1.0 - h) + h * cAnf;
 }
 
-double CO2KonzMittel(double V, double Q, double cZu, double E, double cAnf, int t) noexcept {
+double CO2KonzMittel(const CO2Bilanz& b, int t) noexcept {
+    const auto [V, Q, cZu, cAnf, E] = b;
     if (t == 0) return cAnf;
     const double g = 1000.0 * E;
     if (Q == 0.0) return cAnf + g * t / (120.0 * V);

@@ -35,13 +35,22 @@ double FeuchteAbgabe(int stufe, double tempRaum) noexcept;
 // HygAusl / Simu lists stands for; 0 for a typed activity (index < 0).
 int FeuchteStufe(int akt) noexcept;
 
-// CO2 concentration [ppm] at the end of `t` minutes (well-mixed room, constant
-// supply flow, supply concentration and source).
-double CO2KonzEnde(double V, double Q, double cZu, double cAnf, double E, int t) noexcept;
+// The CO2 balance of a well-mixed room over a stretch of time with constant
+// supply flow, supply concentration and source. Written with the member
+// names ({.V = ..., .Q = ...}), so that no two of the numbers can trade places.
+struct CO2Bilanz {
+    double V = 0;     // m³, room-air volume
+    double Q = 0;     // m³/h, supply flow
+    double cZu = 0;   // ppm, supply air
+    double cAnf = 0;  // ppm, room air at the start
+    double E = 0;     // l/h, CO2 given off in the room
+};
 
-// Time mean of the CO2 concentration [ppm] over `t` minutes. Note the argument
-// order: the emission comes before the start concentration.
-double CO2KonzMittel(double V, double Q, double cZu, double E, double cAnf, int t) noexcept;
+// CO2 concentration [ppm] at the end of `t` minutes.
+double CO2KonzEnde(const CO2Bilanz& b, int t) noexcept;
+
+// Time mean of the CO2 concentration [ppm] over `t` minutes.
+double CO2KonzMittel(const CO2Bilanz& b, int t) noexcept;
 
 // Air flow [m³/h] for which the concentration at the end of `t` minutes equals
 // cAusleg. Not converged within 100 passes: result 0, and KeineKonvergenz

@@ -4,18 +4,17 @@
 // "OK" or "Abbrechen"; every other service goes to the platform that was
 // installed before, which is installed again at the end.
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/ForwardingPlatform.h"
 
 namespace platform {
 
-class MeldungenErfassen : public Platform {
+class MeldungenErfassen : public ForwardingPlatform {
 public:
-    MeldungenErfassen() : vorher_(current()) { install(this); }
-    ~MeldungenErfassen() override { install(&vorher_); }
+    MeldungenErfassen() : ForwardingPlatform(current()) { install(this); }
+    ~MeldungenErfassen() override { install(&inner()); }
     MeldungenErfassen(const MeldungenErfassen&) = delete;
     MeldungenErfassen& operator=(const MeldungenErfassen&) = delete;
 
@@ -29,16 +28,24 @@ public:
         meldungen.push_back(std::move(zeile));
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
-    bool setClipboardText(const std::string& text) override { return vorher_.setClipboardText(text); }
-    std::optional<std::string> openFileDialog(const std::string& f) override { return vorher_.openFileDialog(f); }
-    std::optional<std::string> saveFileDialog(const std::string& f) override { return vorher_.saveFileDialog(f); }
-    bool shellOpen(const std::string& path) override { return vorher_.shellOpen(path); }
-    bool showGuide() override { return vorher_.showGuide(); }
-    std::string modulePath() override { return vorher_.modulePath(); }
-    int runModal(Dialog& dlg) override { return vorher_.runModal(dlg); }
+};
 
-private:
-    Platform& vorher_;
+// While an instance lives, the program draws into no window beside its
+// dialogs: charts and the status line go nowhere, every other service to the
+// platform installed before. For a program that calculates rooms of its own
+// (a building's rooms) while the window's charts are open: the window's
+// chart of a page follows that page only.
+class OhneFenster : public ForwardingPlatform {
+public:
+    OhneFenster() : ForwardingPlatform(current()) { install(this); }
+    ~OhneFenster() override { install(&inner()); }
+    OhneFenster(const OhneFenster&) = delete;
+    OhneFenster& operator=(const OhneFenster&) = delete;
+
+    void showChart(const std::string&, const charts::Chart&) override {}
+    void updateChart(const std::string&, const charts::Chart&) override {}
+    bool chartOpen(const std::string&) const override { return false; }
+    void showStatus(const std::string&) override {}
 };
 
 }  // namespace platform

@@ -18,10 +18,10 @@ Platform& current() {
     return *g_platform;
 }
 
-void Platform::showChart(const std::string&, const charts::Chart&) {}
-void Platform::updateChart(const std::string&, const charts::Chart&) {}
-bool Platform::chartOpen(const std::string&) const { return false; }
-std::string Platform::writeFile(const std::string& path, const std::string& bytes) {
+void BasicPlatform::showChart(const std::string&, const charts::Chart&) {}
+void BasicPlatform::updateChart(const std::string&, const charts::Chart&) {}
+bool BasicPlatform::chartOpen(const std::string&) const { return false; }
+std::string BasicPlatform::writeFile(const std::string& path, const std::string& bytes) {
     return DateiErsetzen(path, bytes);
 }
 

@@ -18,6 +18,9 @@ enum class Icon { None, Information, Question, Warning, Error };
 enum class Buttons { Ok, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
+// Every service is pure here, so that a platform that hands services on to
+// another (ForwardingPlatform.h) cannot miss one: the build stops. What a
+// platform without a service does stands in BasicPlatform below.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -33,7 +36,7 @@ public:
     // Where the file dialogs start from now on: a folder, or a file whose
     // folder they open and whose name the save dialog suggests. Empty: where
     // the platform chooses.
-    virtual void setFileDialogStart(const std::string& path) { (void)path; }
+    virtual void setFileDialogStart(const std::string& path) = 0;
     // Opens a document in the desktop's viewer; false on failure.
     virtual bool shellOpen(const std::string& path) = 0;
     // Shows the program's built-in guide in a window of its own, not modal;
@@ -50,28 +53,43 @@ public:
     // `key` (e.g. a page), not modal. A platform without windows shows nothing.
     //
     // Shows the chart in the key's window, opening it or bringing it to the front.
-    virtual void showChart(const std::string& key, const charts::Chart& chart);
+    virtual void showChart(const std::string& key, const charts::Chart& chart) = 0;
     // Redraws the key's window with the chart if it is open; does not raise it.
-    virtual void updateChart(const std::string& key, const charts::Chart& chart);
+    virtual void updateChart(const std::string& key, const charts::Chart& chart) = 0;
     // The key's window is open (shown and not closed by the user since).
-    virtual bool chartOpen(const std::string& key) const;
+    virtual bool chartOpen(const std::string& key) const = 0;
 
     // Replaces the file at `path` by `bytes` as every file of the program is
     // saved (a temporary file renamed over it; never a FIFO or a device). An
     // empty text on success, otherwise the reason in German.
-    virtual std::string writeFile(const std::string& path, const std::string& bytes);
+    virtual std::string writeFile(const std::string& path, const std::string& bytes) = 0;
 
     // A quiet text in the main window's bottom row that goes again after a
-    // few seconds (what a copy command copied). Default: nowhere.
-    virtual void showStatus(const std::string& text) { (void)text; }
+    // few seconds (what a copy command copied).
+    virtual void showStatus(const std::string& text) = 0;
 
     // The user's settings, kept between runs: the value stored under `key`,
-    // empty when there is none. Default: nothing is kept.
-    virtual std::string setting(const std::string& key) {
+    // empty when there is none.
+    virtual std::string setting(const std::string& key) = 0;
+    virtual void setSetting(const std::string& key, const std::string& value) = 0;
+};
+
+// The services a platform may lack, as a platform without them does them:
+// no chart windows, no status line, no settings kept, the file dialogs
+// start where they choose; files are saved by the program's own routine.
+class BasicPlatform : public Platform {
+public:
+    void setFileDialogStart(const std::string& path) override { (void)path; }
+    void showChart(const std::string& key, const charts::Chart& chart) override;
+    void updateChart(const std::string& key, const charts::Chart& chart) override;
+    bool chartOpen(const std::string& key) const override;
+    std::string writeFile(const std::string& path, const std::string& bytes) override;
+    void showStatus(const std::string& text) override { (void)text; }
+    std::string setting(const std::string& key) override {
         (void)key;
         return {};
     }
-    virtual void setSetting(const std::string& key, const std::string& value) {
+    void setSetting(const std::string& key, const std::string& value) override {
         (void)key;
         (void)value;
     }

@@ -23,6 +23,8 @@ TEST(GebaeudeBericht, ZoneTableThenEachRoomWithItsCountedPagesOnly) {
     const auto dir = eigenerTestOrdner("kavero-gebaeudebericht-");
     fs::remove_all(dir);
     testgebaeude::schreiben(dir);
+    // The main window's chart windows are open; the building's rooms are none of its pages.
+    fake.openCharts = {"HygAusl", "DrehKipp", "Simu", "FeuAusl h,x", "Simu h,x"};
     const auto offen = gebaeude::GebaeudeOeffnen(dir.string());
     ASSERT_TRUE(offen.gebaeude) << offen.fehler;
     const gebaeude::Tabelle t = gebaeude::TabelleBerechnen(*offen.gebaeude, gebaeude::RaumLaden);
@@ -35,6 +37,7 @@ TEST(GebaeudeBericht, ZoneTableThenEachRoomWithItsCountedPagesOnly) {
     EXPECT_EQ(zonen.titel, "Lüftungszonen");
     std::vector<std::string> tabellen;
     for (const auto& block : zonen.bloecke) tabellen.push_back(std::get<report::Tabelle>(block).titel);
+    EXPECT_TRUE(fake.charts.empty()) << fake.charts.size() << " charts of the building's rooms in the window's";
     EXPECT_EQ(tabellen,
               (std::vector<std::string>{"Zone Wohnung", "Zone Klassentrakt", "Zone Lehrerzimmer", "Gebäude"}));
     const auto& haus = std::get<report::Tabelle>(zonen.bloecke.back());

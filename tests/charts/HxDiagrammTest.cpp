@@ -13,7 +13,7 @@ using namespace charts;
 
 namespace {
 
-constexpr int F = SaettFormelMagnus;
+constexpr SaettFormel F = SaettFormel::Magnus;
 
 const HxLinie* linie(const HxDiagramm& d, HxLinie::Art art, double wert) {
     for (const HxLinie& l : d.linien)

@@ -111,6 +111,45 @@ TEST(PresetList, EntryEmptiesTheTextTypedTextIsKept) {
     EXPECT_EQ(f.combo(2).text(), "600 verkehrsreich");
 }
 
+// A preset number: the selection, the number, the typed text; a text
+// without a number leaves the record as the caller chose (0 or the value
+// before) and the typed text as it was.
+TEST(PresetList, PresetNumberReadsOrLeavesWhatTheCallerChose) {
+    struct {
+        const char* name;
+        int sel;  // selected entry, or -1 for `typed`
+        const char* typed;
+        FailedValue failed;
+        bool comma;  // commas read as points
+        bool ok;
+        int idx;
+        double value;
+        const char* text;
+    } const faelle[] = {
+        {"entry", 1, "", FailedValue::Zero, true, true, 1, 600, ""},
+        {"typed with comma", -1, "412,5 gemessen", FailedValue::Kept, true, true, -1, 412.5, "412.5 gemessen"},
+        {"comma kept", -1, "412,5 gemessen", FailedValue::Zero, false, true, -1, 412, "412,5 gemessen"},
+        {"no number, zeroed", -1, "viel", FailedValue::Zero, true, false, -1, 0, "alt"},
+        {"no number, kept", -1, "viel", FailedValue::Kept, true, false, -1, 9, "alt"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        FakePlatform fake;
+        Form f;
+        if (fall.sel >= 0) f.combo(2).setCurSel(fall.sel);
+        else f.userType(2, fall.typed);
+        int idx = 5;
+        double value = 9;
+        std::string text = "alt";
+        EXPECT_EQ(readPresetNumber(f, 2, idx, value, text, "Zuluft", fall.failed, fall.comma), fall.ok);
+        EXPECT_EQ(idx, fall.idx);
+        EXPECT_EQ(value, fall.value);
+        EXPECT_EQ(text, fall.text);
+        EXPECT_EQ(fake.boxTexts(), fall.ok ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"Ungültige Zahleneingabe in Zuluft"});
+    }
+}
+
 TEST(Clipboard, BusyClipboardIsSilentAndKeepsItsContent) {
     FakePlatform fake;
     Form f;

@@ -11,8 +11,10 @@
 
 namespace {
 
+constexpr SaettFormel W = SaettFormel::Weit, P = SaettFormel::Potenz, M = SaettFormel::Magnus;
+
 struct SaettDruckFall {
-    int formel;
+    SaettFormel formel;
     double temp;
     const char* erwartet;  // printed value [Pa]
     bool exakt;            // a fixed value of the formula: compared bit for bit
@@ -20,16 +22,25 @@ struct SaettDruckFall {
 
 // Reference values.
 constexpr SaettDruckFall kSaettDruck[] = {
-    {2, 20.0, "2336.95", false}, {2, 0.0, "610.5", true},     {2, -10.0, "259.33", false},
-    {2, 30.0, "4240.5", false},  {1, 20.0, "2338.19", false}, {1, 0.0, "611.01", false},
-    {1, -10.0, "259.88", false}, {0, 20.0, "2337.58", false}, {0, 0.0, "610.7", true},
-    {0, -10.0, "259.66", false}, {0, -150.0, "0.0014", true}, {0, 400.0, "22064000", true},
-    {7, 20.0, "0", true},
+    {M, 20.0, "2336.95", false},
+    {M, 0.0, "610.5", true},
+    {M, -10.0, "259.33", false},
+    {M, 30.0, "4240.5", false},
+    {P, 20.0, "2338.19", false},
+    {P, 0.0, "611.01", false},
+    {P, -10.0, "259.88", false},
+    {W, 20.0, "2337.58", false},
+    {W, 0.0, "610.7", true},
+    {W, -10.0, "259.66", false},
+    {W, -150.0, "0.0014", true},
+    {W, 400.0, "22064000", true},
+    {static_cast<SaettFormel>(7), 20.0, "0", true},
 };
 
 TEST(SaettDruck, Table) {
     for (const auto& f : kSaettDruck) {
-        SCOPED_TRACE("SaettDruck(" + std::to_string(f.formel) + ", " + std::to_string(f.temp) + ")");
+        SCOPED_TRACE("SaettDruck(" + std::to_string(static_cast<int>(f.formel)) + ", " + std::to_string(f.temp) +
+                     ")");
         const double ps = SaettDruck(f.formel, f.temp);
         if (f.exakt) EXPECT_EQ(ps, physics_test::gedruckt(f.erwartet).wert);
         else EXPECT_PRINTED(ps, f.erwartet);
@@ -39,55 +50,55 @@ TEST(SaettDruck, Table) {
 TEST(SaettDruck, ZeroUsesWaterBranch) {
     // The split is strict: 0 °C is water. Over ice the formulas differ, so
     // the values just below 0 come from the other branch but meet at 0.
-    EXPECT_EQ(SaettDruck(2, 0.0), 610.5);
-    EXPECT_EQ(SaettDruck(2, -0.0), 610.5);
-    EXPECT_DOUBLE_EQ(SaettDruck(1, 0.0), 288.68 * std::pow(1.098, 8.02));
-    EXPECT_DOUBLE_EQ(SaettDruck(1, -1e-12), 4.689 * std::pow(-1e-14 + 1.486, 12.3));
-    EXPECT_EQ(SaettDruck(0, 0.0), 610.7);
+    EXPECT_EQ(SaettDruck(M, 0.0), 610.5);
+    EXPECT_EQ(SaettDruck(M, -0.0), 610.5);
+    EXPECT_DOUBLE_EQ(SaettDruck(P, 0.0), 288.68 * std::pow(1.098, 8.02));
+    EXPECT_DOUBLE_EQ(SaettDruck(P, -1e-12), 4.689 * std::pow(-1e-14 + 1.486, 12.3));
+    EXPECT_EQ(SaettDruck(W, 0.0), 610.7);
 }
 
 TEST(SaettDruck, WideRangeLimits) {
-    EXPECT_EQ(SaettDruck(0, -100.000001), 0.0014);
-    EXPECT_NE(SaettDruck(0, -100.0), 0.0014);      // -100 itself uses the ice fit
-    EXPECT_NE(SaettDruck(0, 374.15), 22064000.0);  // 374.15 itself uses the fit
-    EXPECT_EQ(SaettDruck(0, 374.150001), 22064000.0);
-    EXPECT_EQ(SaettDruck(0, 1e6), 22064000.0);
+    EXPECT_EQ(SaettDruck(W, -100.000001), 0.0014);
+    EXPECT_NE(SaettDruck(W, -100.0), 0.0014);      // -100 itself uses the ice fit
+    EXPECT_NE(SaettDruck(W, 374.15), 22064000.0);  // 374.15 itself uses the fit
+    EXPECT_EQ(SaettDruck(W, 374.150001), 22064000.0);
+    EXPECT_EQ(SaettDruck(W, 1e6), 22064000.0);
 }
 
 TEST(SaettDruck, UnknownSelectorGivesZero) {
     for (int formel : {-1, 3, 7, 100})
-        for (double temp : {-50.0, 0.0, 20.0}) EXPECT_EQ(SaettDruck(formel, temp), 0.0);
+        for (double temp : {-50.0, 0.0, 20.0}) EXPECT_EQ(SaettDruck(static_cast<SaettFormel>(formel), temp), 0.0);
 }
 
 struct EnthalpieFall {
-    int formel;
+    SaettFormel formel;
     double temp, x, p;
     const char* erwartet;  // [kJ/kg]
 };
 
 constexpr EnthalpieFall kEnthalpie[] = {
-    {2, 20.0, 7.3, 101325.0, "38.653"},
-    {2, 20.0, 0.0, 101325.0, "20.12"},
-    {2, 10.0, 20.0, 100000.0, "30.052"},  // above saturation: surplus as liquid water
-    {2, 0.0, 5.0, 100000.0, "9.1645"},    // above saturation at exactly 0 °C: surplus as ice
+    {M, 20.0, 7.3, 101325.0, "38.653"},
+    {M, 20.0, 0.0, 101325.0, "20.12"},
+    {M, 10.0, 20.0, 100000.0, "30.052"},  // above saturation: surplus as liquid water
+    {M, 0.0, 5.0, 100000.0, "9.1645"},    // above saturation at exactly 0 °C: surplus as ice
 };
 
 TEST(Enthalpie, Table) {
     for (const auto& f : kEnthalpie) {
-        SCOPED_TRACE("Enthalpie(" + std::to_string(f.formel) + ", " + std::to_string(f.temp) + ", " +
-                     std::to_string(f.x) + ", " + std::to_string(f.p) + ")");
+        SCOPED_TRACE("Enthalpie(" + std::to_string(static_cast<int>(f.formel)) + ", " + std::to_string(f.temp) +
+                     ", " + std::to_string(f.x) + ", " + std::to_string(f.p) + ")");
         EXPECT_PRINTED(Enthalpie(f.formel, f.temp, f.x, f.p), f.erwartet);
     }
 }
 
 TEST(Enthalpie, SaturationOfTheFogCases) {
-    EXPECT_PRINTED(SaettFeuchte(2, 10.0, 100000.0), "7.729");
-    EXPECT_PRINTED(SaettFeuchte(2, 0.0, 100000.0), "3.821");
+    EXPECT_PRINTED(SaettFeuchte(M, 10.0, 100000.0), "7.729");
+    EXPECT_PRINTED(SaettFeuchte(M, 0.0, 100000.0), "3.821");
 }
 
 TEST(Enthalpie, DryAirAlone) {
     for (double temp : {-30.0, -0.5, 0.0, 12.5, 20.0, 45.0})
-        EXPECT_DOUBLE_EQ(Enthalpie(2, temp, 0.0, 101325.0), 1006.0 * temp / 1000.0) << temp;
+        EXPECT_DOUBLE_EQ(Enthalpie(M, temp, 0.0, 101325.0), 1006.0 * temp / 1000.0) << temp;
 }
 
 TEST(Enthalpie, IceThresholdIsOneThousandthDegree) {
@@ -96,36 +107,36 @@ TEST(Enthalpie, IceThresholdIsOneThousandthDegree) {
     const double x = 20.0;
     auto erwartet = [&](double temp, bool eis) {
         const double xk = x / 1000.0;
-        const double xs = 622.0 / (DruckVerh(2, temp, p) - 1.0) / 1000.0;
+        const double xs = 622.0 / (DruckVerh(M, temp, p) - 1.0) / 1000.0;
         const double c = eis ? 2050.0 * temp - 333400.0 : 4190.0 * temp;
         return ((1860.0 * temp + 2501600.0) * xs + 1006.0 * temp + (xk - xs) * c) / 1000.0;
     };
-    EXPECT_DOUBLE_EQ(Enthalpie(2, 0.0, x, p), erwartet(0.0, true));
-    EXPECT_DOUBLE_EQ(Enthalpie(2, 0.0009, x, p), erwartet(0.0009, true));
-    EXPECT_DOUBLE_EQ(Enthalpie(2, 0.001, x, p), erwartet(0.001, false));
-    EXPECT_DOUBLE_EQ(Enthalpie(2, 5.0, x, p), erwartet(5.0, false));
-    EXPECT_DOUBLE_EQ(Enthalpie(2, -5.0, x, p), erwartet(-5.0, true));
+    EXPECT_DOUBLE_EQ(Enthalpie(M, 0.0, x, p), erwartet(0.0, true));
+    EXPECT_DOUBLE_EQ(Enthalpie(M, 0.0009, x, p), erwartet(0.0009, true));
+    EXPECT_DOUBLE_EQ(Enthalpie(M, 0.001, x, p), erwartet(0.001, false));
+    EXPECT_DOUBLE_EQ(Enthalpie(M, 5.0, x, p), erwartet(5.0, false));
+    EXPECT_DOUBLE_EQ(Enthalpie(M, -5.0, x, p), erwartet(-5.0, true));
 }
 
 TEST(Enthalpie, PassesTheSelectorOn) {
     // Formula 0 and 2 give different saturation contents, so a foggy state differs.
-    EXPECT_NE(Enthalpie(0, 10.0, 20.0, 100000.0), Enthalpie(2, 10.0, 20.0, 100000.0));
+    EXPECT_NE(Enthalpie(W, 10.0, 20.0, 100000.0), Enthalpie(M, 10.0, 20.0, 100000.0));
 }
 
 TEST(DruckVerh, RatioAndSubstitute) {
-    EXPECT_DOUBLE_EQ(DruckVerh(2, 20.0, 101325.0), 101325.0 / SaettDruck(2, 20.0));
+    EXPECT_DOUBLE_EQ(DruckVerh(M, 20.0, 101325.0), 101325.0 / SaettDruck(M, 20.0));
     // 100 °C at 101325 Pa: the ratio 0.992 is below 1.01, the substitute is 1.001 (not 1.01).
-    EXPECT_PRINTED(101325.0 / SaettDruck(2, 100.0), "0.992");
-    EXPECT_EQ(DruckVerh(2, 100.0, 101325.0), 1.001);
+    EXPECT_PRINTED(101325.0 / SaettDruck(M, 100.0), "0.992");
+    EXPECT_EQ(DruckVerh(M, 100.0, 101325.0), 1.001);
     // Just above and just below the threshold.
-    const double ps = SaettDruck(2, 50.0);
-    EXPECT_DOUBLE_EQ(DruckVerh(2, 50.0, 1.0101 * ps), 1.0101);
-    EXPECT_EQ(DruckVerh(2, 50.0, 1.0099 * ps), 1.001);
+    const double ps = SaettDruck(M, 50.0);
+    EXPECT_DOUBLE_EQ(DruckVerh(M, 50.0, 1.0101 * ps), 1.0101);
+    EXPECT_EQ(DruckVerh(M, 50.0, 1.0099 * ps), 1.001);
 }
 
 TEST(SaettFeuchte, SubstituteGives622000) {
-    EXPECT_PRINTED(SaettFeuchte(2, 100.0, 101325.0), "622000");
-    EXPECT_DOUBLE_EQ(SaettFeuchte(2, 20.0, 101325.0), 622.0 / (DruckVerh(2, 20.0, 101325.0) - 1.0));
+    EXPECT_PRINTED(SaettFeuchte(M, 100.0, 101325.0), "622000");
+    EXPECT_DOUBLE_EQ(SaettFeuchte(M, 20.0, 101325.0), 622.0 / (DruckVerh(M, 20.0, 101325.0) - 1.0));
 }
 
 struct FeuchteFall {
@@ -138,13 +149,14 @@ constexpr FeuchteFall kFeuchteGehalt[] = {
 };
 
 TEST(FeuchteGehalt, Table) {
-    for (const auto& f : kFeuchteGehalt) EXPECT_PRINTED(FeuchteGehalt(2, f.temp, f.phi, f.p), f.erwartet);
+    for (const auto& f : kFeuchteGehalt) EXPECT_PRINTED(FeuchteGehalt(M, f.temp, f.phi, f.p), f.erwartet);
 }
 
 TEST(FeuchteGehalt, NeverAboveSaturation) {
-    for (int formel : {0, 1, 2}) {
+    for (SaettFormel formel : {W, P, M}) {
         for (double temp = -40.0; temp <= 110.0; temp += 2.5) {
-            SCOPED_TRACE("formula " + std::to_string(formel) + ", " + std::to_string(temp) + " °C");
+            SCOPED_TRACE("formula " + std::to_string(static_cast<int>(formel)) + ", " + std::to_string(temp) +
+                         " °C");
             const double xs = SaettFeuchte(formel, temp, 101325.0);
             for (double phi : {0.0, 30.0, 80.0, 99.9, 100.0, 150.0}) {
                 EXPECT_LE(FeuchteGehalt(formel, temp, phi, 101325.0), xs) << phi;
@@ -161,21 +173,21 @@ TEST(FeuchteGehalt, NeverAboveSaturation) {
 TEST(FeuchteGehalt, AboveHundredPercentGivesSaturation) {
     // phi above 100 (while 100 r > phi): x1 exceeds x2, the result is x2 exactly.
     for (double temp : {-10.0, 0.0, 20.0, 40.0}) {
-        EXPECT_EQ(FeuchteGehalt(2, temp, 120.0, 101325.0), SaettFeuchte(2, temp, 101325.0)) << temp;
+        EXPECT_EQ(FeuchteGehalt(M, temp, 120.0, 101325.0), SaettFeuchte(M, temp, 101325.0)) << temp;
     }
 }
 
 TEST(RelFeuchte, GivesBackFiftyPercent) {
-    EXPECT_PRINTED(RelFeuchte(2, 20.0, 7.2566, 101325.0), "50.00");
-    EXPECT_DOUBLE_EQ(RelFeuchte(2, 20.0, FeuchteGehalt(2, 20.0, 50.0, 101325.0), 101325.0), 50.0);
+    EXPECT_PRINTED(RelFeuchte(M, 20.0, 7.2566, 101325.0), "50.00");
+    EXPECT_DOUBLE_EQ(RelFeuchte(M, 20.0, FeuchteGehalt(M, 20.0, 50.0, 101325.0), 101325.0), 50.0);
 }
 
 TEST(RelFeuchte, CappedAtHundred) {
-    const double xs = SaettFeuchte(2, 20.0, 101325.0);
-    EXPECT_EQ(RelFeuchte(2, 20.0, 2.0 * xs, 101325.0), 100.0);
-    EXPECT_EQ(RelFeuchte(2, 20.0, 50.0, 101325.0), 100.0);
-    EXPECT_LE(RelFeuchte(2, 20.0, xs, 101325.0), 100.0);
-    EXPECT_EQ(RelFeuchte(2, 20.0, 0.0, 101325.0), 0.0);
+    const double xs = SaettFeuchte(M, 20.0, 101325.0);
+    EXPECT_EQ(RelFeuchte(M, 20.0, 2.0 * xs, 101325.0), 100.0);
+    EXPECT_EQ(RelFeuchte(M, 20.0, 50.0, 101325.0), 100.0);
+    EXPECT_LE(RelFeuchte(M, 20.0, xs, 101325.0), 100.0);
+    EXPECT_EQ(RelFeuchte(M, 20.0, 0.0, 101325.0), 0.0);
 }
 
 TEST(DichteTrocken, Table) { EXPECT_PRINTED(DichteTrocken(20.0, 7.3, 101325.0), "1.18945"); }

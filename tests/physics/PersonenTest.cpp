@@ -108,20 +108,20 @@ constexpr KonzFall kKonzEnde[] = {
 TEST_F(Personen, CO2KonzEndeTable) {
     for (const auto& f : kKonzEnde) {
         SCOPED_TRACE("Q = " + std::to_string(f.Q) + ", t = " + std::to_string(f.t));
-        EXPECT_PRINTED(CO2KonzEnde(f.V, f.Q, f.cZu, f.cAnf, f.E, f.t), f.erwartet);
+        EXPECT_PRINTED(CO2KonzEnde({.V = f.V, .Q = f.Q, .cZu = f.cZu, .cAnf = f.cAnf, .E = f.E}, f.t), f.erwartet);
     }
 }
 
 TEST_F(Personen, CO2KonzEndeApproachesSteadyState) {
     // After many air changes: c_zu + 1000 E / Q.
-    EXPECT_DOUBLE_EQ(CO2KonzEnde(42.0, 100.0, 400.0, 900.0, 20.0, 100000), 400.0 + 1000.0 * 20.0 / 100.0);
+    EXPECT_DOUBLE_EQ(CO2KonzEnde({.V = 42.0, .Q = 100.0, .cZu = 400.0, .cAnf = 900.0, .E = 20.0}, 100000),
+                     400.0 + 1000.0 * 20.0 / 100.0);
     // Start above the steady state: the concentration falls.
-    EXPECT_LT(CO2KonzEnde(42.0, 100.0, 400.0, 2000.0, 20.0, 30), 2000.0);
+    EXPECT_LT(CO2KonzEnde({.V = 42.0, .Q = 100.0, .cZu = 400.0, .cAnf = 2000.0, .E = 20.0}, 30), 2000.0);
 }
 
 // ------------------------------------------------------------ CO2KonzMittel
 
-// Note the argument order of CO2KonzMittel: V, Q, c_zu, E, c_anf, t.
 constexpr KonzFall kKonzMittel[] = {
     {42.0, 0.0, 400.0, 400.0, 20.0, 60, "638.10"},
     {42.0, 100.0, 400.0, 400.0, 20.0, 60, "523.77"},
@@ -131,19 +131,20 @@ constexpr KonzFall kKonzMittel[] = {
 TEST_F(Personen, CO2KonzMittelTable) {
     for (const auto& f : kKonzMittel) {
         SCOPED_TRACE("Q = " + std::to_string(f.Q) + ", t = " + std::to_string(f.t));
-        EXPECT_PRINTED(CO2KonzMittel(f.V, f.Q, f.cZu, f.E, f.cAnf, f.t), f.erwartet);
+        EXPECT_PRINTED(CO2KonzMittel({.V = f.V, .Q = f.Q, .cZu = f.cZu, .cAnf = f.cAnf, .E = f.E}, f.t),
+                       f.erwartet);
     }
 }
 
 TEST_F(Personen, CO2KonzMittelAtTimeZeroIsStart) {
-    EXPECT_EQ(CO2KonzMittel(42.0, 100.0, 400.0, 20.0, 523.0, 0), 523.0);
-    EXPECT_EQ(CO2KonzMittel(42.0, 0.0, 400.0, 20.0, 611.0, 0), 611.0);
+    EXPECT_EQ(CO2KonzMittel({.V = 42.0, .Q = 100.0, .cZu = 400.0, .cAnf = 523.0, .E = 20.0}, 0), 523.0);
+    EXPECT_EQ(CO2KonzMittel({.V = 42.0, .Q = 0.0, .cZu = 400.0, .cAnf = 611.0, .E = 20.0}, 0), 611.0);
 }
 
 TEST_F(Personen, ArgumentOrdersDiffer) {
     // Start 600, emission 20: the two functions read them from different positions.
-    const double ende = CO2KonzEnde(42.0, 0.0, 400.0, 600.0, 20.0, 60);
-    const double mittel = CO2KonzMittel(42.0, 0.0, 400.0, 20.0, 600.0, 60);
+    const double ende = CO2KonzEnde({.V = 42.0, .Q = 0.0, .cZu = 400.0, .cAnf = 600.0, .E = 20.0}, 60);
+    const double mittel = CO2KonzMittel({.V = 42.0, .Q = 0.0, .cZu = 400.0, .cAnf = 600.0, .E = 20.0}, 60);
     EXPECT_PRINTED(ende, "1076.19");
     EXPECT_PRINTED(mittel, "838.10");
 }
@@ -197,9 +198,9 @@ TEST_F(Personen, LuftrateBelegungDesignEqualsSupplyIsExactlyZero) {
 TEST_F(Personen, LuftrateBelegungMeetsDesignAtTheEnd) {
     // At the fixed point the end concentration equals the design value.
     const double q = LuftrateBelegung(42.0, 170.8, 450.0, 1400.0, 450.0, 30);
-    EXPECT_NEAR(CO2KonzEnde(42.0, q, 450.0, 450.0, 170.8, 30), 1400.0, 0.5);
+    EXPECT_NEAR(CO2KonzEnde({.V = 42.0, .Q = q, .cZu = 450.0, .cAnf = 450.0, .E = 170.8}, 30), 1400.0, 0.5);
     const double q2 = LuftrateBelegung(42.0, 170.8, 450.0, 1400.0, 450.0, 1440);
-    EXPECT_NEAR(CO2KonzEnde(42.0, q2, 450.0, 450.0, 170.8, 1440), 1400.0, 0.5);
+    EXPECT_NEAR(CO2KonzEnde({.V = 42.0, .Q = q2, .cZu = 450.0, .cAnf = 450.0, .E = 170.8}, 1440), 1400.0, 0.5);
 }
 
 // Inputs that do not converge within 100 passes.

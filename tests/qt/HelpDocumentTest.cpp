@@ -155,7 +155,7 @@ TEST(HelpDocument, CalculationBasicsShowTheProgramsNumbers) {
         QRegularExpression::MultilineOption);
     const auto m = row.match(chapter);
     ASSERT_TRUE(m.hasMatch()) << qPrintable(chapter.left(4000));
-    EXPECT_EQ(m.captured(1), komma(SaettDruck(SaettFormelMagnus, 20)));
+    EXPECT_EQ(m.captured(1), komma(SaettDruck(SaettFormel::Magnus, 20)));
     EXPECT_EQ(m.captured(2), komma(referenz::saettigungHylandWexler(20)));
 }
 

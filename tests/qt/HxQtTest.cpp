@@ -27,12 +27,12 @@ charts::Chart hxChart(double tAussen) {
     const double p = 100000;
     charts::HxZustaende z;
     z.druck = p;
-    const double xa = FeuchteGehalt(SaettFormelMagnus, tAussen, 80, p);
+    const double xa = FeuchteGehalt(SaettFormel::Magnus, tAussen, 80, p);
     const double tZu = tAussen + (20 - tAussen) * 0.6, tO = tAussen + (20 - tAussen) * 0.7;
-    const double xk = FeuchteGehalt(SaettFormelMagnus, tO, 80, p);
+    const double xk = FeuchteGehalt(SaettFormel::Magnus, tO, 80, p);
     z.zustaende = {charts::hxZustand("Außenluft", tAussen, xa, p), charts::hxZustand("Zuluft", tZu, xa, p),
                    charts::hxZustand("Raumluft", 20, xk, p), charts::hxZustand("Oberfläche kritisch", tO, xk, p),
-                   charts::hxZustand("Oberfläche gesättigt", tO, SaettFeuchte(SaettFormelMagnus, tO, p), p)};
+                   charts::hxZustand("Oberfläche gesättigt", tO, SaettFeuchte(SaettFormel::Magnus, tO, p), p)};
     z.zustaende[3].kriterium = true;
     z.schritte = {{0, 1}, {1, 2}, {2, 3}, {3, 4, true}};
     charts::Chart c;

@@ -24,7 +24,7 @@ using Vergleiche = std::vector<Vergleich>;
 inline Vergleiche saettigungsDruck() {
     Vergleiche v;
     for (int t = -20; t <= 50; t += 10)
-        v.push_back({"Sättigungsdampfdruck bei " + zahl(t) + " °C", SaettDruck(SaettFormelMagnus, t),
+        v.push_back({"Sättigungsdampfdruck bei " + zahl(t) + " °C", SaettDruck(SaettFormel::Magnus, t),
                      saettigungHylandWexler(t), 0.006, Grenze::Relativ, "Pa"});
     return v;
 }
@@ -39,7 +39,7 @@ inline Vergleiche feuchteGehalte() {
     for (const Zustand z :
          {Zustand{-10, 80}, Zustand{0, 100}, Zustand{20, 50}, Zustand{26, 60}, Zustand{35, 40}}) {
         v.push_back({"Feuchtegehalt bei " + zahl(z.t) + " °C, " + zahl(z.phi) + " %",
-                     FeuchteGehalt(SaettFormelMagnus, z.t, z.phi, p), feuchteGehalt(z.t, z.phi, p), 0.006,
+                     FeuchteGehalt(SaettFormel::Magnus, z.t, z.phi, p), feuchteGehalt(z.t, z.phi, p), 0.006,
                      Grenze::Relativ, "g/kg"});
     }
     return v;
@@ -71,9 +71,11 @@ inline Vergleiche co2Verlauf() {
     for (const auto& f : faelle) {
         const CO2Raum& r = f.raum;
         const double T = f.minuten / 60.0;
-        v.push_back({std::string("CO2 am Ende, ") + f.name, CO2KonzEnde(r.V, r.Q, r.cZu, r.c0, r.E, f.minuten),
-                     r.c(T), 1e-6, Grenze::Relativ, "ppm"});
-        v.push_back({std::string("CO2 im Mittel, ") + f.name, CO2KonzMittel(r.V, r.Q, r.cZu, r.E, r.c0, f.minuten),
+        v.push_back({std::string("CO2 am Ende, ") + f.name,
+                     CO2KonzEnde({.V = r.V, .Q = r.Q, .cZu = r.cZu, .cAnf = r.c0, .E = r.E}, f.minuten), r.c(T),
+                     1e-6, Grenze::Relativ, "ppm"});
+        v.push_back({std::string("CO2 im Mittel, ") + f.name,
+                     CO2KonzMittel({.V = r.V, .Q = r.Q, .cZu = r.cZu, .cAnf = r.c0, .E = r.E}, f.minuten),
                      r.mittel(T), 1e-6, Grenze::Relativ, "ppm"});
     }
     return v;
@@ -322,7 +324,6 @@ inline Vergleiche wind() {
     };
     for (const Fall& f : {Fall{"Wind allein, 1,1 × 1,2 m ganz offen, 2 m/s (Kavero / BS 5925)", 13, 2.0},
                           Fall{"Wind allein, 1,1 × 1,2 m ganz offen, 5 m/s (Kavero / BS 5925)", 13, 5.0}}) {
-        Fenster fenster{f.name, 0, 1.1, 1.2, 15, 1, 13, f.tempRaum, 5, 0, 0, 0};
         DrehKippDaten d;
         d.Raum = &raum;
         d.OeffBreite = 1.1;

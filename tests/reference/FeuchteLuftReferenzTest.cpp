@@ -32,7 +32,7 @@ TEST(SaettigungReferenz, ProgramWithin0Point6PercentOfHylandWexler) {
     for (int i = -40; i <= 100; ++i) {
         const double t = i / 2.0;
         const double ref = saettigungHylandWexler(t);
-        EXPECT_NEAR(SaettDruck(SaettFormelMagnus, t), ref, 0.006 * ref) << t << " °C";
+        EXPECT_NEAR(SaettDruck(SaettFormel::Magnus, t), ref, 0.006 * ref) << t << " °C";
     }
 }
 

@@ -14,7 +14,7 @@
 // The relative humidity at the point where the diagram draws the state.
 inline double phiAmPunkt(const charts::HxZustand& z, double p) {
     const charts::Point at = z.at();
-    return RelFeuchte(SaettFormelMagnus, charts::hxTemperatur(at.y, at.x), at.x, p);
+    return RelFeuchte(SaettFormel::Magnus, charts::hxTemperatur(at.y, at.x), at.x, p);
 }
 
 // y of the diagram's humidity line `phi` at x; NaN where it does not reach.

@@ -22,6 +22,18 @@ constexpr const char* kKategorieIV = "Kat IV niedrig";
 constexpr int kEN[] = {IDC_HAUPTRAEUME, IDC_NASSART_EN, IDC_KATEGORIE, IDC_DUNSTABZUG};
 constexpr int kRL[] = {IDC_NASSART_RL, IDC_BETRIEBSFALL};
 
+// The one number field; no bounds: a negative rate is the user's business.
+constexpr Feld<AblAuslDaten> kFelder[] = {
+    {IDC_LWRATE, &AblAuslDaten::LWRate, 2, "Luftwechselrate"},
+};
+
+// The lists and the record member that holds each one's entry.
+constexpr std::pair<int, int AblAuslDaten::*> kListen[] = {
+    {IDC_HAUPTRAEUME, &AblAuslDaten::HauptIdx},  {IDC_NASSART_EN, &AblAuslDaten::NassArtEN},
+    {IDC_KATEGORIE, &AblAuslDaten::KatIdx},      {IDC_NASSART_RL, &AblAuslDaten::NassArtRL},
+    {IDC_BETRIEBSFALL, &AblAuslDaten::BetrFall}, {IDC_SANRAUM, &AblAuslDaten::SanRaum},
+};
+
 }  // namespace
 
 DialogTemplate ablausl::Vorlage() {
@@ -169,15 +181,11 @@ void CTabWetRoom::KategorieRegel() {
 
 void CTabWetRoom::UpdateDisplay() {
     GebArtRegel(Daten.GebArt);
-    edit(IDC_LWRATE).setText(formatFixed(Daten.LWRate, 2));
+    FelderZeigen(kFelder);
 
     // A negative index keeps what the list shows; one beyond it clears the selection.
-    const std::pair<int, int> listen[] = {
-        {IDC_HAUPTRAEUME, Daten.HauptIdx}, {IDC_NASSART_EN, Daten.NassArtEN},  {IDC_KATEGORIE, Daten.KatIdx},
-        {IDC_NASSART_RL, Daten.NassArtRL}, {IDC_BETRIEBSFALL, Daten.BetrFall}, {IDC_SANRAUM, Daten.SanRaum},
-    };
-    for (auto [id, index] : listen)
-        if (index >= 0) combo(id).setCurSel(index);
+    for (auto [id, index] : kListen)
+        if (Daten.*index >= 0) combo(id).setCurSel(Daten.*index);
 
     checkBox(IDC_FENSTERLOS).setChecked(Daten.fensterlos());
     if (Daten.GebArt == 0) FensterlosRegel();
@@ -212,19 +220,13 @@ bool CTabWetRoom::ReadInputs() {
     Daten.GebArt = radio(IDC_WOHNGEBAEUDE).value();
 
     // Disabled lists and check boxes are read as well.
-    Daten.HauptIdx = combo(IDC_HAUPTRAEUME).curSel();
-    Daten.NassArtEN = combo(IDC_NASSART_EN).curSel();
-    Daten.KatIdx = combo(IDC_KATEGORIE).curSel();
-    Daten.NassArtRL = combo(IDC_NASSART_RL).curSel();
-    Daten.BetrFall = combo(IDC_BETRIEBSFALL).curSel();
-    Daten.SanRaum = combo(IDC_SANRAUM).curSel();
+    for (auto [id, index] : kListen) Daten.*index = combo(id).curSel();
 
     Daten.Optionen = 0;
     if (checkBox(IDC_FENSTERLOS).checked()) Daten.Optionen |= AblAuslDaten::Fensterlos;
     if (checkBox(IDC_DUNSTABZUG).checked()) Daten.Optionen |= AblAuslDaten::Dunstabzug;
 
-    // No bounds: a negative rate is the user's business.
-    return readDouble(*this, IDC_LWRATE, Daten.LWRate, "Luftwechselrate");
+    return FelderLesen(kFelder);
 }
 
 void CTabWetRoom::Berechnen() {

@@ -27,6 +27,25 @@ constexpr double kMaxVolSoll = 4000;
 // outgrow the model.
 constexpr double kTempUnglaubhaft = 50;
 
+// The number fields in the order they are read; the roughness, the window
+// kind, the activity and the pause target read between and after them.
+constexpr Feld<DrehKippDaten> kFelder[] = {
+    {IDC_TEMPAUSSEN, &DrehKippDaten::TempAussen, 1, "Außenlufttemperatur", klemmen(-60, 60)},
+    {IDC_TEMPRAUM, &DrehKippDaten::TempRaum, 1, "Raumlufttemperatur", klemmen(-30, 60)},
+    {IDC_WINDGESCHW, &DrehKippDaten::WindGeschw, 1, "Windgeschwindigkeit", klemmen(0, 60)},
+    {IDC_HOEHELZ, &DrehKippDaten::HoeheLZ, 2, "Höhe der Lüftungszone", klemmen(0, 1000)},
+    {IDC_OEFFBREITE, &DrehKippDaten::OeffBreite, 2, "Öffnungsbreite", klemmen(0, 100)},
+    {IDC_OEFFHOEHE, &DrehKippDaten::OeffHoehe, 2, "Öffnungshöhe", klemmen(0, 100)},
+    {IDC_OEFFWEITE, &DrehKippDaten::OeffWeite, 0, "Öffnungswinkel", klemmen(0, 360)},
+    {IDC_FENSTERANZ, &DrehKippDaten::FensterAnz, 0, "Fensteranzahl", begrenzen(0, 50)},
+    {IDC_LUEFTDAUER, &DrehKippDaten::LueftDauer, 0, "Lüftungsdauer", begrenzen(0, 1440)},
+    {IDC_ANZPERS, &DrehKippDaten::AnzPers, 0, "Anzahl der Personen", begrenzen(0, kMaxPersonen)},
+    {IDC_KONVWQ, &DrehKippDaten::KonvWQ, 0, "konvektive Wärmequelle", klemmen(0, 1000)},
+    {IDC_INFILTRATION, &DrehKippDaten::Infiltration, 0, "Infiltration", klemmen(0, 4000)},
+    {IDC_VOLSOLL, &DrehKippDaten::VolSoll, 0, "Soll-Volumenstrom", klemmen(0, kMaxVolSoll)},
+    {IDC_ZEITNACHLUEFT, &DrehKippDaten::ZeitNachLueft, 0, "Zeit nach Lüftung", begrenzen(0, 1440)},
+};
+
 // Keyboard order: the inputs in template order, then the buttons in the order
 // they were placed, which differs from how they stand on the form.
 void sammleEingaben(const std::vector<Group>& groups, std::vector<int>& out) {
@@ -271,20 +290,7 @@ void CTabDrehKipp::UpdateDisplay() {
     control(IDC_OEFFWEITE).enable(d.FensterArt != 0);
     showPreset(*this, IDC_RAUHEIT, d.RauhIdx, d.RauhText);
     showPreset(*this, IDC_AKTIVITAET, d.AktIdx, d.AktText);
-    edit(IDC_TEMPAUSSEN).setText(formatFixed(d.TempAussen, 1));
-    edit(IDC_TEMPRAUM).setText(formatFixed(d.TempRaum, 1));
-    edit(IDC_WINDGESCHW).setText(formatFixed(d.WindGeschw, 1));
-    edit(IDC_HOEHELZ).setText(formatFixed(d.HoeheLZ, 2));
-    edit(IDC_OEFFBREITE).setText(formatFixed(d.OeffBreite, 2));
-    edit(IDC_OEFFHOEHE).setText(formatFixed(d.OeffHoehe, 2));
-    edit(IDC_OEFFWEITE).setText(formatFixed(d.OeffWeite, 0));
-    edit(IDC_FENSTERANZ).setText(formatInt(d.FensterAnz));
-    edit(IDC_LUEFTDAUER).setText(formatInt(d.LueftDauer));
-    edit(IDC_ANZPERS).setText(formatInt(d.AnzPers));
-    edit(IDC_KONVWQ).setText(formatFixed(d.KonvWQ, 0));
-    edit(IDC_INFILTRATION).setText(formatFixed(d.Infiltration, 0));
-    edit(IDC_VOLSOLL).setText(formatFixed(d.VolSoll, 0));
-    edit(IDC_ZEITNACHLUEFT).setText(formatInt(d.ZeitNachLueft));
+    FelderZeigen(kFelder);
     edit(IDC_CO2PAUSE).setText(d.CO2Pause > 0 ? formatFixed(d.CO2Pause, 0) : std::string());
     radio(IDC_FENSTERART).setValue(d.FensterArt);
 }
@@ -295,23 +301,7 @@ void CTabDrehKipp::OnFensterArt() { control(IDC_OEFFWEITE).enable(radio(IDC_FENS
 
 bool CTabDrehKipp::ReadInputs() {
     DrehKippDaten& d = Daten;
-
-    const auto zahl = [this](int id, double& field, const char* name, double lo, double hi) {
-        if (!readDouble(*this, id, field, name)) return false;
-        field = clampValue(field, lo, hi);
-        return true;
-    };
-    const auto ganz = [this](int id, int& field, const char* name, int hi) {
-        if (!readInt(*this, id, field, name)) return false;
-        if (field > hi) field = hi;
-        if (field < 1) field = 0;
-        return true;
-    };
-
-    if (!zahl(IDC_TEMPAUSSEN, d.TempAussen, "Außenlufttemperatur", -60, 60)) return false;
-    if (!zahl(IDC_TEMPRAUM, d.TempRaum, "Raumlufttemperatur", -30, 60)) return false;
-    if (!zahl(IDC_WINDGESCHW, d.WindGeschw, "Windgeschwindigkeit", 0, 60)) return false;
-    if (!zahl(IDC_HOEHELZ, d.HoeheLZ, "Höhe der Lüftungszone", 0, 1000)) return false;
+    if (!FelderLesen(Felder(kFelder, IDC_TEMPAUSSEN, IDC_HOEHELZ))) return false;
 
     // A preset's value comes from its index (Rechnen), a typed one from
     // the text; the typed text is taken only after a good read.
@@ -323,13 +313,9 @@ bool CTabDrehKipp::ReadInputs() {
     }
     d.RauhText = std::move(rauhText);
 
-    if (!zahl(IDC_OEFFBREITE, d.OeffBreite, "Öffnungsbreite", 0, 100)) return false;
-    if (!zahl(IDC_OEFFHOEHE, d.OeffHoehe, "Öffnungshöhe", 0, 100)) return false;
-    if (!zahl(IDC_OEFFWEITE, d.OeffWeite, "Öffnungswinkel", 0, 360)) return false;
-    if (!ganz(IDC_FENSTERANZ, d.FensterAnz, "Fensteranzahl", 50)) return false;
+    if (!FelderLesen(Felder(kFelder, IDC_OEFFBREITE, IDC_FENSTERANZ))) return false;
     d.FensterArt = radio(IDC_FENSTERART).value();
-    if (!ganz(IDC_LUEFTDAUER, d.LueftDauer, "Lüftungsdauer", 1440)) return false;
-    if (!ganz(IDC_ANZPERS, d.AnzPers, "Anzahl der Personen", kMaxPersonen)) return false;
+    if (!FelderLesen(Felder(kFelder, IDC_LUEFTDAUER, IDC_ANZPERS))) return false;
 
     // Entry 0 means no persons' heat and keeps an earlier typed text.
     const std::string akt = commaToPoint(fieldText(*this, IDC_AKTIVITAET));
@@ -343,10 +329,7 @@ bool CTabDrehKipp::ReadInputs() {
         if (!readDoubleText(akt, d.WaermePers, "Aktivitätsgrad")) return false;
     }
 
-    if (!zahl(IDC_KONVWQ, d.KonvWQ, "konvektive Wärmequelle", 0, 1000)) return false;
-    if (!zahl(IDC_INFILTRATION, d.Infiltration, "Infiltration", 0, 4000)) return false;
-    if (!zahl(IDC_VOLSOLL, d.VolSoll, "Soll-Volumenstrom", 0, kMaxVolSoll)) return false;
-    if (!ganz(IDC_ZEITNACHLUEFT, d.ZeitNachLueft, "Zeit nach Lüftung", 1440)) return false;
+    if (!FelderLesen(Felder(kFelder, IDC_KONVWQ, IDC_ZEITNACHLUEFT))) return false;
     // Empty means the default target.
     const std::string pause = commaToPoint(fieldText(*this, IDC_CO2PAUSE));
     if (pause.find_first_not_of(' ') == std::string::npos) d.CO2Pause = 0;

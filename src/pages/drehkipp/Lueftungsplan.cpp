@@ -34,15 +34,15 @@ struct Bilanz {
     double ende(double Q, double c, double minuten) const {
         if (!(minuten > 0)) return c;
         if (minuten == std::floor(minuten) && minuten <= std::numeric_limits<int>::max())
-            return CO2KonzEnde(V, Q, CO2Zu, c, E, static_cast<int>(minuten));
-        return CO2KonzEnde(V / minuten, Q, CO2Zu, c, E, 1);
+            return CO2KonzEnde({.V = V, .Q = Q, .cZu = CO2Zu, .cAnf = c, .E = E}, static_cast<int>(minuten));
+        return CO2KonzEnde({.V = V / minuten, .Q = Q, .cZu = CO2Zu, .cAnf = c, .E = E}, 1);
     }
 
     double mittel(double Q, double c, double minuten) const {
         if (!(minuten > 0)) return c;
         if (minuten == std::floor(minuten) && minuten <= std::numeric_limits<int>::max())
-            return CO2KonzMittel(V, Q, CO2Zu, E, c, static_cast<int>(minuten));
-        return CO2KonzMittel(V / minuten, Q, CO2Zu, E, c, 1);
+            return CO2KonzMittel({.V = V, .Q = Q, .cZu = CO2Zu, .cAnf = c, .E = E}, static_cast<int>(minuten));
+        return CO2KonzMittel({.V = V / minuten, .Q = Q, .cZu = CO2Zu, .cAnf = c, .E = E}, 1);
     }
 
     // The balance with the flow Q heads below `grenze` (its steady state lies below it).

@@ -11,7 +11,7 @@ namespace feuausl {
 
 namespace {
 
-constexpr int F = SaettFormelMagnus;
+constexpr SaettFormel F = SaettFormel::Magnus;
 
 // Dry-air density. Air at or below absolute zero carries no mass here, so
 // that no flow turns infinite.

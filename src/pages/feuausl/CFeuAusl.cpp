@@ -1,6 +1,7 @@
 #include "pages/feuausl/CFeuAusl.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/Eingabe.h"
 #include "common/Meldung.h"
@@ -18,12 +19,29 @@ namespace {
 constexpr unsigned kFeld = RightAlign;
 constexpr unsigned kErgebnis = RightAlign;
 
-// a ... b: lower to b first, then raise what is not above a.
-double begrenze(double v, double a, double b) {
-    if (v > b) v = b;
-    if (!(v > a)) v = a;
-    return v;
-}
+constexpr double kOhneGrenze = std::numeric_limits<double>::infinity();
+
+// The number fields in the order they are read; the two loads read between them.
+constexpr Feld<FeuAuslDaten> kFelder[] = {
+    {IDC_TEMPAUSSEN, &FeuAuslDaten::TempAussen, 1, "Außentemperatur", begrenzen(-60, 60)},
+    {IDC_PHIAUSSEN, &FeuAuslDaten::PhiAussen, 1, "rel. Außenluftfeuchte", begrenzen(0, 100)},
+    {IDC_HOEHENLAGE, &FeuAuslDaten::Hoehenlage, 0, "Höhenlage"},
+    {IDC_LUFTDRUCK, &FeuAuslDaten::Luftdruck, 0, "Luftdruck"},
+    {IDC_FRSI, &FeuAuslDaten::fRsi, 2, "fRsi", begrenzen(0, 1)},
+    {IDC_TEMPRAUM, &FeuAuslDaten::TempRaum, 1, "Innentemperatur", begrenzen(-30, 60)},
+    {IDC_PHIKRITBAUTEIL, &FeuAuslDaten::PhiKritBauteil, 0, "kritische Bauteilfeuchte", begrenzen(0, 100)},
+    {IDC_ANDAUER, &FeuAuslDaten::Andauer, 0, "Andauer", begrenzen(0, 1440)},
+    {IDC_ANZPERS, &FeuAuslDaten::AnzPers, 1, "Anzahl der Personen"},
+    {IDC_FBFLAECHENE, &FeuAuslDaten::FBFlaecheNE, 2, "Fußbodenfläche der NE"},
+    {IDC_INDIVLAST, &FeuAuslDaten::IndivLast, 1, "individuelle Feuchtelast"},
+    {IDC_VOLNACHBAR, &FeuAuslDaten::VolNachbar, 1, "Nachbarraum Volumenstrom", begrenzen(0, kOhneGrenze)},
+    {IDC_TEMPNACHBAR, &FeuAuslDaten::TempNachbar, 1, "Nachbarraum Temperatur"},
+    {IDC_PHINACHBAR, &FeuAuslDaten::PhiNachbar, 1, "Nachbarraum rel. Feuchte", begrenzen(0, 100)},
+    {IDC_RUECKWAERME, &FeuAuslDaten::Rueckwaermezahl, 1, "Rückwärmezahl", begrenzen(0, 100)},
+    {IDC_RUECKFEUCHTE, &FeuAuslDaten::Rueckfeuchtezahl, 1, "Rückfeuchtezahl", begrenzen(0, 100)},
+    {IDC_TEMPABLUFT, &FeuAuslDaten::TempAbluft, 1, "Ablufttemperatur"},
+    {IDC_PHIABLUFT, &FeuAuslDaten::PhiAbluft, 1, "rel. Abluftfeuchte ", begrenzen(0, 100)},
+};
 
 }  // namespace
 
@@ -192,39 +210,7 @@ void CFeuAusl::UpdateDisplay() {
     if (d.DruckModus == 0) edit(IDC_LUFTDRUCK).enable(false);
     else edit(IDC_HOEHENLAGE).enable(false);
 
-    const struct {
-        int id;
-        double wert;
-        int stellen;
-    } felder[] = {
-        {IDC_TEMPAUSSEN, d.TempAussen, 1},
-        {IDC_PHIAUSSEN, d.PhiAussen, 1},
-        {IDC_HOEHENLAGE, d.Hoehenlage, 0},
-        {IDC_LUFTDRUCK, d.Luftdruck, 0},
-        {IDC_FRSI, d.fRsi, 2},
-        {IDC_TEMPRAUM, d.TempRaum, 1},
-        {IDC_PHIKRITBAUTEIL, d.PhiKritBauteil, 0},
-    };
-    for (const auto& f : felder) edit(f.id).setText(formatFixed(f.wert, f.stellen));
-    edit(IDC_ANDAUER).setText(formatInt(d.Andauer));
-    const struct {
-        int id;
-        double wert;
-        int stellen;
-    } weitere[] = {
-        {IDC_ANZPERS, d.AnzPers, 1},
-        {IDC_FBFLAECHENE, d.FBFlaecheNE, 2},
-        {IDC_INDIVLAST, d.IndivLast, 1},
-        {IDC_VOLNACHBAR, d.VolNachbar, 1},
-        {IDC_TEMPNACHBAR, d.TempNachbar, 1},
-        {IDC_PHINACHBAR, d.PhiNachbar, 1},
-        {IDC_RUECKWAERME, d.Rueckwaermezahl, 1},
-        {IDC_RUECKFEUCHTE, d.Rueckfeuchtezahl, 1},
-        {IDC_TEMPABLUFT, d.TempAbluft, 1},
-        {IDC_PHIABLUFT, d.PhiAbluft, 1},
-    };
-    for (const auto& f : weitere) edit(f.id).setText(formatFixed(f.wert, f.stellen));
-
+    FelderZeigen(kFelder);
     showPreset(*this, IDC_PERSLAST, d.PersLastIdx, d.PersLastText);
     showPreset(*this, IDC_FLAECHLAST, d.FlaechLastIdx, d.FlaechLastText);
 }
@@ -275,43 +261,12 @@ bool CFeuAusl::LiesFlaechLast() {
 }
 
 bool CFeuAusl::ReadInputs() {
-    FeuAuslDaten& d = Daten;
     const int druckModus = radio(IDC_HOEHENLAGE_RADIO).value();
-
-    if (!readDouble(*this, IDC_TEMPAUSSEN, d.TempAussen, "Außentemperatur")) return false;
-    d.TempAussen = begrenze(d.TempAussen, -60, 60);
-    if (!readDouble(*this, IDC_PHIAUSSEN, d.PhiAussen, "rel. Außenluftfeuchte")) return false;
-    d.PhiAussen = begrenze(d.PhiAussen, 0, 100);
-    if (!readDouble(*this, IDC_HOEHENLAGE, d.Hoehenlage, "Höhenlage")) return false;
-    if (!readDouble(*this, IDC_LUFTDRUCK, d.Luftdruck, "Luftdruck")) return false;
-    d.DruckModus = druckModus;
-    if (!readDouble(*this, IDC_FRSI, d.fRsi, "fRsi")) return false;
-    d.fRsi = begrenze(d.fRsi, 0, 1);
-    if (!readDouble(*this, IDC_TEMPRAUM, d.TempRaum, "Innentemperatur")) return false;
-    d.TempRaum = begrenze(d.TempRaum, -30, 60);
-    if (!readDouble(*this, IDC_PHIKRITBAUTEIL, d.PhiKritBauteil, "kritische Bauteilfeuchte")) return false;
-    d.PhiKritBauteil = begrenze(d.PhiKritBauteil, 0, 100);
-    if (!readInt(*this, IDC_ANDAUER, d.Andauer, "Andauer")) return false;
-    if (d.Andauer > 1440) d.Andauer = 1440;
-    if (d.Andauer <= 0) d.Andauer = 0;
-    if (!readDouble(*this, IDC_ANZPERS, d.AnzPers, "Anzahl der Personen")) return false;
-    if (!LiesPersLast()) return false;
-    if (!readDouble(*this, IDC_FBFLAECHENE, d.FBFlaecheNE, "Fußbodenfläche der NE")) return false;
-    if (!LiesFlaechLast()) return false;
-    if (!readDouble(*this, IDC_INDIVLAST, d.IndivLast, "individuelle Feuchtelast")) return false;
-    if (!readDouble(*this, IDC_VOLNACHBAR, d.VolNachbar, "Nachbarraum Volumenstrom")) return false;
-    if (!(d.VolNachbar > 0)) d.VolNachbar = 0;
-    if (!readDouble(*this, IDC_TEMPNACHBAR, d.TempNachbar, "Nachbarraum Temperatur")) return false;
-    if (!readDouble(*this, IDC_PHINACHBAR, d.PhiNachbar, "Nachbarraum rel. Feuchte")) return false;
-    d.PhiNachbar = begrenze(d.PhiNachbar, 0, 100);
-    if (!readDouble(*this, IDC_RUECKWAERME, d.Rueckwaermezahl, "Rückwärmezahl")) return false;
-    d.Rueckwaermezahl = begrenze(d.Rueckwaermezahl, 0, 100);
-    if (!readDouble(*this, IDC_RUECKFEUCHTE, d.Rueckfeuchtezahl, "Rückfeuchtezahl")) return false;
-    d.Rueckfeuchtezahl = begrenze(d.Rueckfeuchtezahl, 0, 100);
-    if (!readDouble(*this, IDC_TEMPABLUFT, d.TempAbluft, "Ablufttemperatur")) return false;
-    if (!readDouble(*this, IDC_PHIABLUFT, d.PhiAbluft, "rel. Abluftfeuchte ")) return false;
-    d.PhiAbluft = begrenze(d.PhiAbluft, 0, 100);
-    return true;
+    if (!FelderLesen(Felder(kFelder, IDC_TEMPAUSSEN, IDC_LUFTDRUCK))) return false;
+    Daten.DruckModus = druckModus;
+    return FelderLesen(Felder(kFelder, IDC_FRSI, IDC_ANZPERS)) && LiesPersLast() &&
+           FelderLesen(Felder(kFelder, IDC_FBFLAECHENE, IDC_FBFLAECHENE)) && LiesFlaechLast() &&
+           FelderLesen(Felder(kFelder, IDC_INDIVLAST, IDC_PHIABLUFT));
 }
 
 void CFeuAusl::Berechnen() {

@@ -32,6 +32,11 @@ double LogAddition(double geb, double pers) {
     return std::isfinite(summe) ? summe : std::max(geb, pers);
 }
 
+// The room's CO2 balance over its occupancy time, at the total flow.
+CO2Bilanz Bilanz(const RaumDaten& d, double E) {
+    return {.V = d.VolRaumluft, .Q = d.VolGesamt, .cZu = d.CO2Zu, .cAnf = d.CO2Anf, .E = E};
+}
+
 }  // namespace
 
 PersonenHinweise Rechnen(RaumDaten& d) {
@@ -74,8 +79,9 @@ PersonenHinweise Rechnen(RaumDaten& d) {
     }
 
     d.LW = d.VolGesamt / d.VolRaumluft;
-    d.CO2Mittel = CO2KonzMittel(d.VolRaumluft, d.VolGesamt, d.CO2Zu, E, d.CO2Anf, d.BelegZeit);
-    d.CO2End = CO2KonzEnde(d.VolRaumluft, d.VolGesamt, d.CO2Zu, d.CO2Anf, E, d.BelegZeit);
+    const CO2Bilanz bilanz = Bilanz(d, E);
+    d.CO2Mittel = CO2KonzMittel(bilanz, d.BelegZeit);
+    d.CO2End = CO2KonzEnde(bilanz, d.BelegZeit);
     return hinweise;
 }
 
@@ -90,9 +96,10 @@ charts::Course CO2Verlauf(const RaumDaten& d) {
     std::vector<double>& co2 = c.columns[1].values;
     zeit.reserve(static_cast<std::size_t>(n));
     co2.reserve(static_cast<std::size_t>(n));
+    const CO2Bilanz bilanz = Bilanz(d, E);
     for (int t = 0; t < n; ++t) {
         zeit.push_back(t);
-        co2.push_back(CO2KonzEnde(d.VolRaumluft, d.VolGesamt, d.CO2Zu, d.CO2Anf, E, t));
+        co2.push_back(CO2KonzEnde(bilanz, t));
     }
     return c;
 }

@@ -76,6 +76,18 @@ constexpr int kAktLetzteRaumart = 8;
 constexpr int kKeine = 0;            // "Keine" in 1020 and 1022
 constexpr int kMaxBelegZeit = 1440;  // min
 
+// The number fields in the order they are read; the lists read between them.
+constexpr Feld<RaumDaten> kFelder[] = {
+    // "quad" instead of a number: a box with a square floor (ReadInputs).
+    {IDC_UMSCHLFLAECHE, &RaumDaten::UmschlFlaeche, 2, "Umschließungsfläche"},
+    {IDC_FBFLAECHE, &RaumDaten::FBFlaeche, 2, "Fußbodenfläche"},
+    {IDC_HOEHE, &RaumDaten::Hoehe, 2, "Raumhöhe"},
+    // Not above 0 becomes 0; a typed "-0" must not stay a negative zero.
+    {IDC_MOEBLIERUNG, &RaumDaten::Moeblierung, 1, "Möblierung", begrenzen(0, 100)},
+    {IDC_ANZPERS, &RaumDaten::AnzPers, 1, "Anzahl der Personen"},
+    {IDC_BELEGZEIT, &RaumDaten::BelegZeit, 0, "Belegungszeit", klemmen(0, kMaxBelegZeit), false},
+};
+
 // Design-concentration entries 4..9: difference to the supply air and the
 // activity they stand for.
 struct Kategorie {
@@ -88,19 +100,6 @@ constexpr Kategorie kKategorien[] = {
     {380, kAktSZ},  {550, kAktSZ},  {950, kAktSZ},    // Kat I, II, III-IV SZ
 };
 
-// Preset list with a leading number: index, then the number, then the typed
-// text (kept only while nothing is selected). A failed read leaves the text.
-bool readPresetNumber(const platform::Dialog& dlg, int id, int& index, double& value, std::string& text,
-                      std::string_view name, bool replaceComma = true) {
-    std::string t = fieldText(dlg, id);
-    if (replaceComma) t = commaToPoint(std::move(t));
-    index = dlg.combo(id).curSel();
-    if (!readDoubleText(t, value, name)) return false;
-    if (index < 0) text = std::move(t);
-    else text.clear();
-    return true;
-}
-
 // Preset list whose entry 0 is "Keine" (0, no text).
 bool readPresetKeine(const platform::Dialog& dlg, int id, int& index, double& value, std::string& text,
                      std::string_view name) {
@@ -110,7 +109,7 @@ bool readPresetKeine(const platform::Dialog& dlg, int id, int& index, double& va
         text.clear();
         return true;
     }
-    return readPresetNumber(dlg, id, index, value, text, name);
+    return readPresetNumber(dlg, id, index, value, text, name, FailedValue::Zero);
 }
 
 // Rate list whose entries stand for a table row: only a typed value is read.
@@ -303,12 +302,7 @@ void CTabRaum::UpdateDisplay() {
     showPreset(*this, IDC_RAUCHEN, d.RauchIdx, d.RauchText);
     combo(IDC_ADDITION).setCurSel(d.AdditionArt);
 
-    edit(IDC_UMSCHLFLAECHE).setText(formatFixed(d.UmschlFlaeche, 2));
-    edit(IDC_FBFLAECHE).setText(formatFixed(d.FBFlaeche, 2));
-    edit(IDC_HOEHE).setText(formatFixed(d.Hoehe, 2));
-    edit(IDC_MOEBLIERUNG).setText(formatFixed(d.Moeblierung, 1));
-    edit(IDC_ANZPERS).setText(formatFixed(d.AnzPers, 1));
-    edit(IDC_BELEGZEIT).setText(formatInt(d.BelegZeit));
+    FelderZeigen(kFelder);
 
     const bool ausBilanz = (d.Merker & 1) != 0;
     checkBox(IDC_ERRECHNET).setChecked(ausBilanz);
@@ -359,7 +353,7 @@ std::string CTabRaum::Kopierwert() const { return copyNumber(Daten.LW, 2); }
 // The room's block starts the file.
 void CTabRaum::BlockSchreiben(std::string& text) const {
     text.clear();
-    Daten.appendBlock(text);
+    Daten.BlockSchreiben(text);
 }
 
 bool CTabRaum::ReadInputs() {
@@ -372,19 +366,15 @@ bool CTabRaum::ReadInputs() {
     d.RaumBez = edit(IDC_RAUMBEZ).text();
 
     const bool quad = edit(IDC_UMSCHLFLAECHE).text() == "quad";
-    if (!quad && !readDouble(*this, IDC_UMSCHLFLAECHE, d.UmschlFlaeche, "Umschließungsfläche")) return false;
-    if (!readDouble(*this, IDC_FBFLAECHE, d.FBFlaeche, "Fußbodenfläche")) return false;
-    if (!readDouble(*this, IDC_HOEHE, d.Hoehe, "Raumhöhe")) return false;
+    if (!quad && !FelderLesen(Felder(kFelder, IDC_UMSCHLFLAECHE, IDC_UMSCHLFLAECHE))) return false;
+    if (!FelderLesen(Felder(kFelder, IDC_FBFLAECHE, IDC_HOEHE))) return false;
     if (quad) {
         // Box with a square floor. A negative floor area has no square: no
         // enclosing area then, rather than a value that is not a number.
         d.UmschlFlaeche = d.FBFlaeche >= 0 ? 2 * (2 * d.Hoehe * std::sqrt(d.FBFlaeche) + d.FBFlaeche) : 0;
     }
 
-    if (!readDouble(*this, IDC_MOEBLIERUNG, d.Moeblierung, "Möblierung")) return false;
-    // Not above 0 becomes 0; a typed "-0" must not stay a negative zero.
-    d.Moeblierung = d.Moeblierung > 0 ? clampValue(d.Moeblierung, 0.0, 100.0) : 0.0;
-    if (!readDouble(*this, IDC_ANZPERS, d.AnzPers, "Anzahl der Personen")) return false;
+    if (!FelderLesen(Felder(kFelder, IDC_MOEBLIERUNG, IDC_ANZPERS))) return false;
     if (!readPresetKeine(*this, IDC_BELEGFLAECHE, d.BelegFlaecheIdx, d.BelegFlaeche, d.BelegFlaecheText,
                          "Belegungsfläche"))
         return false;
@@ -410,7 +400,8 @@ bool CTabRaum::ReadInputs() {
         Meldung(111, false, "");
     }
 
-    if (!readPresetNumber(*this, IDC_CO2ZU, d.CO2ZuIdx, d.CO2Zu, d.CO2ZuText, "CO2-Außenluft")) return false;
+    if (!readPresetNumber(*this, IDC_CO2ZU, d.CO2ZuIdx, d.CO2Zu, d.CO2ZuText, "CO2-Außenluft", FailedValue::Zero))
+        return false;
 
     const int ausleg = combo(IDC_CO2AUSLEG).curSel();
     const int kat = ausleg - kErsteKategorie;
@@ -425,14 +416,14 @@ bool CTabRaum::ReadInputs() {
         combo(IDC_ALTER).setCurSel(d.AlterIdx);
         combo(IDC_AKTIVITAET).setCurSel(d.AktIdx);
     } else if (!readPresetNumber(*this, IDC_CO2AUSLEG, d.CO2AuslegIdx, d.CO2Ausleg, d.CO2AuslegText,
-                                 "CO2-Raumluft")) {
+                                 "CO2-Raumluft", FailedValue::Zero)) {
         return false;
     }
 
-    if (!readPresetNumber(*this, IDC_CO2ANF, d.CO2AnfIdx, d.CO2Anf, d.CO2AnfText, "CO2-Anfang", false))
+    if (!readPresetNumber(*this, IDC_CO2ANF, d.CO2AnfIdx, d.CO2Anf, d.CO2AnfText, "CO2-Anfang", FailedValue::Zero,
+                          false))
         return false;
-    if (!readInt(*this, IDC_BELEGZEIT, d.BelegZeit, "Belegungszeit", false)) return false;
-    d.BelegZeit = clampValue(d.BelegZeit, 0, kMaxBelegZeit);
+    if (!FelderLesen(Felder(kFelder, IDC_BELEGZEIT, IDC_BELEGZEIT))) return false;
 
     if (checkBox(IDC_ERRECHNET).checked()) d.Merker |= 1;
     else d.Merker &= ~1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pages/RaumDaten.h"
 #include "physics/FeuchteLuft.h"
 #include "physics/Personen.h"
 
@@ -12,13 +13,12 @@ namespace simu {
 
 namespace {
 
-constexpr int Formel = SaettFormelMagnus;
+constexpr SaettFormel Formel = SaettFormel::Magnus;
 constexpr double DichteSpeicher = 1.204;  // kg/m³, air density for the storing mass
 
 // CO2 emission of all occupants [l/h].
 double Emission(const SimuDaten& d, PersonenHinweise* hinweise) {
-    const double e = d.AktIdx < 0 ? d.AktWert : CO2Abgabe(d.AktIdx, d.AlterIdx, hinweise);
-    return e * d.AnzPers;
+    return RaumDaten::EmissionJePerson(d.AktIdx, d.AlterIdx, d.AktWert, hinweise) * d.AnzPers;
 }
 
 // Moisture of the room air: M dx/dτ = W + m (xz - x), τ in hours.
@@ -73,8 +73,9 @@ SimuAnzeige Rechnen(SimuDaten& d, double V) {
 
     // CO2: one well-mixed zone, closed form.
     const double E = Emission(d, &a.Hinweise);
-    d.CO2End = CO2KonzEnde(V, d.VolZu, d.CO2Zu, d.CO2Anf, E, t);
-    d.CO2Mittel = CO2KonzMittel(V, d.VolZu, d.CO2Zu, E, d.CO2Anf, t);
+    const CO2Bilanz bilanz{.V = V, .Q = d.VolZu, .cZu = d.CO2Zu, .cAnf = d.CO2Anf, .E = E};
+    d.CO2End = CO2KonzEnde(bilanz, t);
+    d.CO2Mittel = CO2KonzMittel(bilanz, t);
 
     a.PersLuftrate = d.AnzPers == 0 ? 0 : d.VolZu / d.AnzPers;
     d.ProzUnzuf = Unzufriedene(a.PersLuftrate);
@@ -114,12 +115,13 @@ charts::Course Verlauf(const SimuDaten& d, double V) {
     if (!(V > 0)) return c;
     const double E = Emission(d, nullptr);
     const Feuchtebilanz f(d, V);
+    const CO2Bilanz bilanz{.V = V, .Q = d.VolZu, .cZu = d.CO2Zu, .cAnf = d.CO2Anf, .E = E};
     const int n = std::max(d.BelegZeit, -1) + 1;
     for (charts::Column& col : c.columns) col.values.reserve(static_cast<std::size_t>(n));
     for (int t = 0; t < n; ++t) {
         const double x = f.nach(t);
         c.columns[0].values.push_back(t);
-        c.columns[1].values.push_back(CO2KonzEnde(V, d.VolZu, d.CO2Zu, d.CO2Anf, E, t));
+        c.columns[1].values.push_back(CO2KonzEnde(bilanz, t));
         c.columns[2].values.push_back(x);
         c.columns[3].values.push_back(RelFeuchte(Formel, d.TempRaum, x, f.p));
     }

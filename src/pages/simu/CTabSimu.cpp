@@ -1,6 +1,7 @@
 #include "pages/simu/CTabSimu.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 #include "common/Eingabe.h"
@@ -22,24 +23,22 @@ constexpr unsigned Zahl = RightAlign;
 constexpr int AlterErwachsen = 5;   // ">= 15"
 constexpr int AlterJgSt5bis13 = 7;  // "Jahrgangsstufe 5-13"
 
-void notNegative(double& v) {
-    if (v <= 0) v = 0;  // also turns a typed -0 into 0
-}
+constexpr double kOhneGrenze = std::numeric_limits<double>::infinity();
 
-// A preset whose entries begin with their value: unlike the other fields the
-// number is not zeroed first, so a failed read keeps the previous one; the
-// typed text is taken only after a good read.
-bool readPresetNumber(const Dialog& dlg, int id, int& index, double& value, std::string& text,
-                      std::string_view name) {
-    std::string ignored;
-    const std::string t = readPreset(dlg, id, index, ignored);
-    auto v = leadingDouble(t);
-    if (!v) return Meldung(102, true, name);
-    value = *v;
-    if (index < 0) text = t;
-    else text.clear();
-    return true;
-}
+// The number fields in the order they are read; the lists read between them.
+// Not above 0 becomes 0, a typed -0 too.
+constexpr Feld<SimuDaten> kFelder[] = {
+    {IDC_ANZPERS, &SimuDaten::AnzPers, 1, "Anzahl der Personen"},
+    {IDC_BELEGZEIT, &SimuDaten::BelegZeit, 0, "Belegungszeit", begrenzen(0, 1440), false},
+    {IDC_VOLZU, &SimuDaten::VolZu, 1, "Zuluftvolumenstrom", begrenzen(0, kOhneGrenze)},
+    {IDC_LUFTDRUCK, &SimuDaten::Luftdruck, 0, "Luftdruck", begrenzen(0, kOhneGrenze)},
+    {IDC_TEMPZU, &SimuDaten::TempZu, 1, "Zulufttemperatur", klemmen(-30, 60)},
+    {IDC_FEUCHTEZU, &SimuDaten::FeuchteZu, 1, "Zuluftfeuchtegehalt", klemmen(0, 30)},
+    {IDC_FAKTSPEICH, &SimuDaten::FaktSpeich, 1, "Faktor für Feuchtespeicherung", begrenzen(0, kOhneGrenze)},
+    {IDC_TEMPRAUM, &SimuDaten::TempRaum, 1, "Raumlufttemperatur", klemmen(-30, 60)},
+    {IDC_FEUCHTELAST, &SimuDaten::FeuchteLast, 0, "Feuchtelast"},
+    {IDC_PHIANF, &SimuDaten::PhiAnf, 0, "rel. Anfangsluftfeuchte", klemmen(0, 100)},
+};
 
 }  // namespace
 
@@ -286,16 +285,7 @@ void CTabSimu::UpdateDisplay() {
     showPreset(*this, IDC_AKTIVITAET, Daten.AktIdx, Daten.AktText);
     showPreset(*this, IDC_CO2ZU, Daten.CO2ZuIdx, Daten.CO2ZuText);
     showPreset(*this, IDC_CO2ANF, Daten.CO2AnfIdx, Daten.CO2AnfText);
-    edit(IDC_ANZPERS).setText(formatFixed(Daten.AnzPers, 1));
-    edit(IDC_BELEGZEIT).setText(formatInt(Daten.BelegZeit));
-    edit(IDC_VOLZU).setText(formatFixed(Daten.VolZu, 1));
-    edit(IDC_LUFTDRUCK).setText(formatFixed(Daten.Luftdruck, 0));
-    edit(IDC_TEMPZU).setText(formatFixed(Daten.TempZu, 1));
-    edit(IDC_FEUCHTEZU).setText(formatFixed(Daten.FeuchteZu, 1));
-    edit(IDC_FAKTSPEICH).setText(formatFixed(Daten.FaktSpeich, 1));
-    edit(IDC_TEMPRAUM).setText(formatFixed(Daten.TempRaum, 1));
-    edit(IDC_FEUCHTELAST).setText(formatFixed(Daten.FeuchteLast, 0));
-    edit(IDC_PHIANF).setText(formatFixed(Daten.PhiAnf, 0));
+    FelderZeigen(kFelder);
 }
 
 std::optional<Rgb> CTabSimu::textColor(int id) const {
@@ -313,7 +303,7 @@ std::optional<Rgb> CTabSimu::backColor(int id) const {
 bool CTabSimu::ReadInputs() {
     SimuDaten& d = Daten;
 
-    if (!readDouble(*this, IDC_ANZPERS, d.AnzPers, "Anzahl der Personen")) return false;
+    if (!FelderLesen(Felder(kFelder, IDC_ANZPERS, IDC_ANZPERS))) return false;
 
     d.AlterIdx = combo(IDC_ALTER).curSel();
 
@@ -333,29 +323,14 @@ bool CTabSimu::ReadInputs() {
         Meldung(111, false, "");
     }
 
-    if (!readInt(*this, IDC_BELEGZEIT, d.BelegZeit, "Belegungszeit", false)) return false;
-    if (d.BelegZeit > 1440) d.BelegZeit = 1440;
-    if (d.BelegZeit < 1) d.BelegZeit = 0;
+    if (!FelderLesen(Felder(kFelder, IDC_BELEGZEIT, IDC_BELEGZEIT))) return false;
 
-    if (!readPresetNumber(*this, IDC_CO2ZU, d.CO2ZuIdx, d.CO2Zu, d.CO2ZuText, "CO2-Zuluft")) return false;
-    if (!readPresetNumber(*this, IDC_CO2ANF, d.CO2AnfIdx, d.CO2Anf, d.CO2AnfText, "CO2-Anfang")) return false;
+    if (!readPresetNumber(*this, IDC_CO2ZU, d.CO2ZuIdx, d.CO2Zu, d.CO2ZuText, "CO2-Zuluft", FailedValue::Kept))
+        return false;
+    if (!readPresetNumber(*this, IDC_CO2ANF, d.CO2AnfIdx, d.CO2Anf, d.CO2AnfText, "CO2-Anfang", FailedValue::Kept))
+        return false;
 
-    if (!readDouble(*this, IDC_VOLZU, d.VolZu, "Zuluftvolumenstrom")) return false;
-    notNegative(d.VolZu);
-    if (!readDouble(*this, IDC_LUFTDRUCK, d.Luftdruck, "Luftdruck")) return false;
-    notNegative(d.Luftdruck);
-    if (!readDouble(*this, IDC_TEMPZU, d.TempZu, "Zulufttemperatur")) return false;
-    d.TempZu = clampValue(d.TempZu, -30.0, 60.0);
-    if (!readDouble(*this, IDC_FEUCHTEZU, d.FeuchteZu, "Zuluftfeuchtegehalt")) return false;
-    d.FeuchteZu = clampValue(d.FeuchteZu, 0.0, 30.0);
-    if (!readDouble(*this, IDC_FAKTSPEICH, d.FaktSpeich, "Faktor für Feuchtespeicherung")) return false;
-    notNegative(d.FaktSpeich);
-    if (!readDouble(*this, IDC_TEMPRAUM, d.TempRaum, "Raumlufttemperatur")) return false;
-    d.TempRaum = clampValue(d.TempRaum, -30.0, 60.0);
-    if (!readDouble(*this, IDC_FEUCHTELAST, d.FeuchteLast, "Feuchtelast")) return false;
-    if (!readDouble(*this, IDC_PHIANF, d.PhiAnf, "rel. Anfangsluftfeuchte")) return false;
-    d.PhiAnf = clampValue(d.PhiAnf, 0.0, 100.0);
-    return true;
+    return FelderLesen(Felder(kFelder, IDC_VOLZU, IDC_PHIANF));
 }
 
 void CTabSimu::Berechnen() {

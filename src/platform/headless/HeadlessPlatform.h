@@ -11,7 +11,7 @@
 
 namespace platform {
 
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public BasicPlatform {
 public:
     // Installs itself; `modulePath` stands for the executable (the captions
     // of the main window's boxes are its base name).

@@ -24,7 +24,7 @@ class ChartWindows;
 class DialogWindow;
 class GuideWindow;
 
-class QtPlatform : public Platform {
+class QtPlatform : public BasicPlatform {
 public:
     // Needs a QApplication. Installs itself and loads Qt's German texts for
     // the standard dialogs.

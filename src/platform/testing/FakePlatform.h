@@ -29,7 +29,7 @@ struct RecordedChart {
     bool raised;  // showChart (opened or brought to the front), not a redraw
 };
 
-class FakePlatform : public Platform {
+class FakePlatform : public BasicPlatform {
 public:
     FakePlatform();            // installs itself
     ~FakePlatform() override;  // uninstalls itself

@@ -158,7 +158,9 @@ TEST(Lueftungsplan, BreakAiring) {
         EXPECT_EQ(p.Text(), f.text) << f.name;
         if (p.Erreichbar && p.Minuten > 0) {
             const double V = e.VolRaumluft / p.Minuten;  // one minute of a room that many times smaller
-            EXPECT_NEAR(CO2KonzEnde(V, e.VolOffen, e.CO2Zu, p.Von, e.Emission, 1), p.Auf, 1e-6) << f.name;
+            EXPECT_NEAR(CO2KonzEnde({.V = V, .Q = e.VolOffen, .cZu = e.CO2Zu, .cAnf = p.Von, .E = e.Emission}, 1),
+                        p.Auf, 1e-6)
+                << f.name;
         }
     }
 }
@@ -167,8 +169,8 @@ TEST(Lueftungsplan, WithoutAiringTheMeanAndMaximumAreThoseOfTheClosedRoom) {
     PlanEingaben e = buero();
     e.VolZu = 300;
     const Lueftungsplan p = BerechneLueftungsplan(e);
-    EXPECT_DOUBLE_EQ(p.CO2Mittel, CO2KonzMittel(42, 300, 450, 170.8, 450, 480));
-    EXPECT_DOUBLE_EQ(p.CO2Max, CO2KonzEnde(42, 300, 450, 450, 170.8, 480));
+    EXPECT_DOUBLE_EQ(p.CO2Mittel, CO2KonzMittel({.V = 42, .Q = 300, .cZu = 450, .cAnf = 450, .E = 170.8}, 480));
+    EXPECT_DOUBLE_EQ(p.CO2Max, CO2KonzEnde({.V = 42, .Q = 300, .cZu = 450, .cAnf = 450, .E = 170.8}, 480));
     EXPECT_EQ(p.OffenZeit, 0);
     EXPECT_EQ(p.Intervall, 0);
 
@@ -191,9 +193,13 @@ TEST(Lueftungsplan, FirstClosedIntervalInvertsTheBalance) {
         EXPECT_NEAR(l.CO2Beginn, 1400, 1e-9) << infiltration;
         // The whole minutes around the start, through the balance itself.
         const int vor = static_cast<int>(std::floor(l.Beginn));
-        EXPECT_LT(CO2KonzEnde(42, infiltration, 450, 450, 170.8, vor), 1400) << infiltration;
-        EXPECT_GE(CO2KonzEnde(42, infiltration, 450, 450, 170.8, vor + 1), 1400) << infiltration;
-        EXPECT_DOUBLE_EQ(l.CO2Ende, CO2KonzEnde(42, 600 + infiltration, 450, l.CO2Beginn, 170.8, 5))
+        EXPECT_LT(CO2KonzEnde({.V = 42, .Q = infiltration, .cZu = 450, .cAnf = 450, .E = 170.8}, vor), 1400)
+            << infiltration;
+        EXPECT_GE(CO2KonzEnde({.V = 42, .Q = infiltration, .cZu = 450, .cAnf = 450, .E = 170.8}, vor + 1), 1400)
+            << infiltration;
+        EXPECT_DOUBLE_EQ(
+            l.CO2Ende,
+            CO2KonzEnde({.V = 42, .Q = 600 + infiltration, .cZu = 450, .cAnf = l.CO2Beginn, .E = 170.8}, 5))
             << infiltration;
     }
     // Closed without infiltration the rise is linear: 950 ppm at 170.8 l/h in 42 m³.
@@ -258,7 +264,7 @@ TEST(Lueftungsplan, NotEnoughEndsThePlanAndTheRoomStaysClosed) {
 
     e.Konvergiert = false;  // the window flow typed in does not count then
     const Lueftungsplan ohne = BerechneLueftungsplan(e);
-    EXPECT_EQ(ohne.Lueftungen[0].CO2Ende, CO2KonzEnde(42, 0, 450, 1400, 170.8, 5));
+    EXPECT_EQ(ohne.Lueftungen[0].CO2Ende, CO2KonzEnde({.V = 42, .Q = 0, .cZu = 450, .cAnf = 1400, .E = 170.8}, 5));
 }
 
 TEST(Lueftungsplan, StopsAfterAThousandAirings) {

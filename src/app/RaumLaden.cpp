@@ -26,7 +26,7 @@ std::array<double, kKriterien> seitenWerte(const CKavero& k) {
 const std::string& ablAuslStandard() {
     static const std::string block = [] {
         std::string b;
-        AblAuslDaten().appendBlock(b);
+        AblAuslDaten().BlockSchreiben(b);
         return b;
     }();
     return block;
@@ -77,7 +77,7 @@ RaumWerte RaumLaden(const std::string& pfad) {
     w.volumen = gerundet(raum.VolRaumluft);
     w.flaeche = gerundet(raum.FBFlaeche);
     std::string block;
-    kavero->Tab<CTabWetRoom>().Daten.appendBlock(block);
+    kavero->Tab<CTabWetRoom>().Daten.BlockSchreiben(block);
     w.ablAuslGeaendert = block != ablAuslStandard();
     return w;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/Eingabe.h"
+#include "common/Kopie.h"
+#include "common/Zwischenablage.h"
 
 namespace {
 
@@ -16,6 +18,13 @@ constexpr const char* kAktLabel[] = {
 };
 
 }  // namespace
+
+void RaumSpalten(ZonenZeile& z, const RaumDaten& raum) {
+    z[1] = raum.RaumNr;
+    z[2] = raum.RaumBez;
+    z[3] = copyNumber(raum.VolRaumluft, 3);
+    z[4] = copyNumber(raum.FBFlaeche, 3);
+}
 
 std::string AlterLabel(int alterIdx) { return labelAt(kAlterLabel, alterIdx); }
 std::string AktLabel(int aktIdx) { return labelAt(kAktLabel, aktIdx); }

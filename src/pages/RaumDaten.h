@@ -10,6 +10,8 @@
 
 #include "physics/Personen.h"
 
+struct ZonenZeile;
+
 struct RaumDaten {
     // geometry
     double UmschlFlaeche = 86.0;  // m², enclosing surface
@@ -88,17 +90,21 @@ struct RaumDaten {
 
     // Project-file block: 28 tokens, each followed by a tab; inputs and list
     // states only.
-    void appendBlock(std::string& out) const;
+    void BlockSchreiben(std::string& out) const;
     // Reads the block at `pos`; returns the position behind it. Missing
     // tokens leave numbers as they are and empty texts; nothing is checked.
-    std::size_t parseBlock(const std::string& text, std::size_t pos);
+    std::size_t BlockLesen(const std::string& text, std::size_t pos);
 
     // Full line of values for "Alles kopieren": 31 fields (field 26 empty
     // when AdditionArt names no addition); no line break.
-    std::string copyLine() const;
+    std::string Kopierzeile() const;
     // Row for a ventilation-zone table (16 columns).
-    std::string zoneRow() const;
+    std::string Zonenzeile() const;
 };
+
+// Columns 1 to 4 of the zone row of every page: the room's number, name,
+// room-air volume and floor area.
+void RaumSpalten(ZonenZeile& z, const RaumDaten& raum);
 
 // Short labels of the age and activity lists in the copy lines (HygAusl and
 // Simu); empty for an index outside the table.

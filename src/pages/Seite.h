@@ -112,7 +112,8 @@ public:
     charts::Chart Zustandsdiagramm() const;
 
 protected:
-    // The record's texts, as the buttons and the project file take them.
+    // The record's texts, as the buttons and the project file take them;
+    // without its room a page has no copy line and no zone row (empty).
     virtual void BlockSchreiben(std::string& text) const = 0;
     virtual std::string Kopierzeile() const = 0;
     virtual std::string Zonenzeile() const = 0;
@@ -206,8 +207,8 @@ protected:
     // 102 and false when none), then held to the row's limits.
     void FeldZeigen(int id, double wert, int stellen);
     void FeldZeigen(int id, int wert, int stellen);
-    bool FeldLesen(int id, double& wert, std::string_view name, Grenze grenze, bool komma);
-    bool FeldLesen(int id, int& wert, std::string_view name, Grenze grenze, bool komma);
+    bool FeldLesen(int id, double& wert, std::string_view name, FeldGrenze grenze, bool komma);
+    bool FeldLesen(int id, int& wert, std::string_view name, FeldGrenze grenze, bool komma);
 
     // Enter and Esc inside a page do nothing.
     void OnOK() override {}
@@ -261,7 +262,7 @@ public:
 
     D Daten;
 
-    std::size_t Parse(const std::string& text, std::size_t pos) override { return Daten.parseBlock(text, pos); }
+    std::size_t Parse(const std::string& text, std::size_t pos) override { return Daten.BlockLesen(text, pos); }
 
 protected:
     // The rows of the page's field table, record -> form.
@@ -279,15 +280,15 @@ protected:
         return true;
     }
 
-    void BlockSchreiben(std::string& text) const override { Daten.appendBlock(text); }
-    // A record whose lines need the room takes the linked one; without a
-    // room there is no line to give.
+    void BlockSchreiben(std::string& text) const override { Daten.BlockSchreiben(text); }
+    // The lines of a record other than the room take the linked room;
+    // before the link there is no line to give.
     std::string Kopierzeile() const override {
-        if constexpr (requires { Daten.copyLine(); }) return Daten.copyLine();
-        else return Daten.Raum ? Daten.copyLine(*Daten.Raum) : std::string();
+        if constexpr (requires { Daten.Kopierzeile(); }) return Daten.Kopierzeile();
+        else return Daten.Raum ? Daten.Kopierzeile(*Daten.Raum) : std::string();
     }
     std::string Zonenzeile() const override {
-        if constexpr (requires { Daten.zoneRow(); }) return Daten.zoneRow();
-        else return Daten.Raum ? Daten.zoneRow(*Daten.Raum) : std::string();
+        if constexpr (requires { Daten.Zonenzeile(); }) return Daten.Zonenzeile();
+        else return Daten.Raum ? Daten.Zonenzeile(*Daten.Raum) : std::string();
     }
 };

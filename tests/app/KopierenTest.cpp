@@ -80,6 +80,19 @@ TEST_F(Kopieren, DecimalCommaChangesTheNumbersOnly) {
     EXPECT_EQ(komma[2], "3,70");  // HygAusl's n
 }
 
+// Every page's zone row begins with the room's four columns, written alike.
+TEST_F(Kopieren, EveryZoneRowBeginsWithTheRoomsFourColumns) {
+    const std::vector<std::string> raum = {"1.5 OG", "Raum 2.17", "42.000", "17.500"};
+    for (Seite* s : kavero.Seiten()) {
+        fake.clipboard.reset();
+        s->userClick(s->ZonenButton());
+        ASSERT_TRUE(fake.clipboard) << s->Tabtext();
+        const auto f = felder(*fake.clipboard);
+        ASSERT_EQ(f.size(), 16u) << s->Tabtext();
+        EXPECT_EQ(std::vector<std::string>(f.begin(), f.begin() + 4), raum) << s->Tabtext();
+    }
+}
+
 TEST_F(Kopieren, ALoadedLineBreakShowsAsABlankAndTheFileKeepsIt) {
     // A file may hold any byte in a text; loading shows the record as it is.
     kavero.Tab<CTabRaum>().Daten.RaumNr = "01\n12";
@@ -96,7 +109,7 @@ TEST_F(Kopieren, ALoadedLineBreakShowsAsABlankAndTheFileKeepsIt) {
         }
     }
     std::string block;
-    kavero.Tab<CTabRaum>().Daten.appendBlock(block);
+    kavero.Tab<CTabRaum>().Daten.BlockSchreiben(block);
     EXPECT_EQ(block.rfind("01\n12\tBad\r\x01WC\x7F\xC2\x81", 0), 0u);
 }
 

@@ -31,15 +31,6 @@ const char* jaNein(bool on) { return on ? "Ja" : "Nein"; }
 
 double volumen(const RaumDaten* raum) { return raum ? raum->VolRaumluft : 0.0; }
 
-// Columns 1 to 4, the same on the rows of every page.
-void raumSpalten(ZonenZeile& z, const RaumDaten* raum) {
-    if (!raum) return;
-    z[1] = raum->RaumNr;
-    z[2] = raum->RaumBez;
-    z[3] = copyNumber(raum->VolRaumluft, 3);
-    z[4] = copyNumber(raum->FBFlaeche, 3);
-}
-
 }  // namespace
 
 double AblAuslDaten::Luftwechsel() const {
@@ -52,15 +43,15 @@ double AblAuslDaten::ZeitLuftwechsel() const {
     return lw != 0.0 ? 60.0 / lw : 0.0;
 }
 
-void AblAuslDaten::appendBlock(std::string& out) const { BlockSchreiben(out, *this, kBlock); }
+void AblAuslDaten::BlockSchreiben(std::string& out) const { ::BlockSchreiben(out, *this, kBlock); }
 
-std::size_t AblAuslDaten::parseBlock(const std::string& text, std::size_t pos) {
-    return BlockLesen(text, pos, *this, kBlock);
+std::size_t AblAuslDaten::BlockLesen(const std::string& text, std::size_t pos) {
+    return ::BlockLesen(text, pos, *this, kBlock);
 }
 
-std::string AblAuslDaten::copyLine() const {
+std::string AblAuslDaten::Kopierzeile(const RaumDaten& raum) const {
     ZonenZeile z;
-    raumSpalten(z, Raum);
+    RaumSpalten(z, raum);
     if (GebArt == 0) {
         z[5] = jaNein(fensterlos());
         if (!fensterlos()) {
@@ -82,9 +73,9 @@ std::string AblAuslDaten::copyLine() const {
     return z.text();
 }
 
-std::string AblAuslDaten::zoneRow() const {
+std::string AblAuslDaten::Zonenzeile(const RaumDaten& raum) const {
     ZonenZeile z;
-    raumSpalten(z, Raum);
+    RaumSpalten(z, raum);
     z[6] = copyNumber(VolAusl, 3);
     int spalte;
     if (GebArt == 0) spalte = fensterlos() ? 13 : 12;

@@ -34,15 +34,14 @@ struct AblAuslDaten {
     double ZeitLuftwechsel() const;
 
     // The nine tokens of the project-file block, appended to `out`.
-    void appendBlock(std::string& out) const;
+    void BlockSchreiben(std::string& out) const;
     // Reads the nine tokens at `pos`; returns the position behind them.
-    std::size_t parseBlock(const std::string& text, std::size_t pos);
+    std::size_t BlockLesen(const std::string& text, std::size_t pos);
 
-    // "Alles kopieren": 16 columns, 15 tabs. Without a room the room columns
-    // stay empty.
-    std::string copyLine() const;
+    // "Alles kopieren" of the room `raum`: 16 columns, 15 tabs.
+    std::string Kopierzeile(const RaumDaten& raum) const;
     // "Zur Lüftungszone": the 16-column zone row with the mark of the rule applied.
-    std::string zoneRow() const;
+    std::string Zonenzeile(const RaumDaten& raum) const;
     // "VolAusl kopieren".
     std::string volAuslText() const;
 };

@@ -25,20 +25,6 @@ static_assert(std::size(kBlock) == 19);
 
 constexpr const char* kFensterArten[] = {"ganz geöffnet", "Drehfenster", "Kippfenster"};
 
-// Copies may run before the HygAusl page has linked the room: an empty room then.
-const RaumDaten& raumOderLeer(const RaumDaten* raum) {
-    static const RaumDaten leer = [] {
-        RaumDaten r;
-        r.RaumNr.clear();
-        r.RaumBez.clear();
-        r.UmschlFlaeche = 0;
-        r.FBFlaeche = 0;
-        r.VolRaumluft = 0;
-        return r;
-    }();
-    return raum ? *raum : leer;
-}
-
 }  // namespace
 
 double ZeitEinLW(double lw) {
@@ -56,14 +42,13 @@ double DrehKippDaten::Minderung() const {
 
 bool DrehKippDaten::Konvergiert() const { return TempEnde != kNichtKonvergiert; }
 
-void DrehKippDaten::appendBlock(std::string& out) const { BlockSchreiben(out, *this, kBlock); }
+void DrehKippDaten::BlockSchreiben(std::string& out) const { ::BlockSchreiben(out, *this, kBlock); }
 
-std::size_t DrehKippDaten::parseBlock(const std::string& text, std::size_t pos) {
-    return BlockLesen(text, pos, *this, kBlock);
+std::size_t DrehKippDaten::BlockLesen(const std::string& text, std::size_t pos) {
+    return ::BlockLesen(text, pos, *this, kBlock);
 }
 
-std::string DrehKippDaten::copyLine() const {
-    const RaumDaten& raum = raumOderLeer(Raum);
+std::string DrehKippDaten::Kopierzeile(const RaumDaten& raum) const {
     std::string s;
     copyCell(s, raum.RaumNr);
     copyCell(s, raum.RaumBez);
@@ -108,13 +93,9 @@ std::string DrehKippDaten::copyLine() const {
     return s;
 }
 
-std::string DrehKippDaten::zoneRow() const {
-    const RaumDaten& raum = raumOderLeer(Raum);
+std::string DrehKippDaten::Zonenzeile(const RaumDaten& raum) const {
     ZonenZeile z;
-    z[1] = raum.RaumNr;
-    z[2] = raum.RaumBez;
-    z[3] = copyNumber(raum.VolRaumluft, 3);
-    z[4] = copyNumber(raum.FBFlaeche, 3);
+    RaumSpalten(z, raum);
     if (Konvergiert()) z[5] = copyNumber(VolFE, 3);
     z[11] = 'x';
     return z.text();

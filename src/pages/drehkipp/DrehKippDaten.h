@@ -57,17 +57,17 @@ struct DrehKippDaten {
     bool Konvergiert() const;
 
     // Project-file block: 19 tokens, each followed by a tab, appended to `out`.
-    void appendBlock(std::string& out) const;
+    void BlockSchreiben(std::string& out) const;
     // Reads the 19 tokens at `pos`; returns the position behind them.
-    std::size_t parseBlock(const std::string& text, std::size_t pos);
+    std::size_t BlockLesen(const std::string& text, std::size_t pos);
 
-    // "Alles kopieren": 33 tab-separated fields, no line break. After a walk
-    // that did not converge the fields of the temperature change (25, 27 to
-    // 33) are empty.
-    std::string copyLine() const;
+    // "Alles kopieren" of the room `raum`: 33 tab-separated fields, no line
+    // break. After a walk that did not converge the fields of the temperature
+    // change (25, 27 to 33) are empty.
+    std::string Kopierzeile(const RaumDaten& raum) const;
     // "Zur Lüftungszone": 16 columns, the "x" in column 11; no flow in column 5
     // after a walk that did not converge.
-    std::string zoneRow() const;
+    std::string Zonenzeile(const RaumDaten& raum) const;
     // "VolFE kopieren"; empty after a walk that did not converge.
     std::string volFEText() const;
 };

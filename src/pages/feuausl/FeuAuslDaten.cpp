@@ -24,19 +24,17 @@ static_assert(std::size(kBlock) == 23);
 
 }  // namespace
 
-void FeuAuslDaten::appendBlock(std::string& out) const { BlockSchreiben(out, *this, kBlock); }
+void FeuAuslDaten::BlockSchreiben(std::string& out) const { ::BlockSchreiben(out, *this, kBlock); }
 
-std::size_t FeuAuslDaten::parseBlock(const std::string& text, std::size_t pos) {
-    return BlockLesen(text, pos, *this, kBlock);
+std::size_t FeuAuslDaten::BlockLesen(const std::string& text, std::size_t pos) {
+    return ::BlockLesen(text, pos, *this, kBlock);
 }
 
-// Without a room (the link is set before the user reaches the page) the room
-// columns stay empty and its numbers 0, so that the columns keep their places.
-std::string FeuAuslDaten::copyLine() const {
+std::string FeuAuslDaten::Kopierzeile(const RaumDaten& raum) const {
     std::string out;
-    copyCell(out, Raum ? Raum->RaumNr : std::string());
-    copyCell(out, Raum ? Raum->RaumBez : std::string());
-    copyDouble(out, Raum ? Raum->FBFlaeche : 0.0);
+    copyCell(out, raum.RaumNr);
+    copyCell(out, raum.RaumBez);
+    copyDouble(out, raum.FBFlaeche);
     copyDouble(out, TempAussen);
     copyDouble(out, PhiAussen);
     copyDouble(out, LuftdruckPa / 100);
@@ -73,14 +71,9 @@ std::string FeuAuslDaten::copyLine() const {
     return out;
 }
 
-std::string FeuAuslDaten::zoneRow() const {
+std::string FeuAuslDaten::Zonenzeile(const RaumDaten& raum) const {
     ZonenZeile z;
-    if (Raum) {
-        z[1] = Raum->RaumNr;
-        z[2] = Raum->RaumBez;
-    }
-    z[3] = copyNumber(Raum ? Raum->VolRaumluft : 0.0, 3);
-    z[4] = copyNumber(Raum ? Raum->FBFlaeche : 0.0, 3);
+    RaumSpalten(z, raum);
     if (!OhneFeuchteschutz) z[5] = copyNumber(VolFL, 3);
     z[10] = 'x';  // the FeuAusl column
     return z.text();

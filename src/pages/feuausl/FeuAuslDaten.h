@@ -53,16 +53,17 @@ struct FeuAuslDaten {
     std::string FlaechLastText;
 
     // Project-file block: 23 tokens, each followed by a tab, appended to `out`.
-    void appendBlock(std::string& out) const;
+    void BlockSchreiben(std::string& out) const;
     // Reads the block at `pos`; returns the position behind it.
-    std::size_t parseBlock(const std::string& text, std::size_t pos);
+    std::size_t BlockLesen(const std::string& text, std::size_t pos);
 
-    // "Alles kopieren": 32 fields, 31 tabs, no line break. Without moisture
-    // protection the flow and the three heat loads are empty cells.
-    std::string copyLine() const;
+    // "Alles kopieren" of the room `raum`: 32 fields, 31 tabs, no line break.
+    // Without moisture protection the flow and the three heat loads are empty
+    // cells.
+    std::string Kopierzeile(const RaumDaten& raum) const;
     // "Zur Lüftungszone": 16 columns, "x" in column 10, ends with a tab; the
     // flow column is empty without moisture protection.
-    std::string zoneRow() const;
+    std::string Zonenzeile(const RaumDaten& raum) const;
     // "&VolFL kopieren"; empty without moisture protection.
     std::string volFLText() const;
 };

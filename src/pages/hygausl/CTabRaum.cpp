@@ -353,7 +353,7 @@ std::string CTabRaum::Kopierwert() const { return copyNumber(Daten.LW, 2); }
 // The room's block starts the file.
 void CTabRaum::BlockSchreiben(std::string& text) const {
     text.clear();
-    Daten.appendBlock(text);
+    Daten.BlockSchreiben(text);
 }
 
 bool CTabRaum::ReadInputs() {

@@ -30,13 +30,13 @@ static_assert(std::size(kBlock) == 28);
 
 }  // namespace
 
-void RaumDaten::appendBlock(std::string& out) const { BlockSchreiben(out, *this, kBlock); }
+void RaumDaten::BlockSchreiben(std::string& out) const { ::BlockSchreiben(out, *this, kBlock); }
 
-std::size_t RaumDaten::parseBlock(const std::string& text, std::size_t pos) {
-    return BlockLesen(text, pos, *this, kBlock);
+std::size_t RaumDaten::BlockLesen(const std::string& text, std::size_t pos) {
+    return ::BlockLesen(text, pos, *this, kBlock);
 }
 
-std::string RaumDaten::copyLine() const {
+std::string RaumDaten::Kopierzeile() const {
     std::string out;
     copyCell(out, RaumNr);
     copyCell(out, RaumBez);
@@ -80,12 +80,9 @@ std::string RaumDaten::copyLine() const {
     return out;
 }
 
-std::string RaumDaten::zoneRow() const {
+std::string RaumDaten::Zonenzeile() const {
     ZonenZeile z;
-    z[1] = RaumNr;
-    z[2] = RaumBez;
-    z[3] = copyNumber(VolRaumluft, 3);
-    z[4] = copyNumber(FBFlaeche, 3);
+    RaumSpalten(z, *this);
     if (!OhneVolumen()) z[5] = copyNumber(VolGesamt, 3);
     const std::string x(1, 'x');
     if (Merker & 1) z[8] = x;  // person rate from the CO2 balance

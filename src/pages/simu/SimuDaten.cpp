@@ -24,13 +24,13 @@ double quotientOrZero(double a, double b) { return b == 0 ? 0 : a / b; }
 
 }  // namespace
 
-void SimuDaten::appendBlock(std::string& out) const { BlockSchreiben(out, *this, kBlock); }
+void SimuDaten::BlockSchreiben(std::string& out) const { ::BlockSchreiben(out, *this, kBlock); }
 
-std::size_t SimuDaten::parseBlock(const std::string& text, std::size_t pos) {
-    return BlockLesen(text, pos, *this, kBlock);
+std::size_t SimuDaten::BlockLesen(const std::string& text, std::size_t pos) {
+    return ::BlockLesen(text, pos, *this, kBlock);
 }
 
-std::string SimuDaten::copyLine(const RaumDaten& raum) const {
+std::string SimuDaten::Kopierzeile(const RaumDaten& raum) const {
     std::string s;
     copyCell(s, raum.RaumNr);
     copyCell(s, raum.RaumBez);
@@ -66,12 +66,9 @@ std::string SimuDaten::copyLine(const RaumDaten& raum) const {
     return s;
 }
 
-std::string SimuDaten::zoneRow(const RaumDaten& raum) const {
+std::string SimuDaten::Zonenzeile(const RaumDaten& raum) const {
     ZonenZeile z;
-    z[1] = raum.RaumNr;
-    z[2] = raum.RaumBez;
-    z[3] = copyNumber(raum.VolRaumluft, 3);
-    z[4] = copyNumber(raum.FBFlaeche, 3);
+    RaumSpalten(z, raum);
     z[5] = copyNumber(VolZu, 3);
     z[16] = std::string(1, 'x');  // the Simu mark
     return z.text();

@@ -47,16 +47,16 @@ struct SimuDaten {
     double HeizlastGesamt = 0;   // W
 
     // Project-file block: 17 tokens, each followed by a tab, appended to `out`.
-    void appendBlock(std::string& out) const;
+    void BlockSchreiben(std::string& out) const;
     // Reads the block at `pos`; returns the position behind it.
-    std::size_t parseBlock(const std::string& text, std::size_t pos);
+    std::size_t BlockLesen(const std::string& text, std::size_t pos);
 
     bool OhnePersonen() const { return !(AnzPers > 0); }
 
     // "Alles kopieren": 29 tab-separated fields, no tab or line break at the end.
-    std::string copyLine(const RaumDaten& raum) const;
+    std::string Kopierzeile(const RaumDaten& raum) const;
     // "Zur Lüftungszone": the 16-column row with VolZu in column 5 and the Simu mark.
-    std::string zoneRow(const RaumDaten& raum) const;
+    std::string Zonenzeile(const RaumDaten& raum) const;
     // "&VolZu kopieren".
     std::string volZuText() const;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/RaumDaten.h"
 #include "pages/drehkipp/DrehKippDaten.h"
 #include "support/Felder.h"
 
@@ -12,7 +13,7 @@ namespace {
 TEST(DrehKippBlock, DefaultsAsNineteenTokens) {
     DrehKippDaten d;
     std::string text = "davor\t";
-    d.appendBlock(text);
+    d.BlockSchreiben(text);
     EXPECT_EQ(text,
               "davor\t13.000\t20.000\t1.500\t15.000\t0\t\t1.100\t1.200\t15.000\t1\t0\t5\t2\t1\t\t"
               "0.000\t0.000\t0.000\t5\t");
@@ -40,11 +41,11 @@ TEST(DrehKippBlock, RoundTripRoundsDoublesToThreeDecimals) {
     a.VolSoll = 120;
     a.ZeitNachLueft = 10;
     std::string text;
-    a.appendBlock(text);
+    a.BlockSchreiben(text);
     text += "naechster Block\t";
 
     DrehKippDaten b;
-    const std::size_t pos = b.parseBlock(text, 0);
+    const std::size_t pos = b.BlockLesen(text, 0);
     EXPECT_EQ(text.substr(pos), "naechster Block\t");
     EXPECT_DOUBLE_EQ(b.TempAussen, -12.346);
     EXPECT_DOUBLE_EQ(b.TempRaum, 22.5);
@@ -66,7 +67,7 @@ TEST(DrehKippBlock, RoundTripRoundsDoublesToThreeDecimals) {
     EXPECT_DOUBLE_EQ(b.VolSoll, 120);
     EXPECT_EQ(b.ZeitNachLueft, 10);
     std::string again;
-    b.appendBlock(again);
+    b.BlockSchreiben(again);
     EXPECT_EQ(again + "naechster Block\t", text);
 }
 
@@ -81,7 +82,7 @@ TEST(DrehKippBlock, CutAfterElevenTokensKeepsNumbersAndEmptiesTexts) {
     d.VolSoll = 13;
     d.ZeitNachLueft = 14;
     const std::string text = "1.000\t2.000\t3.000\t4.000\t2\t\t5.000\t6.000\t7.000\t8\t1\t";
-    EXPECT_EQ(d.parseBlock(text, 0), text.size());
+    EXPECT_EQ(d.BlockLesen(text, 0), text.size());
     EXPECT_DOUBLE_EQ(d.TempAussen, 1);
     EXPECT_EQ(d.RauhIdx, 2);
     EXPECT_EQ(d.FensterAnz, 8);
@@ -100,24 +101,28 @@ TEST(DrehKippBlock, UnconvertibleNumbersKeepTheirValues) {
     DrehKippDaten d;
     const std::string text =
         "x\t20.000\t1.500\t15.000\tnan\t\t1.100\t1.200\t15.000\t1\t0\t5\t2\t1\t\t0\t0\t0\t5\t";
-    d.parseBlock(text, 0);
+    d.BlockLesen(text, 0);
     EXPECT_DOUBLE_EQ(d.TempAussen, 13.0);
     EXPECT_EQ(d.RauhIdx, 0);
 }
 
-TEST(DrehKippKopie, LineWithoutRoomOrKnownKindStillHas33Fields) {
-    // Only an edited project file gives a kind outside 0..2; the room link is
-    // missing until the HygAusl page has been created.
+TEST(DrehKippKopie, LineOfAnEmptyRoomOrUnknownKindStillHas33Fields) {
+    // Only an edited project file gives a kind outside 0..2; a room without
+    // number, name, areas or volume gives empty texts and zeros.
     DrehKippDaten d;
     d.FensterArt = 7;
-    const auto f = felder(d.copyLine());
+    RaumDaten leer;
+    leer.RaumNr.clear();
+    leer.RaumBez.clear();
+    leer.UmschlFlaeche = leer.FBFlaeche = leer.VolRaumluft = 0;
+    const auto f = felder(d.Kopierzeile(leer));
     ASSERT_EQ(f.size(), 33u);
     EXPECT_EQ(f[0], "");
     EXPECT_EQ(f[2], "0.000");
     EXPECT_EQ(f[13], "");
     EXPECT_EQ(f[22], "0.000");  // no air change: no time for one
     EXPECT_EQ(f[32], "0.000000");
-    const std::string zone = d.zoneRow();
+    const std::string zone = d.Zonenzeile(leer);
     EXPECT_EQ(std::count(zone.begin(), zone.end(), '\t'), 15);
 }
 

@@ -413,7 +413,7 @@ TEST_F(Berechnung, RoomChecks) {
 
 TEST_F(Berechnung, PressureModeOutsideThePair) {
     std::string block;
-    page.Daten.appendBlock(block);
+    page.Daten.BlockSchreiben(block);
     block.replace(block.find("\t1\t"), 3, "\t5\t");
     page.Parse(block, 0);
     page.UpdateDisplay();

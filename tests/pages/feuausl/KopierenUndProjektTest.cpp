@@ -56,7 +56,7 @@ TEST_F(Kopieren, BlockRoundTrip) {
     neu.initDialog();
     EXPECT_EQ(neu.Parse(text, 8), text.size());
     std::string wieder;
-    neu.Daten.appendBlock(wieder);
+    neu.Daten.BlockSchreiben(wieder);
     EXPECT_EQ("HygAusl\t" + wieder, text);
     EXPECT_EQ(neu.Daten.TempAussen, -5.123);
     EXPECT_EQ(neu.Daten.PersLastIdx, 6);

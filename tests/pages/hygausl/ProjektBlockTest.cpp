@@ -72,7 +72,7 @@ TEST_F(HygAuslBlock, CutBlockKeepsNumbersAndEmptiesTextsBehindTheCut) {
     d.AdditionArt = 2;
     d.Merker = 1;
     const std::string cut = "B2\tLager\t10\t11\t2.5\t0\t1\t4\t\t3\t";  // tokens 1 to 10
-    EXPECT_EQ(d.parseBlock(cut, 0), cut.size());
+    EXPECT_EQ(d.BlockLesen(cut, 0), cut.size());
     EXPECT_EQ(d.RaumNr, "B2");
     EXPECT_EQ(d.FBFlaeche, 11.0);
     EXPECT_EQ(d.BelegFlaecheIdx, 4);

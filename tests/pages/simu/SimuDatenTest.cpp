@@ -58,7 +58,7 @@ TEST_F(SimuSeite, BlockRoundTrip) {
     EXPECT_EQ(d.PhiAnf, 45.5);
 
     std::string again;
-    back.Daten.appendBlock(again);
+    back.Daten.BlockSchreiben(again);
     EXPECT_EQ(again, text);
 }
 
@@ -73,7 +73,7 @@ TEST(SimuBlock, CutAfterTheNinthToken) {
     d.FeuchteLast = 17;
     d.PhiAnf = 18;
     const std::string text = "3.000\t2\t-1\t22\t60\t1\t\t-1\t600 Flur";
-    EXPECT_EQ(d.parseBlock(text, 0), text.size());
+    EXPECT_EQ(d.BlockLesen(text, 0), text.size());
     EXPECT_EQ(d.AnzPers, 3.0);
     EXPECT_EQ(d.AlterIdx, 2);
     EXPECT_EQ(d.AktIdx, -1);
@@ -90,7 +90,7 @@ TEST(SimuBlock, CutAfterTheNinthToken) {
 
 TEST(SimuBlock, UnreadableNumbersLeaveTheFieldAsItIs) {
     SimuDaten d;
-    d.parseBlock("abc\tx\t\t\t\t\t\t\t\tkeine\t\t\t\t\t\t\t\t", 0);
+    d.BlockLesen("abc\tx\t\t\t\t\t\t\t\tkeine\t\t\t\t\t\t\t\t", 0);
     EXPECT_EQ(d.AnzPers, 2.0);
     EXPECT_EQ(d.AlterIdx, 5);
     EXPECT_EQ(d.AktIdx, 1);

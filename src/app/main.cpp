@@ -133,6 +133,7 @@ void gebaeudeZeigen(CKaveroDlg& dlg, platform::qt::QtPlatform& qtPlatform, std::
     dienste.laden = gebaeude::RaumLaden;
     dienste.raumOeffnen = [&dlg](const std::string& raum) { dlg.RaumOeffnen(raum); };
     dienste.vorlage = CKaveroDlg::DefaultProjectPath();
+    dienste.kopierformat = [&dlg] { return dlg.Tabs.Kopierformat(); };
     dienste.bericht = [&dlg](const gebaeude::Gebaeude& g, const gebaeude::Tabelle& t, const std::string& pdf) {
         if (!dlg.Ausgabe) return std::string("Kein Berichtsmodul.");
         return dlg.Ausgabe->pdfSchreiben(GebaeudeBericht(g, t, std::time(nullptr)), pdf, g.datei);

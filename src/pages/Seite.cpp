@@ -134,7 +134,7 @@ void Seite::AlterAnpassen() {
 void Seite::Serialize(std::string& text, Ausgabe art) {
     Berechnen();
     if (art == Ausgabe::Projektblock) BlockSchreiben(text);
-    else text = Kopierzeile();
+    else text = Kopierzeile(kopierformat_);
 }
 
 void Seite::RaumAnbinden(const RaumDaten*& link, RaumAb ab, std::vector<RaumFeld> felder) {
@@ -372,7 +372,7 @@ void Seite::OnAllesKopieren() {
 void Seite::OnWertKopieren() {
     Berechnen();
     Benutzt();
-    const std::string wert = Kopierwert();
+    const std::string wert = Kopierwert(kopierformat_);
     Kopieren(wert, wertName(button(knoepfe_.WertKopieren).caption()) + " kopiert: " + wert);
 }
 
@@ -380,6 +380,6 @@ void Seite::OnZurLueftungszone() {
     Berechnen();
     Benutzt();
     if (OhneRaumMelden()) return;
-    const std::string zeile = Zonenzeile();
+    const std::string zeile = Zonenzeile(kopierformat_);
     Kopieren(zeile, "Zeile für die Lüftungszone kopiert " + spalten(zeile));
 }

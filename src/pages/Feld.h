@@ -15,7 +15,7 @@
 #include <variant>
 
 // How a value read is held to its range.
-struct Grenze {
+struct FeldGrenze {
     enum class Art : unsigned char {
         Keine,
         // Into [lo, hi]; a typed -0 stays -0.
@@ -40,8 +40,8 @@ struct Grenze {
     }
 };
 
-constexpr Grenze klemmen(double lo, double hi) { return {Grenze::Art::Klemmen, lo, hi}; }
-constexpr Grenze begrenzen(double lo, double hi) { return {Grenze::Art::Begrenzen, lo, hi}; }
+constexpr FeldGrenze klemmen(double lo, double hi) { return {FeldGrenze::Art::Klemmen, lo, hi}; }
+constexpr FeldGrenze begrenzen(double lo, double hi) { return {FeldGrenze::Art::Begrenzen, lo, hi}; }
 
 template <class D>
 struct Feld {
@@ -49,7 +49,7 @@ struct Feld {
     std::variant<double D::*, int D::*> wert;
     int stellen;  // decimals shown; whole numbers show none
     std::string_view name;
-    Grenze grenze = {};
+    FeldGrenze grenze = {};
     bool komma = true;  // a typed comma reads as a point
 };
 

@@ -215,13 +215,13 @@ void Seite::FeldZeigen(int id, double wert, int stellen) { edit(id).setText(form
 
 void Seite::FeldZeigen(int id, int wert, int /*stellen*/) { edit(id).setText(formatInt(wert)); }
 
-bool Seite::FeldLesen(int id, double& wert, std::string_view name, Grenze grenze, bool komma) {
+bool Seite::FeldLesen(int id, double& wert, std::string_view name, FeldGrenze grenze, bool komma) {
     if (!readDouble(*this, id, wert, name, komma)) return false;
     wert = grenze.anwenden(wert);
     return true;
 }
 
-bool Seite::FeldLesen(int id, int& wert, std::string_view name, Grenze grenze, bool komma) {
+bool Seite::FeldLesen(int id, int& wert, std::string_view name, FeldGrenze grenze, bool komma) {
     if (!readInt(*this, id, wert, name, komma)) return false;
     wert = grenze.anwenden(wert);
     return true;

@@ -213,8 +213,8 @@ protected:
     // 102 and false when none), then held to the row's limits.
     void FeldZeigen(int id, double wert, int stellen);
     void FeldZeigen(int id, int wert, int stellen);
-    bool FeldLesen(int id, double& wert, std::string_view name, Grenze grenze, bool komma);
-    bool FeldLesen(int id, int& wert, std::string_view name, Grenze grenze, bool komma);
+    bool FeldLesen(int id, double& wert, std::string_view name, FeldGrenze grenze, bool komma);
+    bool FeldLesen(int id, int& wert, std::string_view name, FeldGrenze grenze, bool komma);
 
     // Enter and Esc inside a page do nothing.
     void OnOK() override {}

@@ -90,7 +90,7 @@ TEST_F(Gebaeude, SumsAreThoseOfEachRoomsZoneRows) {
     const auto rs = testgebaeude::raeume();
     testgebaeude::schreiben(dir, rs);
     const auto s = erwartet(rs);
-    for (const std::string quelle : {dir.string(), (dir / "Schule.kavero").string()}) {
+    for (const std::string& quelle : {dir.string(), (dir / "Schule.kavero").string()}) {
         Result r = run("--gebaeude " + q(quelle));
         EXPECT_EQ(r.status, 0) << r.err;
         const auto rows = tabelle(r.out);

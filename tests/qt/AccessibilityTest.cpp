@@ -299,13 +299,19 @@ std::vector<Gelesen> readAll(QWidget* root, const std::string& where) {
         const std::string what = where + ": " + name.toStdString();
         EXPECT_FALSE(name.isEmpty()) << where << ": " << describeWidget(w);
         const QAccessible::Role role = roleOf(w);
-        if (qobject_cast<QLineEdit*>(w)) EXPECT_EQ(role, QAccessible::EditableText) << what;
-        else if (qobject_cast<QComboBox*>(w)) EXPECT_EQ(role, QAccessible::ComboBox) << what;
-        else if (qobject_cast<QRadioButton*>(w)) EXPECT_EQ(role, QAccessible::RadioButton) << what;
-        else if (qobject_cast<QCheckBox*>(w)) EXPECT_EQ(role, QAccessible::CheckBox) << what;
-        else if (qobject_cast<QPushButton*>(w))
+        if (qobject_cast<QLineEdit*>(w)) {
+            EXPECT_EQ(role, QAccessible::EditableText) << what;
+        } else if (qobject_cast<QComboBox*>(w)) {
+            EXPECT_EQ(role, QAccessible::ComboBox) << what;
+        } else if (qobject_cast<QRadioButton*>(w)) {
+            EXPECT_EQ(role, QAccessible::RadioButton) << what;
+        } else if (qobject_cast<QCheckBox*>(w)) {
+            EXPECT_EQ(role, QAccessible::CheckBox) << what;
+        } else if (qobject_cast<QPushButton*>(w)) {
             EXPECT_TRUE(role == QAccessible::Button || role == QAccessible::ButtonMenu) << what;
-        else if (label) EXPECT_EQ(role, QAccessible::StaticText) << what;
+        } else if (label) {
+            EXPECT_EQ(role, QAccessible::StaticText) << what;
+        }
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || label) {
             EXPECT_EQ(said(w, QAccessible::Value), valueOf(w)) << what;
             EXPECT_EQ(textOf(w), valueOf(w)) << what;
@@ -462,8 +468,9 @@ void expectUniqueMnemonics(QWidget* window, const std::string& where) {
         else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) text = l->text();
         else continue;
         const QChar key = mnemonicOf(text);
-        if (qobject_cast<QPushButton*>(w))
+        if (qobject_cast<QPushButton*>(w)) {
             EXPECT_FALSE(key.isNull()) << where << ": no Alt+letter on \"" << text.toStdString() << "\"";
+        }
         if (!key.isNull()) keys[key] << text;
     }
     for (const auto& [key, texts] : keys)

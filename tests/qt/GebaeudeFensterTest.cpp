@@ -109,8 +109,12 @@ TEST_F(GebaeudeFensterQt, CriteriaAndZonesChangeTheRowsAndSums) {
     const auto g = gebaeude::GebaeudeLesen((ordner / "Schule.kavero").string());
     ASSERT_EQ(g.stand, gebaeude::DateiStand::Ok);
     for (const auto& e : g.daten.raeume) {
-        if (e.datei == "Flur.INI") EXPECT_EQ(e.zone, "Lehrerzimmer");
-        if (e.datei == "Lehrer.INI") EXPECT_FALSE(e.kriterien[0]);
+        if (e.datei == "Flur.INI") {
+            EXPECT_EQ(e.zone, "Lehrerzimmer");
+        }
+        if (e.datei == "Lehrer.INI") {
+            EXPECT_FALSE(e.kriterien[0]);
+        }
     }
 }
 

@@ -68,8 +68,11 @@ TEST(TooltipLines, BreakAtBlanksOnly) {
         for (int width : {fm.averageCharWidth() * 12, fm.averageCharWidth() * 30, fm.averageCharWidth() * 200}) {
             const QStringList lines = platform::qt::linesAtBlanks(text, fm, width);
             EXPECT_EQ(lines.join(QLatin1Char(' ')), text) << "nothing lost, nothing split";
-            for (const QString& l : lines)
-                if (l.contains(QLatin1Char(' '))) EXPECT_LE(fm.horizontalAdvance(l), width) << l.toStdString();
+            for (const QString& l : lines) {
+                if (l.contains(QLatin1Char(' '))) {
+                    EXPECT_LE(fm.horizontalAdvance(l), width) << l.toStdString();
+                }
+            }
         }
     }
     // The tooltip keeps those lines: no wrapping of its own, the text escaped.

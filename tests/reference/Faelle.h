@@ -324,7 +324,6 @@ inline Vergleiche wind() {
     };
     for (const Fall& f : {Fall{"Wind allein, 1,1 × 1,2 m ganz offen, 2 m/s (Kavero / BS 5925)", 13, 2.0},
                           Fall{"Wind allein, 1,1 × 1,2 m ganz offen, 5 m/s (Kavero / BS 5925)", 13, 5.0}}) {
-        Fenster fenster{f.name, 0, 1.1, 1.2, 15, 1, 13, f.tempRaum, 5, 0, 0, 0};
         DrehKippDaten d;
         d.Raum = &raum;
         d.OeffBreite = 1.1;

@@ -121,10 +121,10 @@ TEST(Fenstervergleich, CautiousPlanAirsWithTheLowestPublishedFlow) {
     e.TempEnde = 17.6;
     e.Konvergiert = false;
     Fenstervergleich v;
-    v.Modelle = {{"A", 500, 17.0, true, {}},
-                 {"B", 380, 18.1, true, {}},
-                 {"C", 450, 17.5, true, {}},
-                 {"eigen", 590, 17.4, false, {}}};
+    v.Modelle = {{"A", 500, 17.0, true, {}, {}},
+                 {"B", 380, 18.1, true, {}, {}},
+                 {"C", 450, 17.5, true, {}, {}},
+                 {"eigen", 590, 17.4, false, {}, {}}};
     v.Niedrigster = 380;
     const PlanEingaben vorsichtig = VorsichtigeEingaben(e, v);
     EXPECT_EQ(vorsichtig.VolOffen, 400);

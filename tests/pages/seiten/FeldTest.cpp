@@ -11,7 +11,7 @@ namespace {
 
 TEST(Feld, LimitsKeepOrDropTheSignOfZeroAsTheirFieldsDid) {
     struct Fall {
-        Grenze grenze;
+        FeldGrenze grenze;
         double ein, aus;
         bool negativ;  // the result carries a minus sign
     };
@@ -38,7 +38,7 @@ TEST(Feld, WholeNumbersTakeTheSameLimits) {
     EXPECT_EQ(begrenzen(0, 1440).anwenden(-3), 0);
     EXPECT_EQ(begrenzen(0, 1440).anwenden(1441), 1440);
     EXPECT_EQ(klemmen(0, 50).anwenden(-1), 0);
-    EXPECT_EQ(Grenze{}.anwenden(-7), -7);
+    EXPECT_EQ(FeldGrenze{}.anwenden(-7), -7);
 }
 
 struct Satz {

@@ -66,8 +66,9 @@ TEST(Tooltips, EveryButtonSaysWhatItDoes) {
             const std::string& tip = page->control(c->id).tooltip();
             EXPECT_FALSE(tip.empty()) << c->caption;
             if (c->caption.find("opieren") != std::string::npos ||
-                c->caption.find("Lüftungszone") != std::string::npos)
+                c->caption.find("Lüftungszone") != std::string::npos) {
                 EXPECT_NE(tip.find("Zwischenablage"), std::string::npos) << c->caption;
+            }
         }
         EXPECT_GE(knoepfe, 4);
     }

@@ -31,7 +31,9 @@ std::string copyText(std::string_view text) {
 }
 
 void copyDouble(std::string& out, double value, CopyFormat format) {
-    out += copyNumber(value, 3, format);
+    const std::size_t from = out.size();
+    appendFixed(out, value, 3);
+    if (format.decimalComma) std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', ',');
     out += '\t';
 }
 

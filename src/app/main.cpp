@@ -178,7 +178,11 @@ int main(int argc, char** argv) {
     platform::qt::QtBerichtAusgabe berichtAusgabe(qtPlatform);
     CKaveroDlg dlg;
     dlg.Ausgabe = &berichtAusgabe;
-    dlg.GebaeudeZeigen = [&dlg, &qtPlatform](const std::string& pfad) { gebaeudeZeigen(dlg, qtPlatform, pfad); };
+    // Asked for in the start (a folder or building file named on the command
+    // line), the building window opens over the main window once that is shown.
+    dlg.GebaeudeZeigen = [&dlg, &qtPlatform](const std::string& pfad) {
+        qtPlatform.afterStart([&dlg, &qtPlatform, pfad] { gebaeudeZeigen(dlg, qtPlatform, pfad); });
+    };
     if (!rest.isEmpty()) {
         const QString start = rest.front();
         if (QFileInfo(start).isDir() || start.endsWith(QStringLiteral(".kavero"), Qt::CaseInsensitive))

@@ -159,13 +159,20 @@ bool processFile(platform::HeadlessPlatform& headless, const std::string& path, 
         printModelle(*kavero, out);
         return read && !missing;
     }
+    // What the load calculated is copied as it stands; a page whose inputs or
+    // room changed since is calculated again by its button, as in the window.
+    const bool zone = modus == Modus::Zonenzeilen;
     for (Seite* seite : kavero->Seiten()) {
         Seite& page = *seite;
-        headless.clearClipboard();
-        page.userClick(modus == Modus::Zonenzeilen ? page.ZonenButton() : page.AllesKopierenButton());
         out += page.Tabtext();
         out += '\t';
-        if (headless.clipboard()) out += *headless.clipboard();
+        if (const std::optional<std::string> kopie = page.KopieOhneRechnen(zone)) {
+            out += *kopie;
+        } else {
+            headless.clearClipboard();
+            page.userClick(zone ? page.ZonenButton() : page.AllesKopierenButton());
+            if (headless.clipboard()) out += *headless.clipboard();
+        }
         out += '\n';
     }
     return read && !missing;

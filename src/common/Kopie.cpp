@@ -38,7 +38,9 @@ std::string copyText(std::string_view text) {
 }
 
 void copyDouble(std::string& out, double value) {
-    out += copyNumber(value, 3);
+    const std::size_t from = out.size();
+    appendFixed(out, value, 3);
+    if (g_decimalComma) std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', ',');
     out += '\t';
 }
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -63,17 +65,111 @@ std::optional<int> leadingInt(std::string_view text) {
     return static_cast<int>(v);
 }
 
-std::string formatFixed(double value, int decimals) {
+namespace {
+
+constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The digits of `value` at the end of `end`, backwards; returns where they start.
+char* digitsBefore(char* end, std::uint64_t value) {
+    do {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value);
+    return end;
+}
+
+// "%.*f" for the values the program shows: up to nine decimals and a result
+// of less than 2^64 units of the last decimal. The value is m * 2^e exactly;
+// m * 10^decimals * 2^e is rounded to the nearest integer, ties to even, in
+// exact integer arithmetic, as the C library rounds the exact binary value.
+// Writes into `buf` (at least 32 chars) and returns the end, or nullptr
+// when the value is outside that range.
+char* fixedFast(char* buf, double value, int decimals) {
+    if (decimals < 0 || decimals > 9) return nullptr;
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int e = -1074;
+    if (biased != 0) {
+        m |= std::uint64_t{1} << 52;
+        e = biased - 1075;
+    }
+    const std::uint64_t scale = kPow10[decimals];
+    std::uint64_t units;
+    if (m == 0) {
+        units = 0;
+    } else if (e >= 0) {
+        // An integer: m < 2^53, so m * 2^e fits while e <= 10.
+        if (e > 10) return nullptr;
+        const unsigned __int128 p = static_cast<unsigned __int128>(m << e) * scale;
+        if (p >> 64) return nullptr;
+        units = static_cast<std::uint64_t>(p);
+    } else {
+        // m * 10^decimals < 2^83: from 84 shifts on it is below one half.
+        const int shift = -e;
+        const unsigned __int128 p = static_cast<unsigned __int128>(m) * scale;
+        if (shift >= 84) {
+            units = 0;
+        } else {
+            const unsigned __int128 q = p >> shift;
+            const unsigned __int128 rest = p - (q << shift);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+            if (q >> 64) return nullptr;
+            units = static_cast<std::uint64_t>(q);
+            if (rest > half || (rest == half && (units & 1))) {
+                if (units == UINT64_MAX) return nullptr;
+                ++units;
+            }
+        }
+    }
+    char tmp[32];
+    char* const end = tmp + sizeof tmp;
+    char* p = end;
+    if (decimals > 0) {
+        std::uint64_t frac = units % scale;
+        for (int i = 0; i < decimals; ++i) {
+            *--p = static_cast<char>('0' + frac % 10);
+            frac /= 10;
+        }
+        *--p = '.';
+    }
+    p = digitsBefore(p, units / scale);
+    // A value that rounds to zero shows no sign: "-0.0" would read as a result.
+    if (negative && units != 0) *--p = '-';
+    const auto n = static_cast<std::size_t>(end - p);
+    std::memcpy(buf, p, n);
+    return buf + n;
+}
+
+}  // namespace
+
+void appendFixed(std::string& out, double value, int decimals) {
     // Results are kept finite by their calculations; this is the last guard
     // so that no "nan" or "inf" ever reaches a form, a file or the clipboard.
     if (!std::isfinite(value)) value = 0;
+    char fast[32];
+    if (char* end = fixedFast(fast, value, decimals)) {
+        out.append(fast, static_cast<std::size_t>(end - fast));
+        return;
+    }
     char buf[400];
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) return "0";
-    // A value that rounds to zero shows no sign: "-0.0" would read as a result.
-    if (buf[0] == '-' && std::all_of(buf + 1, ptr, [](char c) { return c == '0' || c == '.'; }))
-        return std::string(buf + 1, ptr);
-    return std::string(buf, ptr);
+    if (ec != std::errc()) {
+        out += '0';
+        return;
+    }
+    // No sign on a value that rounds to zero, as above.
+    const char* first = buf;
+    if (buf[0] == '-' && std::all_of(buf + 1, ptr, [](char c) { return c == '0' || c == '.'; })) ++first;
+    out.append(first, static_cast<std::size_t>(ptr - first));
+}
+
+std::string formatFixed(double value, int decimals) {
+    std::string out;
+    appendFixed(out, value, decimals);
+    return out;
 }
 
 std::string formatInt(int value) {

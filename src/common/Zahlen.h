@@ -15,8 +15,11 @@ std::optional<double> leadingDouble(std::string_view text);
 // The integer at the start of `text` ("%d" semantics), saturated to 32 bits, or nothing.
 std::optional<int> leadingInt(std::string_view text);
 
-// "%.Nlf": fixed notation with `decimals` digits behind the point.
+// "%.Nlf": fixed notation with `decimals` digits behind the point; a value
+// that rounds to zero has no sign, and one that is no number shows as 0.
 std::string formatFixed(double value, int decimals);
+// The same, appended to `out`.
+void appendFixed(std::string& out, double value, int decimals);
 // "%lf": six decimals.
 inline std::string formatLf(double value) { return formatFixed(value, 6); }
 // "%d"

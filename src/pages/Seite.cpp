@@ -151,6 +151,7 @@ void Seite::RaumVerbinden(const RaumDaten& raum) {
 // was computed with the room as it was.
 void Seite::RaumUebernehmen(const RaumDaten& raum) {
     berechnet_ = &raum;
+    gerechnetBei_.reset();
     if (!link_) return;
     verlaufGueltig_ = false;
     if (ab_ == RaumAb::Berechnung) *link_ = &raum;
@@ -202,6 +203,8 @@ void Seite::OnUserChanged() {
 }
 
 Seite::Berechnung::Berechnung(Seite& seite) : seite_(seite) {
+    seite_.rechnungAb_ = seite_.inputGeneration();
+    seite_.abdruckAb_ = seite_.inputFingerprint();
     seite_.stand_ = Stand::Abgebrochen;
     for (int id : seite_.controlIds())
         if (seite_.control(id).kind() == platform::ControlKind::Static &&
@@ -209,7 +212,19 @@ Seite::Berechnung::Berechnung(Seite& seite) : seite_(seite) {
             seite_.staticText(id).setText("");
 }
 
-Seite::Berechnung::~Berechnung() { seite_.invalidate(); }
+Seite::Berechnung::~Berechnung() {
+    // Values written during the calculation may have come back to what it read.
+    if (seite_.inputGeneration() == seite_.rechnungAb_ || seite_.inputFingerprint() == seite_.abdruckAb_)
+        seite_.gerechnetBei_ = seite_.inputGeneration();
+    else seite_.gerechnetBei_.reset();
+    seite_.invalidate();
+}
+
+std::optional<std::string> Seite::KopieOhneRechnen(bool zone) const {
+    if (gerechnetBei_ != inputGeneration()) return std::nullopt;
+    if (OhneRaum()) return std::string();
+    return zone ? Zonenzeile() : Kopierzeile();
+}
 
 void Seite::FeldZeigen(int id, double wert, int stellen) { edit(id).setText(formatFixed(wert, stellen)); }
 

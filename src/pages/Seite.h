@@ -6,6 +6,7 @@
 // derives from SeiteMit<its record>, below.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,6 +73,14 @@ public:
     bool Bearbeitet() const { return bearbeitet_; }
     // A project was loaded: nothing is changed yet.
     void BearbeitungVergessen() { geaendert_ = bearbeitet_ = false; }
+
+    // What "Alles kopieren" (`zone`: "Zur Lüftungszone") puts on the
+    // clipboard, taken from the page's last calculation while nothing it read
+    // has changed since: no value the page reads back from its controls (also
+    // none that this calculation wrote) and not the room. Nothing when the
+    // page has to calculate first; an empty text on a page without the room,
+    // which copies nothing.
+    std::optional<std::string> KopieOhneRechnen(bool zone) const;
 
     // The buttons the command-line tool presses.
     int AllesKopierenButton() const { return knoepfe_.AllesKopieren; }
@@ -250,6 +259,11 @@ private:
     bool hxOeffnen_ = false;                // the running calculation came from "h,x-&Diagramm"
     const RaumDaten* berechnet_ = nullptr;  // the room of the last HygAusl calculation
     Stand stand_ = Stand::Keine;
+    // The dialog's input generation and fingerprint when the running
+    // calculation began, and the generation after the last one when that
+    // left every value it read as it was.
+    std::uint64_t rechnungAb_ = 0, abdruckAb_ = 0;
+    std::optional<std::uint64_t> gerechnetBei_;
     std::string raumStand_;  // the room as the page's room fields last showed it
 };
 

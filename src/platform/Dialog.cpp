@@ -78,9 +78,14 @@ T& as(Control& c, const char* what) {
 
 void Control::changed() { owner_.notifyChanged(id()); }
 
+void Control::inputChanged() {
+    if (properties(kind()).input || (kind() == ControlKind::Static && !hasFlag(Result))) ++owner_.inputGeneration_;
+}
+
 void Control::enable(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    inputChanged();
     changed();
 }
 
@@ -90,6 +95,7 @@ void Control::setTooltip(std::string text) {
 }
 
 void Edit::setText(std::string text) {
+    if (text != text_) inputChanged();
     text_ = std::move(text);
     changed();
 }
@@ -104,6 +110,7 @@ Combo::Combo(Dialog& owner, const ControlSpec& def) : Control(owner, def) {
 }
 
 void Combo::resetContent() {
+    if (!entries_.empty() || sel_ != -1 || !text_.empty()) inputChanged();
     entries_.clear();
     sel_ = -1;
     text_.clear();
@@ -111,6 +118,7 @@ void Combo::resetContent() {
 }
 
 int Combo::addString(const std::string& s) {
+    inputChanged();
     int at;
     if (hasFlag(Sorted)) {
         at = sortedInsert(entries_, s);
@@ -125,8 +133,12 @@ int Combo::addString(const std::string& s) {
 
 bool Combo::setCurSel(int i) {
     bool ok = i >= 0 && i < count();
-    sel_ = ok ? i : -1;
-    text_ = ok ? entries_[static_cast<std::size_t>(i)] : std::string();
+    const int sel = ok ? i : -1;
+    const std::string* text = ok ? &entries_[static_cast<std::size_t>(i)] : nullptr;
+    if (sel != sel_ || (text ? *text != text_ : !text_.empty())) inputChanged();
+    sel_ = sel;
+    if (text) text_ = *text;
+    else text_.clear();
     changed();
     return ok;
 }
@@ -134,6 +146,7 @@ bool Combo::setCurSel(int i) {
 void Combo::setText(std::string text) {
     // A drop list shows only its entries.
     if (!editable()) return;
+    if (text != text_) inputChanged();
     text_ = std::move(text);
     changed();
 }
@@ -141,12 +154,14 @@ void Combo::setText(std::string text) {
 // ---- ListBox ----
 
 void ListBox::resetContent() {
+    if (!entries_.empty()) inputChanged();
     entries_.clear();
     selected_.clear();
     changed();
 }
 
 int ListBox::addString(const std::string& s) {
+    inputChanged();
     int at;
     if (hasFlag(Sorted)) {
         at = sortedInsert(entries_, s);
@@ -164,6 +179,7 @@ bool ListBox::selected(int i) const { return i >= 0 && i < count() && selected_[
 
 void ListBox::setSelected(int i, bool on) {
     if (i < 0 || i >= count()) return;
+    if (selected_[static_cast<std::size_t>(i)] != on) inputChanged();
     selected_[static_cast<std::size_t>(i)] = on;
     changed();
 }
@@ -176,17 +192,21 @@ std::vector<int> ListBox::selectedIndices() const {
 }
 
 void Static::setText(std::string text) {
+    if (text != text_) inputChanged();
     text_ = std::move(text);
     changed();
 }
 
 void CheckBox::setChecked(bool on) {
+    if (on != checked_) inputChanged();
     checked_ = on;
     changed();
 }
 
 void RadioGroup::setValue(int v) {
-    value_ = (v >= 0 && v < count()) ? v : -1;
+    const int value = (v >= 0 && v < count()) ? v : -1;
+    if (value != value_) inputChanged();
+    value_ = value;
     changed();
 }
 
@@ -326,6 +346,61 @@ void Dialog::createControl(const ControlSpec& def) {
     owned_.push_back(std::move(c));
 }
 
+namespace {
+
+// FNV-1a over the values, each ended so that no two sequences run together.
+struct Fingerprint {
+    std::uint64_t h = 14695981039346656037ull;
+    void byte(unsigned char b) { h = (h ^ b) * 1099511628211ull; }
+    void number(long long n) {
+        for (int i = 0; i < 8; ++i)
+            byte(static_cast<unsigned char>(static_cast<unsigned long long>(n) >> (8 * i)));
+    }
+    void text(const std::string& s) {
+        for (char c : s) byte(static_cast<unsigned char>(c));
+        number(static_cast<long long>(s.size()));
+    }
+};
+
+}  // namespace
+
+std::uint64_t Dialog::inputFingerprint() const {
+    Fingerprint f;
+    for (const auto& owned : owned_) {
+        const Control& c = *owned;
+        f.number(c.enabled());
+        switch (c.kind()) {
+            case ControlKind::Edit: f.text(static_cast<const Edit&>(c).text()); break;
+            case ControlKind::Combo:
+            case ControlKind::DropList: {
+                const auto& cb = static_cast<const Combo&>(c);
+                f.number(cb.curSel());
+                f.text(cb.text());
+                for (const std::string& e : cb.entries()) f.text(e);
+                f.number(cb.count());
+                break;
+            }
+            case ControlKind::ListBox: {
+                const auto& lb = static_cast<const ListBox&>(c);
+                for (int i = 0; i < lb.count(); ++i) {
+                    f.text(lb.entry(i));
+                    f.number(lb.selected(i));
+                }
+                f.number(lb.count());
+                break;
+            }
+            case ControlKind::Static:
+                if (!c.hasFlag(Result)) f.text(static_cast<const Static&>(c).text());
+                break;
+            case ControlKind::CheckBox: f.number(static_cast<const CheckBox&>(c).checked()); break;
+            case ControlKind::Radio: f.number(static_cast<const RadioGroup&>(c).value()); break;
+            case ControlKind::Button:
+            case ControlKind::Tab: break;
+        }
+    }
+    return f.h;
+}
+
 Control& Dialog::control(int id) const {
     Control* c = find(id);
     if (!c) {
@@ -379,6 +454,7 @@ void Dialog::userType(int id, const std::string& typed) {
     if (auto* e = dynamic_cast<Edit*>(&c)) {
         e->setText(text);
     } else if (auto* cb = dynamic_cast<Combo*>(&c); cb && cb->editable()) {
+        if (cb->sel_ != -1) cb->inputChanged();
         cb->sel_ = -1;
         cb->setText(text);
     } else {

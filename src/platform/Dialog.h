@@ -64,6 +64,8 @@ public:
 
 protected:
     void changed();
+    // A value that the dialog may read back has changed (see Dialog::inputGeneration).
+    void inputChanged();
     Dialog& owner() const { return owner_; }
 
 private:
@@ -231,6 +233,16 @@ public:
     bool modified() const { return modified_; }
     void setModified(bool on);
 
+    // Counts the changes of what the dialog may read back from its controls,
+    // by the user or by the program: the value of an input (and whether it is
+    // enabled) and the text of a static that is no result. Writing the value
+    // a control already holds is no change; results are never read back.
+    std::uint64_t inputGeneration() const { return inputGeneration_; }
+    // A hash of those values as they are now: equal after changes that
+    // brought every one back (a field disabled and enabled again, a list
+    // filled anew with the same entries).
+    std::uint64_t inputFingerprint() const;
+
     bool has(int id) const { return find(id) != nullptr; }
     Control& control(int id) const;
     Edit& edit(int id) const;
@@ -332,6 +344,8 @@ private:
     int chosenMenuEntry_ = -1;
     std::optional<std::string> title_;
     bool modified_ = false;
+    std::uint64_t inputGeneration_ = 0;
+    friend class Control;
     Dialog* changesGoTo_ = nullptr;  // the dialog whose tab shows this one
 };
 

@@ -46,8 +46,8 @@ using platform::qt::DialogWindow;
 class PicturePlatform : public platform::qt::QtPlatform {
 public:
     explicit PicturePlatform(std::string exe) : exe_(std::move(exe)) {}
-    platform::Answer messageBox(const std::string& text, const std::string&, platform::Icon,
-                                platform::Buttons) override {
+    platform::Answer showMessageBox(const std::string& text, const std::string&, platform::Icon,
+                                    platform::Buttons) override {
         std::fprintf(stderr, "kavero-helppictures: message: %s\n", text.c_str());
         ++boxes;
         return platform::Answer::Cancel;

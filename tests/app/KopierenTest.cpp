@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -142,6 +143,53 @@ TEST(KopierenOhneRaum, APageWithoutTheRoomSaysWhyNothingWasCopied) {
     EXPECT_FALSE(fake.clipboard);
     ASSERT_EQ(fake.statusTexts.size(), 1u);
     EXPECT_EQ(fake.statusTexts[0], "Nichts kopiert: Erst Berechnung in HygAusl durchführen");
+}
+
+// The command line copies what the load calculated, as long as nothing it
+// read has changed; the buttons calculate again and copy the same.
+TEST(KopieOhneRechnen, IsWhatTheButtonsCopyUntilAnInputOrTheRoomChanges) {
+    platform::FakePlatform fake;
+    CKavero kavero;
+    kavero.SeitenErstellen(nullptr);
+    for (Seite* s : kavero.Seiten()) EXPECT_FALSE(s->KopieOhneRechnen(false)) << "never calculated";
+    kavero.Vorgaben();
+    // A number that cannot be read stops the calculation with a message; the copy takes the record as it is.
+    // Every page calculated in tab order, as loading does.
+    kavero.Tab<CTabRaum>().userType(hygausl::IDC_HOEHE, "hoch");
+    for (Seite* s : kavero.Seiten()) s->Berechnen();
+    fake.clear();
+    std::vector<std::string> ohne;
+    for (Seite* s : kavero.Seiten())
+        for (bool zone : {false, true}) {
+            const std::optional<std::string> k = s->KopieOhneRechnen(zone);
+            ASSERT_TRUE(k) << s->Tabtext();
+            ohne.push_back(*k);
+        }
+    EXPECT_TRUE(fake.boxes.empty()) << "no calculation, no message";
+    std::size_t i = 0;
+    for (Seite* s : kavero.Seiten())
+        for (int id : {s->AllesKopierenButton(), s->ZonenButton()}) {
+            fake.clipboard.reset();
+            s->userClick(id);
+            EXPECT_EQ(fake.clipboard.value_or(""), ohne[i++]) << s->Tabtext();
+        }
+    EXPECT_FALSE(fake.boxes.empty()) << "the buttons calculate again";
+
+    // The user's input, a calculation that writes one of the page's inputs
+    // (a room temperature beyond its range comes back clamped) and a new
+    // room each call for a new calculation.
+    kavero.Tab<CTabSimu>().userType(simu::IDC_TEMPRAUM, "21");
+    EXPECT_FALSE(kavero.Tab<CTabSimu>().KopieOhneRechnen(false));
+    kavero.Tab<CTabDrehKipp>().userType(drehkipp::IDC_TEMPRAUM, "99");
+    kavero.Tab<CTabDrehKipp>().Berechnen();
+    EXPECT_EQ(kavero.Tab<CTabDrehKipp>().edit(drehkipp::IDC_TEMPRAUM).text(), "60.0");
+    EXPECT_FALSE(kavero.Tab<CTabDrehKipp>().KopieOhneRechnen(false));
+    kavero.Tab<CTabDrehKipp>().Berechnen();
+    EXPECT_TRUE(kavero.Tab<CTabDrehKipp>().KopieOhneRechnen(false));
+    kavero.Tab<CTabRaum>().userType(hygausl::IDC_HOEHE, "3");
+    kavero.Tab<CTabRaum>().Berechnen();
+    EXPECT_TRUE(kavero.Tab<CTabRaum>().KopieOhneRechnen(true));
+    EXPECT_FALSE(kavero.Tab<CTabDrehKipp>().KopieOhneRechnen(false));
 }
 
 }  // namespace

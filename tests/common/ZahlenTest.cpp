@@ -3,8 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
 #include <locale>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "common/Zahlen.h"
 
@@ -77,6 +85,67 @@ TEST(FormatFixed, RoundsLikeTheCLibrary) {
     EXPECT_EQ(formatLf(1549.0), "1549.000000");
     EXPECT_EQ(formatFixed(1e20, 3), "100000000000000000000.000");
     EXPECT_EQ(formatInt(-1), "-1");
+}
+
+// "%.*f" of the C library, without the sign of a value that rounds to zero.
+std::string printfFixed(double value, int decimals) {
+    std::vector<char> buf(420);
+    const int n = std::snprintf(buf.data(), buf.size(), "%.*f", decimals, value);
+    std::string s(buf.data(), static_cast<std::size_t>(n));
+    if (s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos) s.erase(0, 1);
+    return s;
+}
+
+TEST(FormatFixed, SameAsTheCLibraryForEveryDouble) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  5e-324,
+                                  -5e-324,
+                                  2.2250738585072009e-308,  // the largest subnormal
+                                  2.2250738585072014e-308,
+                                  1e308,
+                                  -1e308,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::epsilon(),
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  -2.5,
+                                  0.125,
+                                  0.375,
+                                  2.675,
+                                  1.0005,
+                                  999999.9999995,
+                                  9.9999999995,
+                                  4503599627370495.5,  // 2^52 - 0.5: the last tie below the integers
+                                  4503599627370497.0,
+                                  9007199254740993.0,
+                                  18446744073709551615.0,
+                                  1844674407370955.1615,
+                                  1e19,
+                                  1e20,
+                                  123456789012.345678};
+    std::mt19937_64 random(20261219);
+    // Any bit pattern, values as a form shows them, and exact ties at every number of decimals.
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint64_t bits = random();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d)) values.push_back(d);
+        values.push_back(static_cast<double>(static_cast<std::int64_t>(random() % 20000001) - 10000000) /
+                         std::pow(10.0, static_cast<double>(random() % 7)));
+        values.push_back((static_cast<double>(random() % 100000) + 0.5) /
+                         static_cast<double>(1u << (random() % 12)));
+    }
+    for (const double v : values) {
+        for (const int decimals : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 17}) {
+            const std::string expected = printfFixed(v, decimals);
+            ASSERT_EQ(formatFixed(v, decimals), expected) << std::hexfloat << v << " with " << decimals;
+            std::string appended = "x";
+            appendFixed(appended, v, decimals);
+            ASSERT_EQ(appended, "x" + expected);
+        }
+    }
 }
 
 TEST(FormatFixed, NeverShowsNanOrInf) {

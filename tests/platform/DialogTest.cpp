@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "platform/Dialog.h"
 #include "platform/testing/FakePlatform.h"
@@ -52,6 +54,55 @@ TEST(Combo, SortedInsertIsCaseInsensitiveAndUmlautAware) {
     EXPECT_EQ(c.addString("Lüftung"), 2);  // lin < Lüftung (ü as u) < max
     EXPECT_EQ(c.addString("Umkleideraum"), 4);
     EXPECT_EQ(c.addString("aaa"), 0);
+}
+
+// What the dialog may read back counts, whoever changes it; the same value
+// written again and a result do not.
+TEST(Dialog, InputGenerationCountsChangedValuesOnly) {
+    Probe p;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"same text", [&] { p.edit(1).setText(""); }},
+        {"result", [&] { p.staticText(5).setText("42"); }},
+        {"same selection", [&] { p.combo(3).setCurSel(-1); }},
+        {"unchecked again", [&] { p.checkBox(4).setChecked(false); }},
+        {"still enabled", [&] { p.edit(1).enable(true); }},
+        {"tooltip", [&] { p.edit(1).setTooltip("Hilfe"); }},
+        {"click without handler change", [&] { p.userClick(10); }},
+    };
+    const std::uint64_t start = p.inputGeneration();
+    for (const auto& [what, step] : steps) {
+        step();
+        EXPECT_EQ(p.inputGeneration(), start) << what;
+    }
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"text", [&] { p.edit(1).setText("7"); }},
+        {"typed", [&] { p.userType(1, "8"); }},
+        {"selection", [&] { p.combo(3).setCurSel(1); }},
+        {"chosen", [&] { p.combo(2).setCurSel(0); }},
+        {"its own text typed", [&] { p.userType(2, p.combo(2).text()); }},
+        {"entry", [&] { p.combo(2).addString("neu"); }},
+        {"check", [&] { p.userClick(4); }},
+        {"radio", [&] { p.radio(20).setValue(1); }},
+        {"list", [&] { p.listBox(6).addString("x"); }},
+        {"list selection", [&] { p.listBox(6).setSelected(0, true); }},
+        {"disabled", [&] { p.edit(1).enable(false); }},
+    };
+    for (const auto& [what, step] : changes) {
+        const std::uint64_t before = p.inputGeneration();
+        step();
+        EXPECT_GT(p.inputGeneration(), before) << what;
+    }
+    // The fingerprint tells values that came back from values that changed.
+    const std::uint64_t now = p.inputFingerprint();
+    p.edit(1).enable(true);
+    p.edit(1).enable(false);
+    p.combo(3).resetContent();
+    p.combo(3).addString("a");
+    p.combo(3).addString("b");
+    p.combo(3).setCurSel(1);
+    EXPECT_EQ(p.inputFingerprint(), now);
+    p.combo(3).setCurSel(0);
+    EXPECT_NE(p.inputFingerprint(), now);
 }
 
 TEST(Combo, SelectionAndTextFollowEachOther) {

@@ -46,8 +46,8 @@ public:
     // Runs while a box "is open", e.g. to look at the windows behind it.
     std::function<void(const platform::RecordedBox&)> onBox;
 
-    platform::Answer messageBox(const std::string& text, const std::string& caption, platform::Icon icon,
-                                platform::Buttons buttons) override {
+    platform::Answer showMessageBox(const std::string& text, const std::string& caption, platform::Icon icon,
+                                    platform::Buttons buttons) override {
         boxes.push_back({text, caption, icon, buttons});
         if (onBox) onBox(boxes.back());
         if (buttons == platform::Buttons::Ok) return platform::Answer::Ok;

@@ -541,6 +541,11 @@ struct DialogView::Kinds {
     }
 };
 
+void DialogView::buildPages() {
+    for (auto& [id, b] : bindings_)
+        if (b->tabs) Kinds::buildRemainingPages(*this, id);
+}
+
 // The one table of the kinds: a new kind gets its entry here.
 const DialogView::Kind& DialogView::kindOf(ControlKind kind) {
     static constexpr Kind edit{.create = Kinds::createEdit, .show = Kinds::showEdit};

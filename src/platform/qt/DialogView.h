@@ -57,6 +57,9 @@ public:
     // place the text stands (an empty one where it shows none).
     QStringList textToolTips(const QString& text) const;
 
+    // Builds the pages of its tab controls that have not been shown yet
+    // (otherwise built once the window has been painted).
+    void buildPages();
     // Keyboard focus to the first control that takes it.
     void focusFirst();
 

@@ -126,6 +126,8 @@ void DialogWindow::settle() {
 }
 
 void DialogWindow::place(const QPoint& centre, const QRect& bounds) {
+    // A window system that knows its frame before the window is shown tells it now.
+    if (!testAttribute(Qt::WA_WState_Created)) create();
     const QMargins frame = frameEstimate();
     // The bottom row goes on two lines where one would not fit.
     view_->setButtonRowLines(1);

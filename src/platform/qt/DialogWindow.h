@@ -45,6 +45,10 @@ public:
     // before the window is shown. False when `geometry` holds none.
     bool restoreSaved(const QByteArray& geometry);
 
+    // It opens at a size it was given (where the user left it) rather than
+    // at the size its pages ask for.
+    bool hasGivenSize() const { return restored_ || remembered_.has_value(); }
+
     // Where a window of `want` (inside its frame) goes: `remembered` when its
     // title bar lies on one of `screens` (fitted into that one), else centred
     // on `centre` within `bounds`; never larger than the area it lies in.

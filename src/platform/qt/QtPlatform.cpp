@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/Dialog.h"
 #include "platform/qt/DialogView.h"
@@ -119,8 +120,16 @@ Answer QtPlatform::answerOf(const QMessageBox& box, Buttons buttons) {
 }
 
 Answer QtPlatform::messageBox(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) {
-    // A box during start-up stands over the window as it will look.
-    if (!windows_.empty()) windows_.back()->fitAndCentre();
+    if (starting_ && buttons == Buttons::Ok) {
+        afterStart_.push_back([this, text, caption, icon] { showMessageBox(text, caption, icon, Buttons::Ok); });
+        return Answer::Ok;
+    }
+    showStarting();
+    return showMessageBox(text, caption, icon, buttons);
+}
+
+Answer QtPlatform::showMessageBox(const std::string& text, const std::string& caption, Icon icon,
+                                  Buttons buttons) {
     auto box = createMessageBox(text, caption, icon, buttons, activeWindow());
     box->exec();
     return answerOf(*box, buttons);
@@ -329,7 +338,25 @@ std::optional<QRect> placeOf(const std::string& text) {
 }
 }  // namespace
 
+void QtPlatform::afterStart(std::function<void()> f) {
+    if (starting_) afterStart_.push_back(std::move(f));
+    else f();
+}
+
+void QtPlatform::showStarting() {
+    DialogWindow* window = std::exchange(starting_, nullptr);
+    if (!window) return;
+    window->fitAndCentre();
+    window->show();
+    window->setPlaced();
+    // A box may ask for more while it is open; that comes after the rest.
+    std::vector<std::function<void()>> waiting = std::exchange(afterStart_, {});
+    for (auto& f : waiting) f();
+}
+
 int QtPlatform::runModal(Dialog& dlg) {
+    // A dialog opened while another starts opens over it: that one first.
+    showStarting();
     dlg.resetEnd();
     QWidget* parent = activeWindow();
     DialogWindow window(dlg, parent);
@@ -347,21 +374,25 @@ int QtPlatform::runModal(Dialog& dlg) {
 
     QEventLoop loop;
     QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
-    // The window is open before the dialog initialises, so that messages of
-    // the start-up appear over it. Placed before it is shown, so that the
-    // window manager takes the program's place for it.
-    window.fitAndCentre();
-    if (window.restoreSaved(saved)) window.fitAndCentre();
-    window.show();
+    window.restoreSaved(saved);
+    starting_ = &window;
     dlg.initDialog();
-    window.fitAndCentre();
-    window.setPlaced();
+    // A window that takes the size of its largest page has them all before
+    // it is shown (else it would grow when they are built after its first
+    // frame); one of a given size builds them after its first frame.
+    if (starting_ == &window && !window.hasGivenSize()) window.view()->buildPages();
+    // Placed before it is shown, so that the window manager takes the
+    // program's place for it. A dialog that ended in its start with nothing
+    // to say never appears.
+    const bool appears = !dlg.ended() || !afterStart_.empty() || starting_ != &window;
+    if (!appears) starting_ = nullptr;
+    showStarting();
     if (!dlg.ended()) loop.exec(QEventLoop::DialogExec);
 
     windows_.pop_back();
     // Qt's own record of the place: the frame the window manager really drew
     // comes back as it was, not an estimate of it.
-    if (!parent) setSetting(placeKey, window.saveGeometry().toBase64().toStdString());
+    if (!parent && appears) setSetting(placeKey, window.saveGeometry().toBase64().toStdString());
     window.hide();
     return dlg.ended() ? dlg.result() : IDCANCEL;
 }

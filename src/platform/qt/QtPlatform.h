@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,7 +33,11 @@ public:
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    Answer messageBox(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) override;
+    // A box with only OK asked for while a window starts (before it is
+    // shown) waits until the window is on the screen and then stands over
+    // it, after the boxes asked for before it; a question shows the window
+    // at once, then the boxes waiting, then itself.
+    Answer messageBox(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) final;
     bool setClipboardText(const std::string& text) override;
     std::optional<std::string> openFileDialog(const std::string& filter) override;
     std::optional<std::string> saveFileDialog(const std::string& filter) override;
@@ -40,7 +45,12 @@ public:
     bool shellOpen(const std::string& path) override;
     bool showGuide() override;
     std::string modulePath() override;
+    // The window is built, initialised and sized before it is shown, so
+    // that it appears once at the size it keeps.
     int runModal(Dialog& dlg) override;
+    // Runs `f` once the window starting now is on the screen; at once when
+    // none is starting.
+    void afterStart(std::function<void()> f);
     void showChart(const std::string& key, const charts::Chart& chart) override;
     void updateChart(const std::string& key, const charts::Chart& chart) override;
     bool chartOpen(const std::string& key) const override;
@@ -56,6 +66,13 @@ public:
     void setSetting(const std::string& key, const std::string& value) override;
     // Settings in this file instead (for tests); read when first asked for.
     void useSettingsFile(const QString& path);
+    // Through the report module (loaded on the first report); a box says
+    // when it cannot be loaded.
+    bool printReport(const report::Bericht& bericht) override;
+    void previewReport(const report::Bericht& bericht) override;
+    std::optional<std::string> reportPdfDialog(const std::string& suggestion) override;
+    std::string writeReportPdf(const report::Bericht& bericht, const std::string& path,
+                               const std::string& project) override;
 
     // The window a box or dialog opens over: the innermost running modal window.
     QWidget* activeWindow() const;
@@ -83,8 +100,17 @@ public:
     static QString fileDialogStart(const QString& start, bool forSaving, const QString& programFolder,
                                    const QString& documents, const QString& home);
 
+protected:
+    // Shows the box and waits for the answer (messageBox decides when).
+    virtual Answer showMessageBox(const std::string& text, const std::string& caption, Icon icon, Buttons buttons);
+
 private:
+    // Shows the window that is starting, then what waited for it.
+    void showStarting();
+
     std::vector<DialogWindow*> windows_;
+    DialogWindow* starting_ = nullptr;               // initialised, not yet shown
+    std::vector<std::function<void()>> afterStart_;  // waiting for it, in order
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<ChartWindows> charts_;
     QPointer<GuideWindow> guide_;

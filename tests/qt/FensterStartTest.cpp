@@ -1,0 +1,171 @@
+// The start of the main window: built, loaded and sized before it is shown,
+// so that it appears once at its final size and does not change size after.
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/CKaveroDlg.h"
+#include "pages/Seiten.h"
+#include "platform/Dialog.h"
+#include "platform/qt/DialogView.h"
+#include "platform/qt/DialogWindow.h"
+#include "qt/QtTestSupport.h"
+
+using kavero::test::ScriptedQtPlatform;
+using platform::qt::DialogWindow;
+
+namespace {
+
+// Watches the main window: its size when it is shown and every size it
+// takes after that.
+class SizesAfterShow : public QObject {
+public:
+    bool shown = false;
+    QSize atShow;
+    std::vector<QSize> after;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* w = dynamic_cast<DialogWindow*>(watched);
+        if (w && !w->parentWidget()) {
+            if (e->type() == QEvent::Show && !shown) {
+                shown = true;
+                atShow = w->size();
+            } else if (e->type() == QEvent::Resize && shown) {
+                after.push_back(static_cast<QResizeEvent*>(e)->size());
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+// The first start (no place kept: the size of the largest page) and the
+// next (where the first was closed).
+TEST(FensterStart, TheMainWindowIsShownOnceAtItsFinalSize) {
+    ScriptedQtPlatform platform_;
+    QTemporaryDir dir;
+    platform_.exePath = dir.filePath(QStringLiteral("Kavero")).toStdString();
+    for (const char* start : {"first start", "next start"}) {
+        CKaveroDlg dlg;
+        SizesAfterShow sizes;
+        qApp->installEventFilter(&sizes);
+        bool allPages = false;
+        QTimer::singleShot(0, [&] {
+            DialogWindow* w = platform_.windows().back();
+            // Every page is built (those not shown perhaps after the first
+            // frame) and the window has had time to follow them.
+            allPages = QTest::qWaitFor([w] {
+                for (int i = 0; i < kAnzahlSeiten; ++i)
+                    if (!w->view()->pageView(IDC_TAB, i)) return false;
+                return true;
+            });
+            QTest::qWait(100);
+            dlg.userKey(platform::Key::Escape);
+        });
+        platform_.runModal(dlg);
+        qApp->removeEventFilter(&sizes);
+        EXPECT_TRUE(allPages) << start;
+        ASSERT_TRUE(sizes.shown) << start;
+        EXPECT_TRUE(sizes.after.empty())
+            << start << ": shown at " << sizes.atShow.width() << "x" << sizes.atShow.height() << ", then "
+            << sizes.after.size() << " sizes, the last " << sizes.after.back().width() << "x"
+            << sizes.after.back().height();
+    }
+    EXPECT_FALSE(platform_.setting("Fenster/102").empty());
+}
+
+// Asks its boxes in its start, writing down what they answered.
+class Gespraechig : public platform::Dialog {
+public:
+    struct Frage {
+        std::string text;
+        platform::Buttons buttons;
+    };
+    Gespraechig(std::vector<Frage> fragen, std::vector<std::string>& log)
+        : Dialog(vorlage()), fragen_(std::move(fragen)), log_(log) {}
+
+protected:
+    void OnInitDialog() override {
+        for (const Frage& f : fragen_) {
+            const platform::Answer a =
+                platform::current().messageBox(f.text, "Start", platform::Icon::Information, f.buttons);
+            log_.push_back("answer " + f.text +
+                           (a == platform::Answer::Yes  ? " Ja"
+                            : a == platform::Answer::Ok ? " OK"
+                                                        : " ?"));
+        }
+        log_.push_back("init done");
+        EndDialog(platform::IDOK);
+    }
+
+private:
+    static platform::DialogTemplate vorlage() {
+        platform::DialogTemplate t;
+        t.caption = "Start";
+        t.buttons = {platform::buttonDef(platform::IDOK, "OK", platform::DefaultButton)};
+        return t;
+    }
+    std::vector<Frage> fragen_;
+    std::vector<std::string>& log_;
+};
+
+class ShowLog : public QObject {
+public:
+    explicit ShowLog(std::vector<std::string>& log) : log_(log) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && dynamic_cast<DialogWindow*>(watched)) log_.push_back("shown");
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// Notes of the start wait for the window and then stand over it in order; a
+// question shows the window at once, after it the notes asked before, and
+// gets its answer back into the start; a start with nothing to say that
+// ends the dialog shows no window at all.
+TEST(FensterStart, BoxesOfTheStartStandOverTheShownWindowInOrder) {
+    using B = platform::Buttons;
+    struct Case {
+        const char* what;
+        std::vector<Gespraechig::Frage> fragen;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"notes only",
+         {{"eins", B::Ok}, {"zwei", B::Ok}},
+         {"answer eins OK", "answer zwei OK", "init done", "shown", "box eins", "box zwei"}},
+        {"a question among them",
+         {{"eins", B::Ok}, {"zwei?", B::YesNoCancel}, {"drei", B::Ok}},
+         {"answer eins OK", "shown", "box eins", "box zwei?", "answer zwei? Ja", "box drei", "answer drei OK",
+          "init done"}},
+        {"nothing to say", {}, {"init done"}},
+    };
+    for (const Case& c : cases) {
+        ScriptedQtPlatform platform_;
+        platform_.answers = {platform::Answer::Yes};
+        std::vector<std::string> log;
+        platform_.onBox = [&](const platform::RecordedBox& b) {
+            const auto& w = platform_.windows();
+            log.push_back("box " + b.text + (!w.empty() && w.back()->isVisible() ? "" : " (window hidden)"));
+        };
+        ShowLog shows(log);
+        qApp->installEventFilter(&shows);
+        Gespraechig dlg(c.fragen, log);
+        EXPECT_EQ(platform_.runModal(dlg), platform::IDOK) << c.what;
+        qApp->removeEventFilter(&shows);
+        EXPECT_EQ(log, c.expected) << c.what;
+    }
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 
 #include "building/Gebaeude.h"
 #include "building/Ordner.h"
+#include "common/Kopie.h"
 
 class QComboBox;
 class QFileSystemWatcher;
@@ -53,6 +54,9 @@ struct FensterDienste {
     // Writes the building report of the table to a PDF: an empty text on
     // success, otherwise the reason. Empty: no report.
     std::function<std::string(const Gebaeude&, const Tabelle&, const std::string& pdf)> bericht;
+    // The decimal mark of the copies as the main window holds it, asked at
+    // each export. Empty: a decimal point.
+    std::function<CopyFormat()> kopierformat;
 };
 
 class GebaeudeFenster : public QWidget {
@@ -72,6 +76,12 @@ public:
     bool speichern();
     // Looks at the room files now rather than at the next tick of the watch.
     void dateienPruefen();
+    // Zone `alt` is called `neu` from now on; a name that another zone has
+    // already is refused with a message. False when nothing changed.
+    bool zoneUmbenennen(const std::string& alt, const std::string& neu);
+    // Zone `name` is no more, its rooms stay without a zone; a zone that
+    // holds rooms goes only after asking. False when nothing changed.
+    bool zoneEntfernen(const std::string& name);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -152,7 +152,7 @@ GebaeudeFenster::GebaeudeFenster(Gebaeude gebaeude, FensterDienste dienste, QWid
     });
     connect(entfernen, &QPushButton::clicked, this, [this] { zoneEntfernen(zone_->currentText().toStdString()); });
     // The unassigned rooms are no zone to rename or remove.
-    connect(zone_, &QComboBox::currentTextChanged, this, [umbenennen, entfernen](const QString& zone) {
+    connect(zone_, &QComboBox::currentTextChanged, entfernen, [umbenennen, entfernen](const QString& zone) {
         const bool echt = !zone.isEmpty() && zone != QString::fromUtf8(kNichtZugeordnet);
         umbenennen->setEnabled(echt);
         entfernen->setEnabled(echt);
@@ -675,7 +675,9 @@ void GebaeudeFenster::exportieren() {
     if (!endung(".xlsx") && !endung(".csv")) pfad += xlsx ? ".xlsx" : ".csv";
     std::string grund;
     if (GehoertZumGebaeude(g_, pfad)) grund = "Die Datei gehört zum Gebäude.";
-    else if (endung(".csv") || !xlsx) grund = DateiErsetzen(pfad, CsvText(tabelle_, decimalCommaInCopies()));
+    else if (endung(".csv") || !xlsx)
+        grund =
+            DateiErsetzen(pfad, CsvText(tabelle_, dienste_.kopierformat && dienste_.kopierformat().decimalComma));
     else grund = XlsxSchreiben(pfad, tabelle_, g_.daten.titel);
     if (grund.empty())
         platform::current().messageBox("Tabelle exportiert nach: " + pfad, "Kavero", Icon::Information,

@@ -348,7 +348,7 @@ std::optional<Rgb> CTabRaum::textColor(int id) const {
     return Seite::textColor(id);
 }
 
-std::string CTabRaum::Kopierwert() const { return copyNumber(Daten.LW, 2); }
+std::string CTabRaum::Kopierwert(CopyFormat f) const { return copyNumber(Daten.LW, 2, f); }
 
 // The room's block starts the file.
 void CTabRaum::BlockSchreiben(std::string& text) const {
@@ -448,8 +448,8 @@ void CTabRaum::Berechnen() {
     const VerlaufNachfuehren verlauf(*this);
     const Berechnung rechnung(*this);
     if (!ReadInputs()) return;
-    const PersonenHinweise hinweise = hygausl::Rechnen(Daten);
-    HinweiseZeigen(hinweise);
+    const hygausl::Anzeige a = hygausl::Rechnen(Daten);
+    HinweiseZeigen(a.Hinweise);
     ZeigeErgebnisse();
     // Without a volume there are no flows: the room still goes to the other
     // pages, which then say what they miss.

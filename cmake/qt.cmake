@@ -44,7 +44,7 @@ target_compile_definitions(kavero_qt PRIVATE KAVERO_CHART_MODULE="$<TARGET_FILE_
 # report's plain data and plain virtual calls with the program.
 find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
 target_sources(kavero_qt PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/qt/report/ReportLoader.cpp
-                                 ${CMAKE_SOURCE_DIR}/src/platform/qt/report/QtBerichtAusgabe.cpp)
+                                 ${CMAKE_SOURCE_DIR}/src/platform/qt/report/ReportService.cpp)
 add_library(kavero-report MODULE ${CMAKE_SOURCE_DIR}/src/platform/qt/report/ReportRenderer.cpp
                                  ${CMAKE_SOURCE_DIR}/src/platform/qt/charts/HxZeichnung.cpp
                                  ${CMAKE_SOURCE_DIR}/src/charts/Chart.cpp

@@ -6,27 +6,36 @@
 #
 # From the top down: the programs (app, cli, tools) -> building -> report ->
 # pages -> project, charts, common -> physics, text. platform is the
-# framework the pages draw on: it knows no layer above common, and of the
-# plain data it draws only the chart model, and it saves through the file
-# routine of project/Datei.h. A page folder includes no header
+# framework the pages draw on: it knows no layer above common; of the plain
+# data it draws it takes only the chart model (the report's model is its
+# own, platform/Bericht.h), and it saves through the file routine of
+# project/Datei.h. A page folder includes no header
 # of another page folder; what all pages share lies in pages/ itself.
 set -euo pipefail
 if [ "${1:-}" = --self-test ]; then
   d=$(mktemp -d)
   trap 'rm -rf "$d"' EXIT
-  mkdir -p "$d/platform/qt" "$d/pages/a" "$d/pages/b" "$d/common"
+  mkdir -p "$d/platform/qt/report" "$d/platform/headless" "$d/pages/a" "$d/pages/b" "$d/common"
   echo '#include "app/CKavero.h"' >"$d/platform/qt/X.h"
+  echo '#include "app/RaumBericht.h"' >"$d/platform/qt/report/R.cpp"
+  echo '#include "report/BerichtErstellen.h"' >"$d/platform/P.cpp"
+  echo '#include "pages/Seite.h"' >"$d/platform/headless/H.cpp"
   echo '#include "pages/b/B.h"' >"$d/pages/a/A.h"
+  echo '#include "report/BerichtErstellen.h"' >"$d/pages/a/A.cpp"
   echo '#include "pages/Seite.h"' >"$d/pages/b/B.h"
-  echo '#include "report/Bericht.h"' >"$d/common/C.cpp"
+  printf '#include "platform/Bericht.h"\n#include "charts/Chart.h"\n' >"$d/platform/qt/Q.h"
+  echo '#include "report/BerichtErstellen.h"' >"$d/common/C.cpp"
   if out=$(bash "$0" "$d" 2>&1); then
     echo "the check passed a tree with includes against the layers" >&2
     exit 1
   fi
-  for f in platform/qt/X.h pages/a/A.h common/C.cpp; do
+  for f in platform/qt/X.h platform/qt/report/R.cpp platform/P.cpp platform/headless/H.cpp pages/a/A.h \
+    pages/a/A.cpp common/C.cpp; do
     case $out in *"$f:"*) ;; *) echo "not found: $f" >&2; exit 1 ;; esac
   done
-  case $out in *pages/b/B.h:*) echo "a page's own shared include was refused" >&2; exit 1 ;; esac
+  for f in pages/b/B.h platform/qt/Q.h; do
+    case $out in *"$f:"*) echo "an include along the layers was refused: $f" >&2; exit 1 ;; esac
+  done
   exit 0
 fi
 src=${1:-"$(dirname "$0")/../src"}
@@ -58,8 +67,6 @@ exception() {
     "platform -> charts/HxDiagramm.h" | "platform -> charts/Beschriftung.h") return 0 ;;
     # The file routine that every file the program writes goes through.
     "platform -> project/Datei.h") return 0 ;;
-    # Still to be moved below the pages and the platform.
-    "pages -> report/Bericht.h" | "platform -> report/Bericht.h" | "platform -> app/RaumBericht.h") return 0 ;;
   esac
   return 1
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "report/Bericht.h"
+#include "platform/Bericht.h"
 
 struct BerichtAuftrag {
     std::string projekt;

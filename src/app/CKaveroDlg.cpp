@@ -6,6 +6,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/Pfad.h"
+#include "app/RaumBericht.h"
 #include "common/Kopie.h"
 #include "common/Meldung.h"
 #include "common/Zahlen.h"
@@ -285,7 +286,6 @@ void CKaveroDlg::OnHilfe() {
 
 // The choice first; the report is calculated only when one is made.
 void CKaveroDlg::OnBericht() {
-    if (!Ausgabe) return;
     CBerichtDlg wahl(VorgeschlageneSeiten(Tabs));
     const int was = current().runModal(wahl);
     if (was != IDC_BERICHT_DRUCKEN && was != IDC_BERICHT_VORSCHAU && was != IDC_BERICHT_PDF) return;
@@ -295,17 +295,17 @@ void CKaveroDlg::OnBericht() {
     const std::string vorschlag = BerichtPdfPfad(projekt, HelpPath());
     std::string pdf;
     if (was == IDC_BERICHT_PDF) {
-        auto gewaehlt = Ausgabe->pdfPfadWaehlen(vorschlag);
+        auto gewaehlt = current().reportPdfDialog(vorschlag);
         if (!gewaehlt) return;
         pdf = *gewaehlt;
     }
     report::Bericht bericht = RaumBericht(Tabs, Tabs.Projektdatei(), std::time(nullptr), wahl.Auswahl());
     bericht.pdfName = dateiName(vorschlag);
     if (was == IDC_BERICHT_DRUCKEN) {
-        Ausgabe->drucken(bericht);
+        current().printReport(bericht);
     } else if (was == IDC_BERICHT_VORSCHAU) {
-        Ausgabe->vorschau(bericht);
-    } else if (const std::string grund = Ausgabe->pdfSchreiben(bericht, pdf, Tabs.Projektdatei());
+        current().previewReport(bericht);
+    } else if (const std::string grund = current().writeReportPdf(bericht, pdf, Tabs.Projektdatei());
                !grund.empty()) {
         current().messageBox(pdf + " \nkann nicht geschrieben werden\n" + grund, AppTitle(), Icon::Warning,
                              Buttons::Ok);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/CKavero.h"
-#include "app/RaumBericht.h"
 #include "platform/Dialog.h"
 
 enum : int {
@@ -41,9 +40,6 @@ public:
     // A project file named at start: loaded after the default one, as
     // "Öffnen" loads it. Empty: none.
     std::string StartDatei;
-    // Where "Bericht…" prints, previews and writes PDFs; without one the
-    // button does nothing.
-    BerichtAusgabe* Ausgabe = nullptr;
     // Opens the building window for a folder or building file (empty: the
     // user chooses one); without it "Gebäude…" does nothing.
     std::function<void(const std::string& pfad)> GebaeudeZeigen;

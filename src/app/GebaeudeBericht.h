@@ -6,7 +6,7 @@
 
 #include "building/Gebaeude.h"
 #include "building/Ordner.h"
-#include "report/Bericht.h"
+#include "platform/Bericht.h"
 
 // Each room of `t` is loaded again, as "Öffnen" loads it, for its pages.
 report::Bericht GebaeudeBericht(const gebaeude::Gebaeude& g, const gebaeude::Tabelle& t, std::time_t zeit);

@@ -1,13 +1,13 @@
 #pragma once
-// The room report of the main window's pages, and what the window does with
-// it: print, preview or save as PDF. The output itself is the skin's.
+// The room report of the main window's pages, and the choice behind
+// "Bericht…". The platform prints it, previews it or writes its PDF.
 
 #include <ctime>
 #include <optional>
 #include <string>
 
+#include "platform/Bericht.h"
 #include "platform/Dialog.h"
-#include "report/Bericht.h"
 #include "report/BerichtErstellen.h"
 
 class CKavero;
@@ -43,22 +43,6 @@ std::string DatumZeit(std::time_t zeit);
 // would so replace the program's own help document `hilfePfad`; it becomes
 // "<name> Bericht.pdf" instead.
 std::string BerichtPdfPfad(const std::string& projektPfad, const std::string& hilfePfad);
-
-// What the skin does with a report.
-class BerichtAusgabe {
-public:
-    virtual ~BerichtAusgabe() = default;
-    // The print dialog, then the printer; false when cancelled or failed.
-    virtual bool drucken(const report::Bericht& bericht) = 0;
-    // The print preview, from which the user may print.
-    virtual void vorschau(const report::Bericht& bericht) = 0;
-    // A save dialog for a PDF that starts with `vorschlag`; nothing when cancelled.
-    virtual std::optional<std::string> pdfPfadWaehlen(const std::string& vorschlag) = 0;
-    // Writes the PDF, never over `projekt` (the file it is made of); an
-    // empty text on success, otherwise the reason in German.
-    virtual std::string pdfSchreiben(const report::Bericht& bericht, const std::string& pfad,
-                                     const std::string& projekt) = 0;
-};
 
 // The small choice behind "Bericht…": the pages, then print, preview or PDF.
 enum : int {

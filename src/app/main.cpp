@@ -34,7 +34,6 @@
 #include "common/Zahlen.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/report/QtBerichtAusgabe.h"
 #include "platform/qt/report/ReportLoader.h"
 #include "platform/qt/report/ReportModule.h"
 
@@ -133,9 +132,8 @@ void gebaeudeZeigen(CKaveroDlg& dlg, platform::qt::QtPlatform& qtPlatform, std::
     dienste.laden = gebaeude::RaumLaden;
     dienste.raumOeffnen = [&dlg](const std::string& raum) { dlg.RaumOeffnen(raum); };
     dienste.vorlage = CKaveroDlg::DefaultProjectPath();
-    dienste.bericht = [&dlg](const gebaeude::Gebaeude& g, const gebaeude::Tabelle& t, const std::string& pdf) {
-        if (!dlg.Ausgabe) return std::string("Kein Berichtsmodul.");
-        return dlg.Ausgabe->pdfSchreiben(GebaeudeBericht(g, t, std::time(nullptr)), pdf, g.datei);
+    dienste.bericht = [](const gebaeude::Gebaeude& g, const gebaeude::Tabelle& t, const std::string& pdf) {
+        return platform::current().writeReportPdf(GebaeudeBericht(g, t, std::time(nullptr)), pdf, g.datei);
     };
     gebaeude::qt::GebaeudeFensterOeffnen(pfad, std::move(dienste), qtPlatform.activeWindow());
 }
@@ -174,9 +172,7 @@ int main(int argc, char** argv) {
     fonts.join();
 
     platform::qt::QtPlatform qtPlatform;
-    platform::qt::QtBerichtAusgabe berichtAusgabe(qtPlatform);
     CKaveroDlg dlg;
-    dlg.Ausgabe = &berichtAusgabe;
     // Asked for in the start (a folder or building file named on the command
     // line), the building window opens over the main window once that is shown.
     dlg.GebaeudeZeigen = [&dlg, &qtPlatform](const std::string& pfad) {

@@ -96,4 +96,32 @@ Tabelle Zusammenfassen(const std::vector<std::string>& zonen, std::vector<RaumZe
     return t;
 }
 
+bool ZoneUmbenennen(GebaeudeDaten& d, const std::string& alt, const std::string& neu) {
+    if (neu.empty() || neu == kNichtZugeordnet || alt == kNichtZugeordnet || neu == alt) return false;
+    if (std::find(d.zonen.begin(), d.zonen.end(), neu) != d.zonen.end() ||
+        std::any_of(d.raeume.begin(), d.raeume.end(), [&](const RaumEintrag& e) { return e.zone == neu; }))
+        return false;
+    bool gefunden = false;
+    const auto umbenennen = [&](std::string& zone) {
+        if (zone != alt) return;
+        zone = neu;
+        gefunden = true;
+    };
+    for (std::string& z : d.zonen) umbenennen(z);
+    for (RaumEintrag& e : d.raeume) umbenennen(e.zone);
+    return gefunden;
+}
+
+int ZoneEntfernen(GebaeudeDaten& d, const std::string& name) {
+    if (name.empty() || name == kNichtZugeordnet) return 0;
+    std::erase(d.zonen, name);
+    int raeume = 0;
+    for (RaumEintrag& e : d.raeume)
+        if (e.zone == name) {
+            e.zone.clear();
+            ++raeume;
+        }
+    return raeume;
+}
+
 }  // namespace gebaeude

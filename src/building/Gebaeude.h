@@ -99,6 +99,15 @@ struct Tabelle {
     int nichtGezaehlt() const { return gebaeude.nichtGezaehlt; }
 };
 
+// Zone `alt` is called `neu` from now on, in the zone list and for every
+// room in it. Refused (false, nothing changed) when `neu` is empty, is the
+// name of the unassigned rooms, or names another zone already; `alt` may be
+// a zone that only rooms name.
+bool ZoneUmbenennen(GebaeudeDaten& d, const std::string& alt, const std::string& neu);
+// Zone `name` is no more: out of the zone list, and its rooms stay in the
+// building without a zone. The number of rooms it held.
+int ZoneEntfernen(GebaeudeDaten& d, const std::string& name);
+
 // The row of one room from its values and its entry.
 RaumZeile ZeileBilden(const RaumEintrag& eintrag, bool zugeordnet, RaumWerte werte);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <utility>
 
 namespace platform {
 
@@ -90,7 +93,8 @@ void Control::enable(bool on) {
 }
 
 void Control::setTooltip(std::string text) {
-    tooltip_ = std::move(text);
+    ownTooltip_ = std::move(text);
+    tooltip_ = &ownTooltip_;
     changed();
 }
 
@@ -104,14 +108,26 @@ void Edit::setText(std::string text) {
 
 Combo::Combo(Dialog& owner, const ControlSpec& def) : Control(owner, def) {
     for (const auto& e : def.entries) {
-        if (hasFlag(Sorted)) sortedInsert(entries_, e);
-        else entries_.push_back(e);
+        if (hasFlag(Sorted)) sortedInsert(own_, e);
+        else own_.push_back(e);
     }
 }
 
+Combo::Combo(Dialog& owner, const ControlSpec& def, const std::vector<std::string>& entries)
+    : Control(owner, def), shared_(&entries) {}
+
+std::vector<std::string>& Combo::ownEntries() {
+    if (shared_) {
+        own_ = *shared_;
+        shared_ = nullptr;
+    }
+    return own_;
+}
+
 void Combo::resetContent() {
-    if (!entries_.empty() || sel_ != -1 || !text_.empty()) inputChanged();
-    entries_.clear();
+    if (count() != 0 || sel_ != -1 || !text_.empty()) inputChanged();
+    shared_ = nullptr;
+    own_.clear();
     sel_ = -1;
     text_.clear();
     changed();
@@ -120,11 +136,12 @@ void Combo::resetContent() {
 int Combo::addString(const std::string& s) {
     inputChanged();
     int at;
+    std::vector<std::string>& entries = ownEntries();
     if (hasFlag(Sorted)) {
-        at = sortedInsert(entries_, s);
+        at = sortedInsert(entries, s);
         if (sel_ >= at) ++sel_;
     } else {
-        entries_.push_back(s);
+        entries.push_back(s);
         at = count() - 1;
     }
     changed();
@@ -134,7 +151,7 @@ int Combo::addString(const std::string& s) {
 bool Combo::setCurSel(int i) {
     bool ok = i >= 0 && i < count();
     const int sel = ok ? i : -1;
-    const std::string* text = ok ? &entries_[static_cast<std::size_t>(i)] : nullptr;
+    const std::string* text = ok ? &entries()[static_cast<std::size_t>(i)] : nullptr;
     if (sel != sel_ || (text ? *text != text_ : !text_.empty())) inputChanged();
     sel_ = sel;
     if (text) text_ = *text;
@@ -252,30 +269,132 @@ void TabControl::setVisibleTab(int index) {
 
 // ---- Dialog ----
 
-Dialog::Dialog(DialogTemplate tmpl) : Dialog(std::make_shared<const DialogTemplate>(std::move(tmpl))) {}
+// Where the controls of a template stand: their definitions in template
+// order (groups, then buttons), the slot of each id (a radio button's id
+// leads to its group) and the starting entries of sorted lists. Built once
+// per cached template and shared by all its dialogs.
+struct DialogLayout {
+    std::vector<const ControlSpec*> specs;
+    std::vector<int> order;
+    std::vector<std::vector<std::string>> sortedEntries;  // per slot, sorted combos only
+    int firstId = 0;
+    std::vector<int> slotById;                    // slot + 1 at id - firstId, 0 for none
+    std::vector<std::pair<int, int>> slotSorted;  // (id, slot) when the ids spread too far for that
 
-Dialog::Dialog(std::shared_ptr<const DialogTemplate> tmpl) : template_(std::move(tmpl)) {
-    createControls(template_->groups);
-    for (const auto& b : template_->buttons) createControl(b);
-    std::sort(index_.begin(), index_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < index_.size(); ++i) {
-        if (index_[i].first == index_[i - 1].first) {
-            std::fprintf(stderr, "kavero: dialog %d: control id %d used twice\n", template_->id, index_[i].first);
-            std::abort();
+    int slotOf(int id) const {
+        if (!slotById.empty()) {
+            const auto at = static_cast<long long>(id) - firstId;
+            if (at < 0 || at >= static_cast<long long>(slotById.size())) return -1;
+            return slotById[static_cast<std::size_t>(at)] - 1;
         }
+        auto it = std::lower_bound(slotSorted.begin(), slotSorted.end(), id,
+                                   [](const auto& e, int key) { return e.first < key; });
+        return (it != slotSorted.end() && it->first == id) ? it->second : -1;
+    }
+};
+
+namespace {
+
+void collectSpecs(const std::vector<Group>& groups, std::vector<const ControlSpec*>& specs) {
+    for (const auto& g : groups) {
+        for (const auto& r : g.rows)
+            for (const auto& c : r.cells)
+                if (c.isControl) specs.push_back(&c.control);
+        collectSpecs(g.groups, specs);
     }
 }
 
+std::shared_ptr<const DialogLayout> makeLayout(const DialogTemplate& t) {
+    auto layout = std::make_shared<DialogLayout>();
+    collectSpecs(t.groups, layout->specs);
+    for (const auto& b : t.buttons) layout->specs.push_back(&b);
+    const std::size_t n = layout->specs.size();
+    layout->sortedEntries.resize(n);
+    std::vector<std::pair<int, int>> index;
+    for (std::size_t slot = 0; slot < n; ++slot) {
+        const ControlSpec& def = *layout->specs[slot];
+        layout->order.push_back(def.id);
+        index.emplace_back(def.id, static_cast<int>(slot));
+        if (def.kind == ControlKind::Radio)
+            for (const auto& o : def.radios)
+                if (o.id != def.id) index.emplace_back(o.id, static_cast<int>(slot));
+        if ((def.kind == ControlKind::Combo || def.kind == ControlKind::DropList) && (def.flags & Sorted))
+            for (const auto& e : def.entries) sortedInsert(layout->sortedEntries[slot], e);
+    }
+    std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < index.size(); ++i) {
+        if (index[i].first == index[i - 1].first) {
+            std::fprintf(stderr, "kavero: dialog %d: control id %d used twice\n", t.id, index[i].first);
+            std::abort();
+        }
+    }
+    // A table by id where the ids lie close together, as a form numbers them.
+    if (!index.empty()) {
+        const long long span = static_cast<long long>(index.back().first) - index.front().first + 1;
+        if (span <= 4 * static_cast<long long>(index.size()) + 64) {
+            layout->firstId = index.front().first;
+            layout->slotById.assign(static_cast<std::size_t>(span), 0);
+            for (const auto& [id, slot] : index)
+                layout->slotById[static_cast<std::size_t>(id - layout->firstId)] = slot + 1;
+        } else {
+            layout->slotSorted = std::move(index);
+        }
+    }
+    return layout;
+}
+
+// The layouts of the cached templates, by template.
+std::map<const DialogTemplate*, std::shared_ptr<const DialogLayout>>& cachedLayouts() {
+    static std::map<const DialogTemplate*, std::shared_ptr<const DialogLayout>> layouts;
+    return layouts;
+}
+
+std::shared_ptr<const DialogLayout> layoutOf(const DialogTemplate& t) {
+    const auto& cached = cachedLayouts();
+    if (auto it = cached.find(&t); it != cached.end()) return it->second;
+    return makeLayout(t);
+}
+
+// Tells each observer registered now; one that another removes or adds while
+// they are told does not change who is told this time.
+template <class F>
+void tellObservers(const std::vector<DialogObserver*>& observers, F&& tell) {
+    constexpr std::size_t kOnStack = 8;
+    if (observers.size() <= kOnStack) {
+        DialogObserver* copy[kOnStack];
+        const std::size_t n = observers.size();
+        std::copy(observers.begin(), observers.end(), copy);
+        for (std::size_t i = 0; i < n; ++i) tell(*copy[i]);
+    } else {
+        const std::vector<DialogObserver*> copy = observers;
+        for (DialogObserver* o : copy) tell(*o);
+    }
+}
+
+}  // namespace
+
+Dialog::Dialog(DialogTemplate tmpl) : Dialog(std::make_shared<const DialogTemplate>(std::move(tmpl))) {}
+
+Dialog::Dialog(std::shared_ptr<const DialogTemplate> tmpl)
+    : template_(std::move(tmpl)), layout_(layoutOf(*template_)) {
+    owned_.reserve(layout_->specs.size());
+    for (std::size_t slot = 0; slot < layout_->specs.size(); ++slot) createControl(*layout_->specs[slot], slot);
+}
+
+const std::vector<int>& Dialog::controlIds() const { return layout_->order; }
+
 Control* Dialog::find(int id) const {
-    auto it =
-        std::lower_bound(index_.begin(), index_.end(), id, [](const auto& e, int key) { return e.first < key; });
-    return (it != index_.end() && it->first == id) ? it->second : nullptr;
+    const int slot = layout_->slotOf(id);
+    return slot < 0 ? nullptr : owned_[static_cast<std::size_t>(slot)].get();
 }
 
 std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)()) {
     static std::map<DialogTemplate (*)(), std::shared_ptr<const DialogTemplate>> cache;
     auto& t = cache[build];
-    if (!t) t = std::make_shared<const DialogTemplate>(build());
+    if (!t) {
+        t = std::make_shared<const DialogTemplate>(build());
+        cachedLayouts()[t.get()] = makeLayout(*t);
+    }
     return t;
 }
 
@@ -290,8 +409,7 @@ int acceptedChanges = 0;
 void Dialog::setTitle(std::string title) {
     if (title == this->title()) return;
     title_ = std::move(title);
-    auto obs = observers_;
-    for (auto* o : obs) o->titleChanged(*this);
+    tellObservers(observers_, [this](DialogObserver& o) { o.titleChanged(*this); });
 }
 
 void Dialog::setModified(bool on) {
@@ -310,21 +428,15 @@ void Dialog::userChanged() {
     if (changesGoTo_) changesGoTo_->userChanged();
 }
 
-void Dialog::createControls(const std::vector<Group>& groups) {
-    for (const auto& g : groups) {
-        for (const auto& r : g.rows)
-            for (const auto& c : r.cells)
-                if (c.isControl) createControl(c.control);
-        createControls(g.groups);
-    }
-}
-
-void Dialog::createControl(const ControlSpec& def) {
+void Dialog::createControl(const ControlSpec& def, std::size_t slot) {
     std::unique_ptr<Control> c;
     switch (def.kind) {
         case ControlKind::Edit: c = std::make_unique<Edit>(*this, def); break;
         case ControlKind::Combo:
-        case ControlKind::DropList: c = std::make_unique<Combo>(*this, def); break;
+        case ControlKind::DropList:
+            c = std::make_unique<Combo>(*this, def,
+                                        (def.flags & Sorted) ? layout_->sortedEntries[slot] : def.entries);
+            break;
         case ControlKind::ListBox: {
             auto lb = std::make_unique<ListBox>(*this, def);
             for (const auto& e : def.entries) lb->addString(e);
@@ -333,32 +445,35 @@ void Dialog::createControl(const ControlSpec& def) {
         }
         case ControlKind::Static: c = std::make_unique<Static>(*this, def); break;
         case ControlKind::CheckBox: c = std::make_unique<CheckBox>(*this, def); break;
-        case ControlKind::Radio:
-            c = std::make_unique<RadioGroup>(*this, def);
-            for (const auto& o : def.radios)
-                if (o.id != def.id) index_.emplace_back(o.id, c.get());
-            break;
+        case ControlKind::Radio: c = std::make_unique<RadioGroup>(*this, def); break;
         case ControlKind::Button: c = std::make_unique<Button>(*this, def); break;
         case ControlKind::Tab: c = std::make_unique<TabControl>(*this, def); break;
     }
-    order_.push_back(def.id);
-    index_.emplace_back(def.id, c.get());
     owned_.push_back(std::move(c));
 }
 
 namespace {
 
-// FNV-1a over the values, each ended so that no two sequences run together.
+// A multiplicative hash over the values, eight bytes at a time; each text
+// ends with its length so that no two sequences run together.
 struct Fingerprint {
-    std::uint64_t h = 14695981039346656037ull;
-    void byte(unsigned char b) { h = (h ^ b) * 1099511628211ull; }
-    void number(long long n) {
-        for (int i = 0; i < 8; ++i)
-            byte(static_cast<unsigned char>(static_cast<unsigned long long>(n) >> (8 * i)));
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    void number(std::uint64_t v) {
+        h = (h ^ v) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
     }
+    void number(long long n) { number(static_cast<std::uint64_t>(n)); }
     void text(const std::string& s) {
-        for (char c : s) byte(static_cast<unsigned char>(c));
-        number(static_cast<long long>(s.size()));
+        std::size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            number(w);
+        }
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, s.data() + i, s.size() - i);
+        number(rest);
+        number(static_cast<std::uint64_t>(s.size()));
     }
 };
 
@@ -368,32 +483,36 @@ std::uint64_t Dialog::inputFingerprint() const {
     Fingerprint f;
     for (const auto& owned : owned_) {
         const Control& c = *owned;
-        f.number(c.enabled());
+        f.number(static_cast<long long>(c.enabled()));
         switch (c.kind()) {
             case ControlKind::Edit: f.text(static_cast<const Edit&>(c).text()); break;
             case ControlKind::Combo:
             case ControlKind::DropList: {
                 const auto& cb = static_cast<const Combo&>(c);
-                f.number(cb.curSel());
+                f.number(static_cast<long long>(cb.curSel()));
                 f.text(cb.text());
                 for (const std::string& e : cb.entries()) f.text(e);
-                f.number(cb.count());
+                f.number(static_cast<long long>(cb.count()));
                 break;
             }
             case ControlKind::ListBox: {
                 const auto& lb = static_cast<const ListBox&>(c);
                 for (int i = 0; i < lb.count(); ++i) {
                     f.text(lb.entry(i));
-                    f.number(lb.selected(i));
+                    f.number(static_cast<long long>(lb.selected(i)));
                 }
-                f.number(lb.count());
+                f.number(static_cast<long long>(lb.count()));
                 break;
             }
             case ControlKind::Static:
                 if (!c.hasFlag(Result)) f.text(static_cast<const Static&>(c).text());
                 break;
-            case ControlKind::CheckBox: f.number(static_cast<const CheckBox&>(c).checked()); break;
-            case ControlKind::Radio: f.number(static_cast<const RadioGroup&>(c).value()); break;
+            case ControlKind::CheckBox:
+                f.number(static_cast<long long>(static_cast<const CheckBox&>(c).checked()));
+                break;
+            case ControlKind::Radio:
+                f.number(static_cast<long long>(static_cast<const RadioGroup&>(c).value()));
+                break;
             case ControlKind::Button:
             case ControlKind::Tab: break;
         }
@@ -426,16 +545,38 @@ void Dialog::initDialog() {
     invalidate();
 }
 
-void Dialog::on(Event event, int id, std::function<void()> handler) {
-    messageMap_[{event, id}] = std::move(handler);
+std::vector<Dialog::Handler>::iterator Dialog::handler(Event event, int id) {
+    return std::lower_bound(handlers_.begin(), handlers_.end(), std::pair{event, id},
+                            [](const Handler& h, const std::pair<Event, int>& key) {
+                                return std::pair{h.event, h.id} < key;
+                            });
+}
+
+void Dialog::on(Event event, int id, std::function<void()> function) {
+    auto it = handler(event, id);
+    if (it == handlers_.end() || it->event != event || it->id != id)
+        it = handlers_.insert(it, Handler{event, id, nullptr, nullptr});
+    it->member = nullptr;
+    it->function = std::move(function);
+}
+
+void Dialog::onMember(Event event, int id, void (Dialog::*member)()) {
+    auto it = handler(event, id);
+    if (it == handlers_.end() || it->event != event || it->id != id)
+        it = handlers_.insert(it, Handler{event, id, nullptr, nullptr});
+    it->member = member;
+    it->function = nullptr;
 }
 
 void Dialog::dispatch(Event event, int id) {
-    auto it = messageMap_.find({event, id});
-    if (it != messageMap_.end()) {
-        auto handler = it->second;  // a handler may change the map
+    auto it = handler(event, id);
+    if (it != handlers_.end() && it->event == event && it->id == id) {
+        // A handler may change the map: run a copy.
+        const auto member = it->member;
+        const std::function<void()> function = member ? nullptr : it->function;
         const int acceptedBefore = acceptedChanges;
-        handler();
+        if (member) (this->*member)();
+        else function();
         if (acceptedChanges != acceptedBefore) userChanged();
     }
     invalidate();
@@ -525,8 +666,7 @@ void Dialog::EndDialog(int result) {
     ended_ = true;
     result_ = result;
     if (result == IDOK && modified_) ++acceptedChanges;
-    auto obs = observers_;
-    for (auto* o : obs) o->dialogEnded(*this, result);
+    tellObservers(observers_, [this, result](DialogObserver& o) { o.dialogEnded(*this, result); });
 }
 
 void Dialog::addObserver(DialogObserver* o) {
@@ -538,13 +678,11 @@ void Dialog::removeObserver(DialogObserver* o) {
 }
 
 void Dialog::notifyChanged(int id) {
-    auto obs = observers_;
-    for (auto* o : obs) o->controlChanged(*this, id);
+    tellObservers(observers_, [this, id](DialogObserver& o) { o.controlChanged(*this, id); });
 }
 
 void Dialog::invalidate() {
-    auto obs = observers_;
-    for (auto* o : obs) o->repaint(*this);
+    tellObservers(observers_, [this](DialogObserver& o) { o.repaint(*this); });
 }
 
 }  // namespace platform

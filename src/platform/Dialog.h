@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +32,7 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 
 class Dialog;
+struct DialogLayout;
 
 // Typed and pasted texts never carry a tab, a line break or another control
 // character (below 0x20) into a record: each becomes a blank, so that no
@@ -46,8 +46,8 @@ std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)());
 class Control {
 public:
     // `def` lives in the dialog's template, which outlives the control.
-    // The tooltip starts as the template gives it.
-    Control(Dialog& owner, const ControlSpec& def) : owner_(owner), def_(&def), tooltip_(def.tooltip) {}
+    // The tooltip is the template's until one is set.
+    Control(Dialog& owner, const ControlSpec& def) : owner_(owner), def_(&def), tooltip_(&def.tooltip) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -59,7 +59,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void enable(bool on);
-    const std::string& tooltip() const { return tooltip_; }
+    const std::string& tooltip() const { return *tooltip_; }
     void setTooltip(std::string text);
 
 protected:
@@ -72,7 +72,8 @@ private:
     Dialog& owner_;
     const ControlSpec* def_;
     bool enabled_ = true;
-    std::string tooltip_;
+    const std::string* tooltip_;  // the template's or ownTooltip_
+    std::string ownTooltip_;
 };
 
 class Edit : public Control {
@@ -89,11 +90,14 @@ private:
 class Combo : public Control {
 public:
     Combo(Dialog& owner, const ControlSpec& def);
+    // Starting with `entries`, which outlive the control and are shared
+    // until the list changes.
+    Combo(Dialog& owner, const ControlSpec& def, const std::vector<std::string>& entries);
     bool editable() const { return kind() == ControlKind::Combo; }
 
-    int count() const { return static_cast<int>(entries_.size()); }
-    const std::string& entry(int i) const { return entries_.at(static_cast<std::size_t>(i)); }
-    const std::vector<std::string>& entries() const { return entries_; }
+    int count() const { return static_cast<int>(entries().size()); }
+    const std::string& entry(int i) const { return entries().at(static_cast<std::size_t>(i)); }
+    const std::vector<std::string>& entries() const { return shared_ ? *shared_ : own_; }
     void resetContent();                  // no entries, no selection, empty text
     int addString(const std::string& s);  // sorted lists insert in order; returns the index
 
@@ -108,7 +112,9 @@ public:
 
 private:
     friend class Dialog;
-    std::vector<std::string> entries_;
+    std::vector<std::string>& ownEntries();  // copies the shared entries first
+    const std::vector<std::string>* shared_ = nullptr;
+    std::vector<std::string> own_;
     int sel_ = -1;
     std::string text_;
 };
@@ -254,7 +260,7 @@ public:
     Button& button(int id) const;
     TabControl& tabControl(int id) const;
     // Ids of all controls in template order (groups, then buttons).
-    const std::vector<int>& controlIds() const { return order_; }
+    const std::vector<int>& controlIds() const;
 
     // Window initialisation; runs once, when the window is created.
     void initDialog();
@@ -298,17 +304,18 @@ protected:
 
     // Message map entries: `handler` runs when `event` arrives for control `id`.
     void on(Event event, int id, std::function<void()> handler);
+    // A member function of the dialog's class D as the handler.
     template <class D>
     void onClicked(int id, void (D::*fn)()) {
-        on(Event::Clicked, id, [this, fn] { (static_cast<D*>(this)->*fn)(); });
+        onMember(Event::Clicked, id, static_cast<void (Dialog::*)()>(fn));
     }
     template <class D>
     void onSelChange(int id, void (D::*fn)()) {
-        on(Event::SelChange, id, [this, fn] { (static_cast<D*>(this)->*fn)(); });
+        onMember(Event::SelChange, id, static_cast<void (Dialog::*)()>(fn));
     }
     template <class D>
     void onEditChange(int id, void (D::*fn)()) {
-        on(Event::EditChange, id, [this, fn] { (static_cast<D*>(this)->*fn)(); });
+        onMember(Event::EditChange, id, static_cast<void (Dialog::*)()>(fn));
     }
 
     // The tab that the last tab click chose (for the TabClick handler).
@@ -321,8 +328,8 @@ protected:
     void markChangedByUser() { userChanged(); }
 
 private:
-    void createControls(const std::vector<Group>& groups);
-    void createControl(const ControlSpec& def);
+    void onMember(Event event, int id, void (Dialog::*member)());
+    void createControl(const ControlSpec& def, std::size_t slot);
     void dispatch(Event event, int id);
     void userChanged();
     void changedBy(const Control& c);  // a user's change of `c`
@@ -331,11 +338,20 @@ private:
     std::shared_ptr<const DialogTemplate> template_;
     Control* find(int id) const;
 
+    // Where each control stands (shared by the dialogs of a cached template)
+    // and the controls in that order.
+    std::shared_ptr<const DialogLayout> layout_;
     std::vector<std::unique_ptr<Control>> owned_;
-    // id -> control, sorted by id; a radio button's id leads to its group.
-    std::vector<std::pair<int, Control*>> index_;
-    std::vector<int> order_;
-    std::map<std::pair<Event, int>, std::function<void()>> messageMap_;
+    // The message map, sorted by event and id: a member function of the
+    // dialog or a function.
+    struct Handler {
+        Event event;
+        int id;
+        void (Dialog::*member)() = nullptr;
+        std::function<void()> function;
+    };
+    std::vector<Handler> handlers_;
+    std::vector<Handler>::iterator handler(Event event, int id);
     std::vector<DialogObserver*> observers_;
     bool initialised_ = false;
     bool ended_ = false;

@@ -45,6 +45,15 @@ public:
     void showStatus(const std::string& text) override { inner_.showStatus(text); }
     std::string setting(const std::string& key) override { return inner_.setting(key); }
     void setSetting(const std::string& key, const std::string& value) override { inner_.setSetting(key, value); }
+    bool printReport(const report::Bericht& bericht) override { return inner_.printReport(bericht); }
+    void previewReport(const report::Bericht& bericht) override { inner_.previewReport(bericht); }
+    std::optional<std::string> reportPdfDialog(const std::string& suggestion) override {
+        return inner_.reportPdfDialog(suggestion);
+    }
+    std::string writeReportPdf(const report::Bericht& bericht, const std::string& path,
+                               const std::string& project) override {
+        return inner_.writeReportPdf(bericht, path, project);
+    }
 
 protected:
     Platform& inner() const { return inner_; }

@@ -25,6 +25,13 @@ std::string BasicPlatform::writeFile(const std::string& path, const std::string&
     return DateiErsetzen(path, bytes);
 }
 
+bool BasicPlatform::printReport(const report::Bericht&) { return false; }
+void BasicPlatform::previewReport(const report::Bericht&) {}
+std::optional<std::string> BasicPlatform::reportPdfDialog(const std::string&) { return std::nullopt; }
+std::string BasicPlatform::writeReportPdf(const report::Bericht&, const std::string&, const std::string&) {
+    return "Kein Berichtsmodul.";
+}
+
 void install(Platform* p) { g_platform = p; }
 bool installed() { return g_platform != nullptr; }
 

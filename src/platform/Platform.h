@@ -9,6 +9,9 @@
 namespace charts {
 struct Chart;
 }
+namespace report {
+struct Bericht;
+}
 
 namespace platform {
 
@@ -72,11 +75,27 @@ public:
     // empty when there is none.
     virtual std::string setting(const std::string& key) = 0;
     virtual void setSetting(const std::string& key, const std::string& value) = 0;
+
+    // Reports (platform/Bericht.h) on paper or in a PDF, over the window
+    // that is active. A platform without them prints nothing.
+    //
+    // The print dialog, then the printer; false when cancelled or failed.
+    virtual bool printReport(const report::Bericht& bericht) = 0;
+    // The print preview, from which the user may print.
+    virtual void previewReport(const report::Bericht& bericht) = 0;
+    // A save dialog for a PDF that starts with `suggestion`; nothing when
+    // cancelled. The path ends in ".pdf".
+    virtual std::optional<std::string> reportPdfDialog(const std::string& suggestion) = 0;
+    // Writes the report as a PDF at `path`, never over `project` (the file it
+    // is made of); an empty text on success, otherwise the reason in German.
+    virtual std::string writeReportPdf(const report::Bericht& bericht, const std::string& path,
+                                       const std::string& project) = 0;
 };
 
 // The services a platform may lack, as a platform without them does them:
-// no chart windows, no status line, no settings kept, the file dialogs
-// start where they choose; files are saved by the program's own routine.
+// no chart windows, no status line, no settings kept, no reports, the file
+// dialogs start where they choose; files are saved by the program's own
+// routine.
 class BasicPlatform : public Platform {
 public:
     void setFileDialogStart(const std::string& path) override { (void)path; }
@@ -93,6 +112,11 @@ public:
         (void)key;
         (void)value;
     }
+    bool printReport(const report::Bericht& bericht) override;
+    void previewReport(const report::Bericht& bericht) override;
+    std::optional<std::string> reportPdfDialog(const std::string& suggestion) override;
+    std::string writeReportPdf(const report::Bericht& bericht, const std::string& path,
+                               const std::string& project) override;
 };
 
 // The installed instance. Installing nullptr uninstalls.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "report/Bericht.h"
+#include "platform/Bericht.h"
 
 class Seite;
 

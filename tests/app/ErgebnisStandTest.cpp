@@ -25,7 +25,7 @@ protected:
         fake.clear();
     }
     static void alleBerechnen(CKavero& k) {
-        for (int tab = 0; tab < kAnzahlSeiten; ++tab) k.Seite_(tab).Berechnen();
+        for (Seite* seite : k.Seiten()) seite->Berechnen();
     }
     // Every result cell of the page has the colour `farbe`.
     static void ergebnisFarbe(const Seite& seite, platform::Rgb farbe) {
@@ -41,55 +41,77 @@ protected:
 
 constexpr platform::Rgb kGrau{128, 128, 128};
 
-// Changes the field as a user would: types a digit behind its text, or
-// chooses the next entry of a list without an edit part.
-void aendern(Seite& seite, int id, const char* ziffer) {
-    switch (seite.control(id).kind()) {
-        case platform::ControlKind::Edit: seite.userType(id, seite.edit(id).text() + ziffer); break;
-        case platform::ControlKind::DropList: {
-            const platform::Combo& c = seite.combo(id);
-            seite.userSelect(id, (c.curSel() + 1) % c.count());
-            break;
-        }
-        default: seite.userType(id, seite.combo(id).text() + ziffer); break;
-    }
+// The button of the page with the caption `caption`.
+int knopf(const Seite& seite, const std::string& caption) {
+    for (int id : seite.controlIds())
+        if (seite.control(id).kind() == platform::ControlKind::Button && seite.button(id).caption() == caption)
+            return id;
+    ADD_FAILURE() << seite.Tabtext() << " has no button " << caption;
+    return 0;
 }
 
+// The first input of the page the user may change: a field, a list with an
+// edit part or a fixed list.
+int ersteEingabe(const Seite& seite) {
+    using platform::ControlKind;
+    for (int id : seite.controlIds()) {
+        const platform::Control& c = seite.control(id);
+        if ((c.kind() == ControlKind::Edit || c.kind() == ControlKind::Combo ||
+             c.kind() == ControlKind::DropList) &&
+            c.enabled())
+            return id;
+    }
+    ADD_FAILURE() << seite.Tabtext() << " has no input to change";
+    return 0;
+}
+
+// What the user enters into the input `id`, and how it is entered.
 struct Eingabe {
-    int tab;
-    int id;         // a field of the page
-    int berechnen;  // its "Berechnen"
-    int kopieren;   // its "Alles kopieren"
-};
-constexpr Eingabe kEingaben[] = {
-    {0, hygausl::IDC_ANZPERS, hygausl::IDC_BERECHNEN, hygausl::IDC_ALLES_KOPIEREN},
-    {1, feuausl::IDC_TEMPAUSSEN, feuausl::IDC_BERECHNEN, feuausl::IDC_ALLES_KOPIEREN},
-    {2, drehkipp::IDC_TEMPAUSSEN, drehkipp::IDC_BERECHNEN, drehkipp::IDC_ALLES_KOPIEREN},
-    {3, simu::IDC_VOLZU, simu::IDC_BERECHNEN, simu::IDC_ALLES_KOPIEREN},
-    {4, ablausl::IDC_HAUPTRAEUME, ablausl::IDC_BERECHNEN, ablausl::IDC_ALLES_KOPIEREN},
+    Seite& seite;
+    int id;
+    std::string text =
+        seite.control(id).kind() == platform::ControlKind::Edit ? seite.edit(id).text() : seite.combo(id).text();
+    int auswahl = seite.control(id).kind() == platform::ControlKind::DropList ? seite.combo(id).curSel() : -1;
+
+    // Types a digit behind the text, or chooses the next entry of a fixed list.
+    void aendern() {
+        if (auswahl < 0) seite.userType(id, text + "1");
+        else seite.userSelect(id, (auswahl + 1) % seite.combo(id).count());
+    }
+    // Enters what stood there before, as the user would.
+    void zurueck() {
+        if (auswahl < 0) seite.userType(id, text);
+        else seite.userSelect(id, auswahl);
+    }
 };
 
 TEST_F(ErgebnisStand, ATypedInputOutdatesThePageUntilItIsCalculated) {
-    for (const Eingabe& e : kEingaben) {
-        Seite& seite = kavero.Seite_(e.tab);
-        SCOPED_TRACE(kSeiten[static_cast<std::size_t>(e.tab)].tabtext());
+    for (Seite* s : kavero.Seiten()) {
+        Seite& seite = *s;
+        SCOPED_TRACE(seite.Tabtext());
+        const int berechnen = knopf(seite, "&Berechnen");
+        Eingabe e{seite, ersteEingabe(seite)};
         ASSERT_EQ(seite.ErgebnisStand(), Seite::Stand::Gueltig);
         ergebnisFarbe(seite, platform::kBlue);
-        EXPECT_FALSE(seite.backColor(e.berechnen));
+        EXPECT_FALSE(seite.backColor(berechnen));
 
-        aendern(seite, e.id, "1");
+        e.aendern();
         EXPECT_EQ(seite.ErgebnisStand(), Seite::Stand::Veraltet);
         ergebnisFarbe(seite, kGrau);
-        EXPECT_TRUE(seite.backColor(e.berechnen)) << "Berechnen stands out";
+        EXPECT_TRUE(seite.backColor(berechnen)) << "Berechnen stands out";
 
-        seite.userClick(e.berechnen);
+        e.zurueck();  // what stood there before: the results still wait for Berechnen
+        EXPECT_EQ(seite.ErgebnisStand(), Seite::Stand::Veraltet);
+        seite.userClick(berechnen);
         EXPECT_EQ(seite.ErgebnisStand(), Seite::Stand::Gueltig);
         ergebnisFarbe(seite, platform::kBlue);
-        EXPECT_FALSE(seite.backColor(e.berechnen));
+        EXPECT_FALSE(seite.backColor(berechnen));
 
         // Copying an outdated page calculates it first.
-        aendern(seite, e.id, "0");
-        seite.userClick(e.kopieren);
+        e.aendern();
+        e.zurueck();
+        ASSERT_EQ(seite.ErgebnisStand(), Seite::Stand::Veraltet);
+        seite.userClick(seite.AllesKopierenButton());
         EXPECT_EQ(seite.ErgebnisStand(), Seite::Stand::Gueltig);
     }
 }
@@ -108,14 +130,16 @@ TEST_F(ErgebnisStand, BelowTheMinimumIsNotRedWhileOutdated) {
 TEST_F(ErgebnisStand, ANewRoomOutdatesThePagesThatTakeIt) {
     CTabRaum& hyg = kavero.Tab<CTabRaum>();
     hyg.userClick(hygausl::IDC_BERECHNEN);
-    for (int tab = 1; tab < kAnzahlSeiten; ++tab)
-        EXPECT_EQ(kavero.Seite_(tab).ErgebnisStand(), Seite::Stand::Gueltig) << tab;
+    for (Seite* seite : kavero.Seiten())
+        if (seite != &kavero.RaumSeite())
+            EXPECT_EQ(seite->ErgebnisStand(), Seite::Stand::Gueltig) << seite->Tabtext();
 
     hyg.userType(hygausl::IDC_FBFLAECHE, "50");
     hyg.userClick(hygausl::IDC_BERECHNEN);
     EXPECT_EQ(hyg.ErgebnisStand(), Seite::Stand::Gueltig);
-    for (int tab = 1; tab < kAnzahlSeiten; ++tab)
-        EXPECT_EQ(kavero.Seite_(tab).ErgebnisStand(), Seite::Stand::Veraltet) << tab;
+    for (Seite* seite : kavero.Seiten())
+        if (seite != &kavero.RaumSeite())
+            EXPECT_EQ(seite->ErgebnisStand(), Seite::Stand::Veraltet) << seite->Tabtext();
     // AblAusl no longer shows the air change of the old room as valid.
     EXPECT_EQ(kavero.Tab<CTabWetRoom>().textColor(ablausl::IDC_LW), kGrau);
 
@@ -144,14 +168,13 @@ TEST_F(ErgebnisStand, OpeningAFileLeavesNoResultOfTheProjectBefore) {
     EXPECT_EQ(kavero.Tab<CTabRaum>().staticText(hygausl::IDC_CO2KONZ).text(), "");
     EXPECT_EQ(kavero.Tab<CTabRaum>().ErgebnisStand(), Seite::Stand::Abgebrochen);
     // The other pages miss the room and stop: none shows a result.
-    for (int tab = 0; tab < kAnzahlSeiten; ++tab) {
-        const Seite& seite = kavero.Seite_(tab);
-        EXPECT_NE(seite.ErgebnisStand(), Seite::Stand::Gueltig) << tab;
-        if (tab == 0) continue;  // HygAusl shows the volume and the persons, which stand
-        for (int id : seite.controlIds()) {
-            const platform::Control& c = seite.control(id);
+    for (const Seite* seite : kavero.Seiten()) {
+        EXPECT_NE(seite->ErgebnisStand(), Seite::Stand::Gueltig) << seite->Tabtext();
+        if (seite == &kavero.RaumSeite()) continue;  // it shows the volume and the persons, which stand
+        for (int id : seite->controlIds()) {
+            const platform::Control& c = seite->control(id);
             if (c.hasFlag(platform::Result) && c.kind() == platform::ControlKind::Static) {
-                EXPECT_EQ(seite.staticText(id).text(), "") << tab << " " << id;
+                EXPECT_EQ(seite->staticText(id).text(), "") << seite->Tabtext() << " " << id;
             }
         }
     }

@@ -207,6 +207,49 @@ TEST_F(Gebaeude, DamagedOrNewerBuildingFileIsRefusedAndLeftAsItWas) {
     }
 }
 
+TEST(GebaeudeZonen, RenamedAndRemovedInTheListAndForTheirRooms) {
+    using namespace gebaeude;
+    GebaeudeDaten d;
+    d.zonen = {"Klassen", "Flur"};
+    d.raeume = {
+        {"A.INI", "Klassen", {}}, {"B.INI", "Klassen", {}}, {"C.INI", "Flur", {}}, {"D.INI", "Keller", {}}};
+
+    struct Fall {
+        const char* alt;
+        const char* neu;
+        bool geht;
+    };
+    const Fall faelle[] = {
+        {"Klassen", "", false},                // no name
+        {"Klassen", "Flur", false},            // another zone's name
+        {"Klassen", "Keller", false},          // a zone only a room names
+        {"Klassen", kNichtZugeordnet, false},  // the unassigned rooms' name
+        {kNichtZugeordnet, "Neu", false},
+        {"Dach", "Neu", false},  // no such zone
+        {"Klassen", "Klassentrakt", true},
+        {"Keller", "Untergeschoss", true},  // one only a room names
+    };
+    for (const Fall& f : faelle) {
+        const GebaeudeDaten vorher = d;
+        EXPECT_EQ(ZoneUmbenennen(d, f.alt, f.neu), f.geht) << f.alt << " -> " << f.neu;
+        if (!f.geht) EXPECT_EQ(d, vorher) << f.alt << " -> " << f.neu;
+    }
+    EXPECT_EQ(d.zonen, (std::vector<std::string>{"Klassentrakt", "Flur"}));
+    EXPECT_EQ(d.raeume[0].zone, "Klassentrakt");
+    EXPECT_EQ(d.raeume[1].zone, "Klassentrakt");
+    EXPECT_EQ(d.raeume[3].zone, "Untergeschoss");
+
+    // Removed, its rooms stay without a zone; the others keep theirs.
+    EXPECT_EQ(ZoneEntfernen(d, "Klassentrakt"), 2);
+    EXPECT_EQ(d.zonen, (std::vector<std::string>{"Flur"}));
+    EXPECT_EQ(d.raeume.size(), 4u);
+    EXPECT_EQ(d.raeume[0].zone, "");
+    EXPECT_EQ(d.raeume[2].zone, "Flur");
+    EXPECT_EQ(ZoneEntfernen(d, kNichtZugeordnet), 0);
+    const auto tabelle = Zusammenfassen(d.zonen, {ZeileBilden(d.raeume[0], true, {})});
+    EXPECT_EQ(tabelle.zonen.back().summe.name, kNichtZugeordnet);
+}
+
 TEST(GebaeudeDatei, WrittenAndReadBackUnchanged) {
     const auto d = testgebaeude::daten(testgebaeude::raeume());
     const auto g = gebaeude::GebaeudeAusText(gebaeude::GebaeudeText(d), "x.kavero");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "charts/Chart.h"
+#include "platform/Bericht.h"
 #include "platform/Dialog.h"
 #include "platform/MeldungenErfassen.h"
 
@@ -44,6 +45,14 @@ public:
     void showStatus(const std::string&) override { ruf("showStatus"); }
     std::string setting(const std::string&) override { return ruf("setting"), "1"; }
     void setSetting(const std::string&, const std::string&) override { ruf("setSetting"); }
+    bool printReport(const report::Bericht&) override { return ruf("printReport"), true; }
+    void previewReport(const report::Bericht&) override { ruf("previewReport"); }
+    std::optional<std::string> reportPdfDialog(const std::string&) override {
+        return ruf("reportPdfDialog"), "c.pdf";
+    }
+    std::string writeReportPdf(const report::Bericht&, const std::string&, const std::string&) override {
+        return ruf("writeReportPdf"), "voll";
+    }
 
 private:
     void ruf(const char* name) const { gerufen.emplace_back(name); }
@@ -80,6 +89,10 @@ std::vector<Dienst> alleDienste() {
         {"showStatus", [] { return current().showStatus("s"), true; }},
         {"setting", [] { return current().setting("k") == "1"; }},
         {"setSetting", [] { return current().setSetting("k", "v"), true; }},
+        {"printReport", [] { return current().printReport(report::Bericht{}); }},
+        {"previewReport", [] { return current().previewReport(report::Bericht{}), true; }},
+        {"reportPdfDialog", [] { return current().reportPdfDialog("b.pdf") == "c.pdf"; }},
+        {"writeReportPdf", [] { return current().writeReportPdf(report::Bericht{}, "c.pdf", "b.INI") == "voll"; }},
     };
 }
 

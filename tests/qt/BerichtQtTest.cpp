@@ -14,6 +14,7 @@
 
 #include "app/CKavero.h"
 #include "app/RaumBericht.h"
+#include "platform/qt/QtPlatform.h"
 #include "platform/qt/report/ReportLoader.h"
 #include "platform/qt/report/ReportModule.h"
 #include "platform/testing/FakePlatform.h"
@@ -93,6 +94,19 @@ TEST(BerichtPdf, HoldsRoomCaptionsAndMainResultsAsOnScreen) {
     // A folder that does not exist: not written, and said so.
     EXPECT_EQ(platform::qt::writeReportPdf(b, tmp.filePath(QStringLiteral("fehlt/r.pdf")).toStdString(), ""),
               "Der Ordner existiert nicht.");
+}
+
+// The window hands its report to the platform, as a page its chart.
+TEST(BerichtPdf, TheQtPlatformWritesItThroughTheReportModule) {
+    ASSERT_NE(renderer(), nullptr);
+    QTemporaryDir tmp;
+    platform::qt::QtPlatform qt;
+    report::Bericht b;
+    b.kopf.raumNr = "R-77";
+    const std::string pdf = tmp.filePath(QStringLiteral("r.pdf")).toStdString();
+    ASSERT_EQ(platform::current().writeReportPdf(b, pdf, ""), "");
+    EXPECT_TRUE(pdfText(QString::fromStdString(pdf)).contains(QStringLiteral("R-77")));
+    EXPECT_NE(platform::current().writeReportPdf(b, pdf, pdf), "") << "never over the file it is made of";
 }
 
 int seitenZahl(const QString& pdf) {

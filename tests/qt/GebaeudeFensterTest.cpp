@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,6 +116,58 @@ TEST_F(GebaeudeFensterQt, CriteriaAndZonesChangeTheRowsAndSums) {
         }
         if (e.datei == "Lehrer.INI") {
             EXPECT_FALSE(e.kriterien[0]);
+        }
+    }
+}
+
+// A zone renamed keeps its rooms and sums under the new name; one removed
+// leaves its rooms in the building without a zone, after asking.
+TEST_F(GebaeudeFensterQt, ZonesAreRenamedAndRemoved) {
+    const double lehrer = zone("Lehrerzimmer").zuluft;
+    EXPECT_TRUE(fenster->zoneUmbenennen("Klassentrakt", "Klassen"));
+    EXPECT_EQ(zelle("Flur.INI", gq::FsZone), QStringLiteral("Klassen"));
+    EXPECT_EQ(zeile("Flur.INI")->parent()->text(gq::FsRaum), QStringLiteral("Summe Klassen"));
+    EXPECT_EQ(fenster->zonenWahl()->currentText(), QStringLiteral("Klassen"));
+    EXPECT_LT(fenster->zonenWahl()->findText(QStringLiteral("Klassentrakt")), 0);
+    EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral("*")));
+
+    // A name another zone has is refused, and said.
+    platform_.boxes.clear();
+    EXPECT_FALSE(fenster->zoneUmbenennen("Klassen", "Lehrerzimmer"));
+    ASSERT_EQ(platform_.boxes.size(), 1u);
+    EXPECT_NE(platform_.boxes[0].text.find("gibt es schon"), std::string::npos) << platform_.boxes[0].text;
+    EXPECT_EQ(zelle("Flur.INI", gq::FsZone), QStringLiteral("Klassen"));
+
+    // Removing asks first; "Nein" keeps it.
+    platform_.answers.push_back(platform::Answer::No);
+    EXPECT_FALSE(fenster->zoneEntfernen("Lehrerzimmer"));
+    EXPECT_EQ(zelle("Lehrer.INI", gq::FsZone), QStringLiteral("Lehrerzimmer"));
+    platform_.answers.push_back(platform::Answer::Yes);
+    EXPECT_TRUE(fenster->zoneEntfernen("Lehrerzimmer"));
+    EXPECT_LT(fenster->zonenWahl()->findText(QStringLiteral("Lehrerzimmer")), 0);
+    EXPECT_EQ(zeile("Lehrer.INI")->parent()->text(gq::FsRaum),
+              QStringLiteral("Summe ") + QString::fromUtf8(gebaeude::kNichtZugeordnet));
+    EXPECT_NEAR(zone(gebaeude::kNichtZugeordnet).zuluft, lehrer, 1e-6);
+    // The unassigned rooms are no zone to rename or remove.
+    fenster->zonenWahl()->setCurrentIndex(
+        fenster->zonenWahl()->findText(QString::fromUtf8(gebaeude::kNichtZugeordnet)));
+    for (auto* b : fenster->findChildren<QPushButton*>()) {
+        if (b->text().startsWith(QStringLiteral("Zone "))) {
+            EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        }
+    }
+
+    ASSERT_TRUE(fenster->speichern());
+    const auto g = gebaeude::GebaeudeLesen((ordner / "Schule.kavero").string());
+    ASSERT_EQ(g.stand, gebaeude::DateiStand::Ok);
+    EXPECT_EQ(std::count(g.daten.zonen.begin(), g.daten.zonen.end(), "Lehrerzimmer"), 0);
+    EXPECT_EQ(std::count(g.daten.zonen.begin(), g.daten.zonen.end(), "Klassen"), 1);
+    for (const auto& e : g.daten.raeume) {
+        if (e.datei == "Flur.INI") {
+            EXPECT_EQ(e.zone, "Klassen");
+        }
+        if (e.datei == "Lehrer.INI") {
+            EXPECT_EQ(e.zone, "");
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "app/BerichtKommando.h"
 #include "app/CKaveroDlg.h"
+#include "app/RaumBericht.h"
 #include "pages/feuausl/CFeuAusl.h"
 #include "pages/simu/CTabSimu.h"
 #include "platform/testing/FakePlatform.h"
@@ -18,51 +19,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct AufgezeichneteAusgabe : BerichtAusgabe {
-    std::vector<std::string> was;
-    std::optional<std::string> pfad;
-    bool schreibenGelingt = true;
-    std::string vorschlag;
-    std::string raumNr;
-
-    std::vector<std::string> abschnitte;  // of the last report
-    std::vector<std::string> haupt;       // its summary's labels
-    std::string pdfName;
-
-    void merken(const report::Bericht& b) {
-        abschnitte.clear();
-        for (const auto& a : b.abschnitte) abschnitte.push_back(a.titel);
-        haupt.clear();
-        for (const auto& z : b.hauptergebnisse)
-            haupt.push_back(z.beschriftung.substr(0, z.beschriftung.find(':')));
-        pdfName = b.pdfName;
-    }
-    bool drucken(const report::Bericht& b) override {
-        was.push_back("drucken");
-        raumNr = b.kopf.raumNr;
-        merken(b);
-        return true;
-    }
-    void vorschau(const report::Bericht& b) override {
-        was.push_back("vorschau");
-        merken(b);
-    }
-    std::optional<std::string> pdfPfadWaehlen(const std::string& v) override {
-        was.push_back("waehlen");
-        vorschlag = v;
-        return pfad;
-    }
-    std::string pdfSchreiben(const report::Bericht&, const std::string& p, const std::string&) override {
-        was.push_back("schreiben " + p);
-        return schreibenGelingt ? "" : "Der Datenträger ist voll.";
-    }
-};
+// What the last report printed, previewed or written shows.
+std::vector<std::string> abschnitte(const FakePlatform& fake) {
+    std::vector<std::string> out;
+    if (fake.lastReport)
+        for (const auto& a : fake.lastReport->abschnitte) out.push_back(a.titel);
+    return out;
+}
+// Its summary's labels.
+std::vector<std::string> haupt(const FakePlatform& fake) {
+    std::vector<std::string> out;
+    if (fake.lastReport)
+        for (const auto& z : fake.lastReport->hauptergebnisse)
+            out.push_back(z.beschriftung.substr(0, z.beschriftung.find(':')));
+    return out;
+}
 
 class BerichtKnopf : public ::testing::Test {
 protected:
     void SetUp() override {
         fake.exePath = "/opt/kavero/Kavero";
-        dlg.Ausgabe = &ausgabe;
         dlg.initDialog();
         fake.clear();
     }
@@ -73,7 +49,6 @@ protected:
     }
 
     FakePlatform fake;
-    AufgezeichneteAusgabe ausgabe;
     CKaveroDlg dlg;
 };
 
@@ -82,31 +57,33 @@ TEST_F(BerichtKnopf, EachChoiceReachesTheOutput) {
     waehle(IDC_BERICHT_DRUCKEN);
     waehle(IDC_BERICHT_VORSCHAU);
     waehle(IDCANCEL);
-    EXPECT_EQ(ausgabe.was, (std::vector<std::string>{"drucken", "vorschau"}));
-    EXPECT_EQ(ausgabe.raumNr, "01-12");
+    EXPECT_EQ(fake.reportCalls, (std::vector<std::string>{"print", "preview"}));
+    ASSERT_TRUE(fake.lastReport);
+    EXPECT_EQ(fake.lastReport->kopf.raumNr, "01-12");
     EXPECT_TRUE(fake.boxes.empty());
 }
 
 // The PDF is suggested beside the project file (here the default one, which
 // does not exist); a write that fails says so.
 TEST_F(BerichtKnopf, PdfIsSuggestedBesideTheProjectFile) {
-    ausgabe.pfad = "/tmp/anders.pdf";
+    fake.pdfFiles = {"/tmp/anders.pdf"};
     waehle(IDC_BERICHT_PDF);
-    EXPECT_EQ(ausgabe.vorschlag, "/opt/kavero/Kavero Bericht.pdf") << "Kavero.pdf is the help document";
-    EXPECT_EQ(ausgabe.was, (std::vector<std::string>{"waehlen", "schreiben /tmp/anders.pdf"}));
+    EXPECT_EQ(fake.pdfSuggestions, (std::vector<std::string>{"/opt/kavero/Kavero Bericht.pdf"}))
+        << "Kavero.pdf is the help document";
+    EXPECT_EQ(fake.reportCalls, (std::vector<std::string>{"pdf dialog", "write /tmp/anders.pdf"}));
     EXPECT_TRUE(fake.boxes.empty());
     EXPECT_EQ(fake.statusTexts, (std::vector<std::string>{"Bericht gespeichert: anders.pdf"}));
 
-    ausgabe.was.clear();
-    ausgabe.schreibenGelingt = false;
+    fake.reportCalls.clear();
+    fake.pdfFiles = {"/tmp/anders.pdf"};
+    fake.writeReportFailure = "Der Datenträger ist voll.";
     waehle(IDC_BERICHT_PDF);
     ASSERT_EQ(fake.boxes.size(), 1u);
     EXPECT_EQ(fake.boxes[0].text, "/tmp/anders.pdf \nkann nicht geschrieben werden\nDer Datenträger ist voll.");
 
-    ausgabe.was.clear();
-    ausgabe.pfad.reset();  // cancelled: nothing is written
-    waehle(IDC_BERICHT_PDF);
-    EXPECT_EQ(ausgabe.was, (std::vector<std::string>{"waehlen"}));
+    fake.reportCalls.clear();
+    waehle(IDC_BERICHT_PDF);  // cancelled: nothing is written
+    EXPECT_EQ(fake.reportCalls, (std::vector<std::string>{"pdf dialog"}));
 }
 
 TEST_F(BerichtKnopf, AnOpenedProjectNamesThePdf) {
@@ -115,9 +92,9 @@ TEST_F(BerichtKnopf, AnOpenedProjectNamesThePdf) {
     fake.files = {(dir / "Schule").string()};
     dlg.Tabs.ProjektSpeichern("Kavero");
     ASSERT_TRUE(dlg.Tabs.ProjektLaden((dir / "Schule.INI").string()));
-    ausgabe.pfad = std::nullopt;
+    fake.pdfSuggestions.clear();
     waehle(IDC_BERICHT_PDF);
-    EXPECT_EQ(ausgabe.vorschlag, (dir / "Schule.pdf").string());
+    EXPECT_EQ(fake.pdfSuggestions, std::vector<std::string>{(dir / "Schule.pdf").string()});
     fs::remove_all(dir);
 }
 
@@ -145,8 +122,8 @@ TEST_F(BerichtKnopf, TheUserChoosesThePagesAndTheWorkedOnesAreOffered) {
 
     mitWahl({}, IDC_BERICHT_VORSCHAU);
     EXPECT_EQ(angeboten, nur({0}));
-    EXPECT_EQ(ausgabe.abschnitte, (std::vector<std::string>{"HygAusl"}));
-    EXPECT_EQ(ausgabe.haupt, (std::vector<std::string>{"HygAusl"}));
+    EXPECT_EQ(abschnitte(fake), (std::vector<std::string>{"HygAusl"}));
+    EXPECT_EQ(haupt(fake), (std::vector<std::string>{"HygAusl"}));
 
     // Simu changed and calculated; FeuAusl changed only.
     dlg.Tabs.Tab<CTabSimu>().userType(simu::IDC_VOLZU, "800");
@@ -154,12 +131,12 @@ TEST_F(BerichtKnopf, TheUserChoosesThePagesAndTheWorkedOnesAreOffered) {
     dlg.Tabs.Tab<CFeuAusl>().userType(feuausl::IDC_TEMPAUSSEN, "-5");
     mitWahl({IDC_BERICHT_SEITE + 2}, IDC_BERICHT_VORSCHAU);  // and DrehKipp ticked
     EXPECT_EQ(angeboten, nur({0, 3}));
-    EXPECT_EQ(ausgabe.abschnitte, (std::vector<std::string>{"HygAusl", "DrehKipp", "Simu", "Lüftungsplan"}));
-    EXPECT_EQ(ausgabe.haupt, (std::vector<std::string>{"HygAusl", "DrehKipp"}));  // Simu has no main result
+    EXPECT_EQ(abschnitte(fake), (std::vector<std::string>{"HygAusl", "DrehKipp", "Simu", "Lüftungsplan"}));
+    EXPECT_EQ(haupt(fake), (std::vector<std::string>{"HygAusl", "DrehKipp"}));  // Simu has no main result
 
     // HygAusl left out: it is calculated for the others all the same.
     mitWahl({IDC_BERICHT_SEITE}, IDC_BERICHT_DRUCKEN);
-    EXPECT_EQ(ausgabe.abschnitte, (std::vector<std::string>{"Simu"}));
+    EXPECT_EQ(abschnitte(fake), (std::vector<std::string>{"Simu"}));
     EXPECT_TRUE(fake.boxes.empty());
 
     // Nothing ticked: nothing to print.
@@ -181,10 +158,11 @@ TEST_F(BerichtKnopf, TheUserChoosesThePagesAndTheWorkedOnesAreOffered) {
 // Printing and the preview offer a PDF under the name "Als PDF speichern…" suggests.
 TEST_F(BerichtKnopf, EveryWayToAPdfOffersOneName) {
     waehle(IDC_BERICHT_VORSCHAU);
-    EXPECT_EQ(ausgabe.pdfName, "Kavero Bericht.pdf");
-    ausgabe.pfad.reset();
+    ASSERT_TRUE(fake.lastReport);
+    EXPECT_EQ(fake.lastReport->pdfName, "Kavero Bericht.pdf");
     waehle(IDC_BERICHT_PDF);
-    EXPECT_EQ(fs::path(ausgabe.vorschlag).filename().string(), ausgabe.pdfName);
+    ASSERT_EQ(fake.pdfSuggestions.size(), 1u);
+    EXPECT_EQ(fs::path(fake.pdfSuggestions[0]).filename().string(), fake.lastReport->pdfName);
 }
 
 TEST(BerichtAufruf, FilesAndTheirOutputs) {

@@ -128,13 +128,35 @@ GebaeudeFenster::GebaeudeFenster(Gebaeude gebaeude, FensterDienste dienste, QWid
     zone_->setMinimumContentsLength(20);
     zonenText->setBuddy(zone_);
     auto* neueZone = new QPushButton(QStringLiteral("Neue Zo&ne…"), this);
+    auto* umbenennen = new QPushButton(QStringLiteral("Zone u&mbenennen…"), this);
+    auto* entfernen = new QPushButton(QStringLiteral("Zone ent&fernen"), this);
     zonenZeile->addWidget(zonenText);
     zonenZeile->addWidget(zone_);
     zonenZeile->addWidget(neueZone);
+    zonenZeile->addWidget(umbenennen);
+    zonenZeile->addWidget(entfernen);
     zonenZeile->addStretch(1);
     layout->addLayout(zonenZeile);
     connect(zone_, &QComboBox::activated, this, &GebaeudeFenster::zoneGewaehlt);
     connect(neueZone, &QPushButton::clicked, this, &GebaeudeFenster::neueZone);
+    // Both act on the zone the list shows.
+    connect(umbenennen, &QPushButton::clicked, this, [this] {
+        const QString alt = zone_->currentText();
+        if (alt.isEmpty() || alt == QString::fromUtf8(kNichtZugeordnet)) return;
+        bool ok = false;
+        const QString neu = QInputDialog::getText(this, QStringLiteral("Zone umbenennen"),
+                                                  QStringLiteral("Neuer Name der Zone „%1“:").arg(alt),
+                                                  QLineEdit::Normal, alt, &ok)
+                                .trimmed();
+        if (ok) zoneUmbenennen(alt.toStdString(), neu.toStdString());
+    });
+    connect(entfernen, &QPushButton::clicked, this, [this] { zoneEntfernen(zone_->currentText().toStdString()); });
+    // The unassigned rooms are no zone to rename or remove.
+    connect(zone_, &QComboBox::currentTextChanged, this, [umbenennen, entfernen](const QString& zone) {
+        const bool echt = !zone.isEmpty() && zone != QString::fromUtf8(kNichtZugeordnet);
+        umbenennen->setEnabled(echt);
+        entfernen->setEnabled(echt);
+    });
 
     baum_ = new QTreeWidget(this);
     baum_->setColumnCount(kFensterSpalten);
@@ -470,6 +492,43 @@ void GebaeudeFenster::neueZone() {
     zone_->setCurrentIndex(zone_->findText(name));
 }
 
+bool GebaeudeFenster::zoneUmbenennen(const std::string& alt, const std::string& neu) {
+    if (neu == alt) return false;
+    if (!ZoneUmbenennen(g_.daten, alt, neu)) {
+        if (!neu.empty() && neu != kNichtZugeordnet && alt != kNichtZugeordnet)
+            platform::current().messageBox(
+                "Eine Zone „" + neu + "“ gibt es schon; die Zone „" + alt + "“ behält ihren Namen.", "Kavero",
+                Icon::Warning, Buttons::Ok);
+        return false;
+    }
+    for (RaumZeile& z : zeilen_)
+        if (z.zugeordnet && z.eintrag.zone == alt) z.eintrag.zone = neu;
+    aendern();
+    tabelleZeigen();
+    zone_->setCurrentIndex(zone_->findText(q(neu)));
+    return true;
+}
+
+bool GebaeudeFenster::zoneEntfernen(const std::string& name) {
+    if (name.empty() || name == kNichtZugeordnet) return false;
+    const auto raeume = std::count_if(zeilen_.begin(), zeilen_.end(),
+                                      [&](const RaumZeile& z) { return z.zugeordnet && z.eintrag.zone == name; });
+    if (raeume > 0 && platform::current().messageBox(
+                          "Die Zone „" + name + "“ entfernen? " +
+                              (raeume == 1 ? std::string("Ihr Raum bleibt")
+                                           : "Ihre " + formatInt(static_cast<int>(raeume)) + " Räume bleiben") +
+                              " im Gebäude, ohne Zone.",
+                          "Kavero", Icon::Question, Buttons::YesNoCancel) != Answer::Yes)
+        return false;
+    const bool inListe = std::find(g_.daten.zonen.begin(), g_.daten.zonen.end(), name) != g_.daten.zonen.end();
+    if (ZoneEntfernen(g_.daten, name) == 0 && !inListe) return false;
+    for (RaumZeile& z : zeilen_)
+        if (z.zugeordnet && z.eintrag.zone == name) z.eintrag.zone.clear();
+    aendern();
+    tabelleZeigen();
+    return true;
+}
+
 bool GebaeudeFenster::eventFilter(QObject* watched, QEvent* e) {
     if (watched == baum_ && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
@@ -654,6 +713,12 @@ GebaeudeFenster* GebaeudeFensterOeffnen(const std::string& pfad, FensterDienste 
     // On a small or scaled screen no larger than its free area; the table scrolls.
     platform::qt::fitOnScreen(w);
     w->show();
+    // Opened as the program starts, the main window is shown after it: once
+    // the events of that showing are through, the building comes to the front.
+    QTimer::singleShot(0, w, [w] {
+        w->raise();
+        w->activateWindow();
+    });
     return w;
 }
 

@@ -72,6 +72,12 @@ public:
     bool speichern();
     // Looks at the room files now rather than at the next tick of the watch.
     void dateienPruefen();
+    // Zone `alt` is called `neu` from now on; a name that another zone has
+    // already is refused with a message. False when nothing changed.
+    bool zoneUmbenennen(const std::string& alt, const std::string& neu);
+    // Zone `name` is no more, its rooms stay without a zone; a zone that
+    // holds rooms goes only after asking. False when nothing changed.
+    bool zoneEntfernen(const std::string& name);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

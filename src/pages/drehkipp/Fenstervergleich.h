@@ -10,7 +10,7 @@
 #include "charts/Chart.h"
 #include "pages/drehkipp/DrehKippDaten.h"
 #include "pages/drehkipp/Lueftungsplan.h"
-#include "report/Bericht.h"
+#include "platform/Bericht.h"
 
 namespace drehkipp {
 

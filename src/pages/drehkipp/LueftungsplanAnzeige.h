@@ -7,7 +7,7 @@
 
 #include "charts/Chart.h"
 #include "pages/drehkipp/Lueftungsplan.h"
-#include "report/Bericht.h"
+#include "platform/Bericht.h"
 
 namespace drehkipp {
 

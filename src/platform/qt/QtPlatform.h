@@ -66,6 +66,13 @@ public:
     void setSetting(const std::string& key, const std::string& value) override;
     // Settings in this file instead (for tests); read when first asked for.
     void useSettingsFile(const QString& path);
+    // Through the report module (loaded on the first report); a box says
+    // when it cannot be loaded.
+    bool printReport(const report::Bericht& bericht) override;
+    void previewReport(const report::Bericht& bericht) override;
+    std::optional<std::string> reportPdfDialog(const std::string& suggestion) override;
+    std::string writeReportPdf(const report::Bericht& bericht, const std::string& path,
+                               const std::string& project) override;
 
     // The window a box or dialog opens over: the innermost running modal window.
     QWidget* activeWindow() const;

@@ -79,6 +79,33 @@ std::string FakePlatform::setting(const std::string& key) {
     return it == settings.end() ? std::string() : it->second;
 }
 
+bool FakePlatform::printReport(const report::Bericht& bericht) {
+    reportCalls.emplace_back("print");
+    lastReport = bericht;
+    return true;
+}
+
+void FakePlatform::previewReport(const report::Bericht& bericht) {
+    reportCalls.emplace_back("preview");
+    lastReport = bericht;
+}
+
+std::optional<std::string> FakePlatform::reportPdfDialog(const std::string& suggestion) {
+    reportCalls.emplace_back("pdf dialog");
+    pdfSuggestions.push_back(suggestion);
+    if (pdfFiles.empty()) return std::nullopt;
+    auto f = pdfFiles.front();
+    pdfFiles.pop_front();
+    return f;
+}
+
+std::string FakePlatform::writeReportPdf(const report::Bericht& bericht, const std::string& path,
+                                         const std::string&) {
+    reportCalls.push_back("write " + path);
+    lastReport = bericht;
+    return writeReportFailure;
+}
+
 std::vector<std::string> FakePlatform::boxTexts() const {
     std::vector<std::string> out;
     for (const auto& b : boxes) out.push_back(b.text);
@@ -95,6 +122,9 @@ void FakePlatform::clear() {
     fileStarts.clear();
     charts.clear();
     statusTexts.clear();
+    reportCalls.clear();
+    lastReport.reset();
+    pdfSuggestions.clear();
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "charts/Chart.h"
+#include "platform/Bericht.h"
 #include "platform/Platform.h"
 
 namespace platform {
@@ -49,6 +50,11 @@ public:
     void showStatus(const std::string& text) override { statusTexts.push_back(text); }
     std::string setting(const std::string& key) override;
     void setSetting(const std::string& key, const std::string& value) override { settings[key] = value; }
+    bool printReport(const report::Bericht& bericht) override;
+    void previewReport(const report::Bericht& bericht) override;
+    std::optional<std::string> reportPdfDialog(const std::string& suggestion) override;
+    std::string writeReportPdf(const report::Bericht& bericht, const std::string& path,
+                               const std::string& project) override;
 
     // ---- what happened ----
     std::vector<RecordedBox> boxes;
@@ -63,6 +69,10 @@ public:
     std::vector<std::string> openCharts;          // keys of the open chart windows; erase one to close it
     std::vector<std::string> statusTexts;         // every text of the status line
     std::map<std::string, std::string> settings;  // kept across clear()
+    // "print", "preview", "pdf dialog", "write PATH" for each report service asked
+    std::vector<std::string> reportCalls;
+    std::optional<report::Bericht> lastReport;  // the last report printed, previewed or written
+    std::vector<std::string> pdfSuggestions;    // what each PDF dialog started with
 
     // ---- the script ----
     std::deque<Answer> answers;                    // for YesNoCancel boxes; default Cancel
@@ -74,6 +84,10 @@ public:
     // Drives a modal dialog as the user would; when it does not end the dialog,
     // the dialog counts as cancelled.
     std::function<void(Dialog&)> modalScript;
+    // The PDF dialogs, as `files` (empty: cancelled), and the reason a PDF
+    // could not be written (empty: written).
+    std::deque<std::optional<std::string>> pdfFiles;
+    std::string writeReportFailure;
     // Called for every box, e.g. to print it.
     std::function<void(const RecordedBox&)> onBox;
 

@@ -19,10 +19,10 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Bericht.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/charts/HxZeichnung.h"
 #include "platform/qt/report/ReportModule.h"
-#include "report/Bericht.h"
 
 namespace {
 

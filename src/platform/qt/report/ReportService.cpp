@@ -1,4 +1,5 @@
-#include "platform/qt/report/QtBerichtAusgabe.h"
+// The report services of the Qt platform: the report module prints,
+// previews and writes the PDF; the save dialog is Qt's.
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -21,29 +22,29 @@ ReportRendererApi* renderer(QWidget* parent) {
 }
 }  // namespace
 
-bool QtBerichtAusgabe::drucken(const report::Bericht& bericht) {
-    QWidget* parent = platform_.activeWindow();
+bool QtPlatform::printReport(const report::Bericht& bericht) {
+    QWidget* parent = activeWindow();
     ReportRendererApi* r = renderer(parent);
     return r && r->print(bericht, parent);
 }
 
-void QtBerichtAusgabe::vorschau(const report::Bericht& bericht) {
-    QWidget* parent = platform_.activeWindow();
+void QtPlatform::previewReport(const report::Bericht& bericht) {
+    QWidget* parent = activeWindow();
     if (ReportRendererApi* r = renderer(parent)) r->preview(bericht, parent);
 }
 
-std::optional<std::string> QtBerichtAusgabe::pdfPfadWaehlen(const std::string& vorschlag) {
+std::optional<std::string> QtPlatform::reportPdfDialog(const std::string& suggestion) {
     QString path =
-        QFileDialog::getSaveFileName(platform_.activeWindow(), QStringLiteral("Bericht als PDF speichern"),
-                                     QString::fromStdString(vorschlag), QStringLiteral("PDF-Dokument (*.pdf)"));
+        QFileDialog::getSaveFileName(activeWindow(), QStringLiteral("Bericht als PDF speichern"),
+                                     QString::fromStdString(suggestion), QStringLiteral("PDF-Dokument (*.pdf)"));
     if (path.isEmpty()) return std::nullopt;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     return path.toStdString();
 }
 
-std::string QtBerichtAusgabe::pdfSchreiben(const report::Bericht& bericht, const std::string& pfad,
-                                           const std::string& projekt) {
-    return writeReportPdf(bericht, pfad, projekt);
+std::string QtPlatform::writeReportPdf(const report::Bericht& bericht, const std::string& path,
+                                       const std::string& project) {
+    return platform::qt::writeReportPdf(bericht, path, project);
 }
 
 }  // namespace platform::qt

@@ -1,7 +1,9 @@
 #pragma once
-// The room report as plain data: what is printed, not how it looks. Built from
-// the pages' forms after calculating them (BerichtErstellen.h); the Qt skin
-// lays it out on paper or into a PDF.
+// A report as plain data: what is printed, not how it looks. The framework
+// prints it, previews it and writes it as a PDF (Platform::printReport and
+// the services beside it) as it draws a dialog from its template. The room
+// report is built from the pages' forms after calculating them
+// (report/BerichtErstellen.h), the building report from its rooms.
 //
 // Header data only (the charts' pure functions aside), so that the report
 // module of the Qt skin (loaded on first use) can share it without linking

@@ -30,6 +30,10 @@ std::vector<std::string> CKavero::Tabtexte() const {
     return texte;
 }
 
+void CKavero::KopierformatSetzen(CopyFormat f) {
+    for (Seite* seite : seiten_) seite->KopierformatSetzen(f);
+}
+
 void CKavero::SeitenErstellen(platform::TabControl* tab) {
     sichtbar_ = 0;
     for (int i = 0; i < Anzahl(); ++i) {

@@ -42,6 +42,11 @@ public:
     // The page that holds the room.
     Seite& RaumSeite() const { return *raumSeite_; }
 
+    // How the copies of every page write numbers (the window's "Dezimalkomma
+    // beim Kopieren", kavero-cli's --komma).
+    void KopierformatSetzen(CopyFormat f);
+    CopyFormat Kopierformat() const { return raumSeite_->Kopierformat(); }
+
     int Sichtbar() const { return sichtbar_; }
 
     // Creates the pages' windows in tab order (each page's initialisation runs

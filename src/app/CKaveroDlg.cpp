@@ -103,7 +103,7 @@ void CKaveroDlg::OnInitDialog() {
     staticText(IDC_HERAUSGEBER).setText(kHerausgeber);
     const bool komma = current().setting(kDezimalkommaSetting) == "1";
     checkBox(IDC_DEZIMALKOMMA).setChecked(komma);
-    setDecimalCommaInCopies(komma);
+    Tabs.KopierformatSetzen(CopyFormat{komma});
     auto& tab = tabControl(IDC_TAB);
     tab.setTabs(Tabs.Tabtexte());
     Tabs.SeitenErstellen(&tab);
@@ -316,7 +316,7 @@ void CKaveroDlg::OnBericht() {
 
 void CKaveroDlg::OnDezimalkomma() {
     const bool komma = checkBox(IDC_DEZIMALKOMMA).checked();
-    setDecimalCommaInCopies(komma);
+    Tabs.KopierformatSetzen(CopyFormat{komma});
     current().setSetting(kDezimalkommaSetting, komma ? "1" : "0");
 }
 

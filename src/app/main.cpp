@@ -132,6 +132,7 @@ void gebaeudeZeigen(CKaveroDlg& dlg, platform::qt::QtPlatform& qtPlatform, std::
     dienste.laden = gebaeude::RaumLaden;
     dienste.raumOeffnen = [&dlg](const std::string& raum) { dlg.RaumOeffnen(raum); };
     dienste.vorlage = CKaveroDlg::DefaultProjectPath();
+    dienste.kopierformat = [&dlg] { return dlg.Tabs.Kopierformat(); };
     dienste.bericht = [](const gebaeude::Gebaeude& g, const gebaeude::Tabelle& t, const std::string& pdf) {
         return platform::current().writeReportPdf(GebaeudeBericht(g, t, std::time(nullptr)), pdf, g.datei);
     };

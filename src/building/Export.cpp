@@ -104,7 +104,7 @@ std::string zeilenText(const Tabelle& t, const std::string& anfang, char trenner
 }
 
 std::string tsvText(const std::string& s) { return copyText(s); }
-std::string tsvZahl(double v, bool) { return copyNumber(v, 3); }
+std::string tsvZahl(double v, bool komma) { return copyNumber(v, 3, CopyFormat{komma}); }
 
 // A cell quoted when it holds the separator or a quote; one line per row.
 std::string csvText(const std::string& s) {
@@ -124,7 +124,9 @@ std::string csvZahl(double v, bool komma) {
 
 }  // namespace
 
-std::string TabellenText(const Tabelle& t) { return zeilenText(t, {}, '\t', "\n", tsvText, tsvZahl, false); }
+std::string TabellenText(const Tabelle& t, CopyFormat format) {
+    return zeilenText(t, {}, '\t', "\n", tsvText, tsvZahl, format.decimalComma);
+}
 
 std::string CsvText(const Tabelle& t, bool dezimalkomma) {
     return zeilenText(t, "\xEF\xBB\xBF", ';', "\r\n", csvText, csvZahl, dezimalkomma);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "building/Gebaeude.h"
+#include "common/Kopie.h"
 
 namespace gebaeude {
 
@@ -50,8 +51,8 @@ std::vector<Ausgabezeile> Ausgabezeilen(const Tabelle& t);
 std::vector<std::string> NichtGezaehlt(const Tabelle& t);
 
 // Tab-separated, header first, one line per row, numbers with the decimal
-// mark of the copies.
-std::string TabellenText(const Tabelle& t);
+// mark of `format`, as the copies write them.
+std::string TabellenText(const Tabelle& t, CopyFormat format);
 // CSV for spreadsheets: UTF-8 with a byte-order mark, ';' between cells,
 // numbers with a decimal comma when `dezimalkomma`, CR LF line ends.
 std::string CsvText(const Tabelle& t, bool dezimalkomma);

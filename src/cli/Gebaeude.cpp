@@ -34,9 +34,9 @@ bool schreiben(const std::string& ziel, const gebaeude::Gebaeude& g, const std::
 
 }  // namespace
 
-int GebaeudeKommando(int argc, char** argv, int at) {
+int GebaeudeKommando(int argc, char** argv, int at, CopyFormat format) {
     std::string quelle, csv, xlsx;
-    bool komma = decimalCommaInCopies();  // also when given before --gebaeude
+    bool komma = format.decimalComma;  // also when given before --gebaeude
     for (int i = at + 1; i < argc; ++i) {
         const std::string a = argv[i];
         if ((a == "--csv" || a == "--xlsx") && i + 1 < argc && argv[i + 1][0] != '\0') {
@@ -54,7 +54,6 @@ int GebaeudeKommando(int argc, char** argv, int at) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    setDecimalCommaInCopies(komma);
     platform::HeadlessPlatform headless("kavero-cli");
     const gebaeude::Geoeffnet offen = gebaeude::GebaeudeOeffnen(quelle);
     if (!offen.gebaeude) {
@@ -63,7 +62,7 @@ int GebaeudeKommando(int argc, char** argv, int at) {
     }
     const gebaeude::Gebaeude& g = *offen.gebaeude;
     const gebaeude::Tabelle t = gebaeude::TabelleBerechnen(g, gebaeude::RaumLaden);
-    const std::string text = gebaeude::TabellenText(t);
+    const std::string text = gebaeude::TabellenText(t, CopyFormat{komma});
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
     int status = 0;

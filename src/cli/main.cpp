@@ -107,7 +107,7 @@ int beenden(StandardAusgabe& ausgabe, int status) { return ausgabe.schliessen() 
 
 // The title line, the table of airings and the results; the title alone when
 // there is no plan.
-void printPlan(CKavero& kavero, std::string& out) {
+void printPlan(CKavero& kavero, CopyFormat format, std::string& out) {
     const std::optional<drehkipp::Lueftungsplan> plan =
         vorsichtig ? kavero.Tab<CTabDrehKipp>().VorsichtigenPlanBerechnen()
                    : kavero.Tab<CTabDrehKipp>().PlanBerechnen();
@@ -115,48 +115,50 @@ void printPlan(CKavero& kavero, std::string& out) {
     out += std::string(vorsichtig ? "Lüftungsplan vorsichtig\t" : "Lüftungsplan\t") + copyText(raum.RaumNr) +
            '\t' + copyText(raum.RaumBez) + '\n';
     if (!plan) return;
-    out += plan->Tabelle();
+    out += plan->Tabelle(format);
     out += "Ergebnis\t" + plan->Urteilstext() + '\n';
     // A plan that does not hold the limit has no mean or maximum of its own.
     const bool kennwerte = plan->MitKennwerten();
-    out += "CO2 Mittel [ppm]\t" + (kennwerte ? copyNumber(plan->CO2Mittel, 0) : std::string()) + '\n';
-    out += "CO2 Max [ppm]\t" + (kennwerte ? copyNumber(plan->CO2Max, 0) : std::string()) + '\n';
+    out += "CO2 Mittel [ppm]\t" + (kennwerte ? copyNumber(plan->CO2Mittel, 0, format) : std::string()) + '\n';
+    out += "CO2 Max [ppm]\t" + (kennwerte ? copyNumber(plan->CO2Max, 0, format) : std::string()) + '\n';
     out += "Tiefste Raumlufttemperatur [°C]\t" +
-           (plan->Konvergiert ? copyNumber(plan->TempMin, 1) : std::string()) + '\n';
+           (plan->Konvergiert ? copyNumber(plan->TempMin, 1, format) : std::string()) + '\n';
     if (const std::string h = plan->Temperaturhinweis(); !h.empty()) out += "Hinweis\t" + h + '\n';
     out += "Pausenlüftung [min]\t" +
-           (plan->Pause.Erreichbar ? copyNumber(plan->Pause.Minuten, 1) : std::string()) + '\n';
+           (plan->Pause.Erreichbar ? copyNumber(plan->Pause.Minuten, 1, format) : std::string()) + '\n';
     out += "Pausenlüftung\t" + plan->Pause.Text() + '\n';
 }
 
 // The title line, then per model its name, mean flow [m³/h] and ratio to
 // VolFE (empty when VolFE is no result); the title alone when DrehKipp stopped.
-void printModelle(CKavero& kavero, std::string& out) {
+void printModelle(CKavero& kavero, CopyFormat format, std::string& out) {
     const std::optional<drehkipp::Fenstervergleich> v = kavero.Tab<CTabDrehKipp>().VergleichBerechnen();
     const RaumDaten& raum = kavero.Raum();
     out += "Fenstermodelle\t" + copyText(raum.RaumNr) + '\t' + copyText(raum.RaumBez) + '\n';
     if (!v) return;
     for (const drehkipp::ModellStrom& m : v->Modelle) {
         double r = 0;
-        out += copyText(m.Name) + '\t' + copyNumber(m.Strom, 1) + '\t' +
-               (v->Verhaeltnis(m.Strom, r) ? copyNumber(r, 3) : std::string()) + '\n';
+        out += copyText(m.Name) + '\t' + copyNumber(m.Strom, 1, format) + '\t' +
+               (v->Verhaeltnis(m.Strom, r) ? copyNumber(r, 3, format) : std::string()) + '\n';
     }
 }
 
 // Loads one file into a fresh program and prints its lines; false when the
 // file could not be read or found.
-bool processFile(platform::HeadlessPlatform& headless, const std::string& path, Modus modus, std::string& out) {
+bool processFile(platform::HeadlessPlatform& headless, const std::string& path, Modus modus, CopyFormat format,
+                 std::string& out) {
     auto kavero = std::make_unique<CKavero>();
+    kavero->KopierformatSetzen(format);
     kavero->SeitenErstellen(nullptr);
     // A missing file counts as read for the program (message 109); not for this tool.
     bool missing = false;
     bool read = kavero->ProjektLaden(path, &missing);
     if (modus == Modus::Lueftungsplan) {
-        printPlan(*kavero, out);
+        printPlan(*kavero, format, out);
         return read && !missing;
     }
     if (modus == Modus::Fenstermodelle) {
-        printModelle(*kavero, out);
+        printModelle(*kavero, format, out);
         return read && !missing;
     }
     // What the load calculated is copied as it stands; a page whose inputs or
@@ -244,6 +246,7 @@ static int laufen(int argc, char** argv) {
     AusgabeAlsBytes();
     StandardAusgabe ausgabe;
     Modus modus = Modus::Kopierzeilen;
+    CopyFormat format;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -261,7 +264,7 @@ static int laufen(int argc, char** argv) {
             std::fputs(usage().c_str(), stderr);
             return 2;
         }
-        if (a == "--gebaeude") return GebaeudeKommando(argc, argv, i);
+        if (a == "--gebaeude") return GebaeudeKommando(argc, argv, i, format);
         if (a == "--zone") {
             modus = Modus::Zonenzeilen;
         } else if (a == "--lueftungsplan") {
@@ -271,7 +274,7 @@ static int laufen(int argc, char** argv) {
         } else if (a == "--fenstermodelle") {
             modus = Modus::Fenstermodelle;
         } else if (a == "--komma") {
-            setDecimalCommaInCopies(true);
+            format.decimalComma = true;
         } else if (a == "--verlauf" || a == "--hx") {
             // Exactly a page that has a course (or air states) and one file.
             const bool verlauf = a == "--verlauf";
@@ -325,7 +328,7 @@ static int laufen(int argc, char** argv) {
     int status = 0;
     std::string out;
     for (const auto& f : files) {
-        if (!processFile(headless, f, modus, out)) status = 1;
+        if (!processFile(headless, f, modus, format, out)) status = 1;
         ausgabe.schreiben(out);
         out.clear();
     }

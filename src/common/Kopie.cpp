@@ -4,17 +4,10 @@
 
 #include "common/Zahlen.h"
 
-namespace {
-bool g_decimalComma = false;
-}
-
-void setDecimalCommaInCopies(bool on) { g_decimalComma = on; }
-bool decimalCommaInCopies() { return g_decimalComma; }
-
-std::string copyNumber(double value, int decimals) {
+std::string copyNumber(double value, int decimals, CopyFormat format) {
     std::string s = formatFixed(value, decimals);
     // formatFixed writes at most one point, that of the decimals.
-    if (g_decimalComma) std::replace(s.begin(), s.end(), '.', ',');
+    if (format.decimalComma) std::replace(s.begin(), s.end(), '.', ',');
     return s;
 }
 
@@ -37,10 +30,10 @@ std::string copyText(std::string_view text) {
     return s;
 }
 
-void copyDouble(std::string& out, double value) {
+void copyDouble(std::string& out, double value, CopyFormat format) {
     const std::size_t from = out.size();
     appendFixed(out, value, 3);
-    if (g_decimalComma) std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', ',');
+    if (format.decimalComma) std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', ',');
     out += '\t';
 }
 

@@ -19,11 +19,11 @@ constexpr const char* kAktLabel[] = {
 
 }  // namespace
 
-void RaumSpalten(ZonenZeile& z, const RaumDaten& raum) {
+void RaumSpalten(ZonenZeile& z, const RaumDaten& raum, CopyFormat f) {
     z[1] = raum.RaumNr;
     z[2] = raum.RaumBez;
-    z[3] = copyNumber(raum.VolRaumluft, 3);
-    z[4] = copyNumber(raum.FBFlaeche, 3);
+    z[3] = copyNumber(raum.VolRaumluft, 3, f);
+    z[4] = copyNumber(raum.FBFlaeche, 3, f);
 }
 
 std::string AlterLabel(int alterIdx) { return labelAt(kAlterLabel, alterIdx); }

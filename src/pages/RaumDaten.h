@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/Kopie.h"
 #include "physics/Personen.h"
 
 struct ZonenZeile;
@@ -97,14 +98,14 @@ struct RaumDaten {
 
     // Full line of values for "Alles kopieren": 31 fields (field 26 empty
     // when AdditionArt names no addition); no line break.
-    std::string Kopierzeile() const;
+    std::string Kopierzeile(CopyFormat f) const;
     // Row for a ventilation-zone table (16 columns).
-    std::string Zonenzeile() const;
+    std::string Zonenzeile(CopyFormat f) const;
 };
 
 // Columns 1 to 4 of the zone row of every page: the room's number, name,
 // room-air volume and floor area.
-void RaumSpalten(ZonenZeile& z, const RaumDaten& raum);
+void RaumSpalten(ZonenZeile& z, const RaumDaten& raum, CopyFormat f);
 
 // Short labels of the age and activity lists in the copy lines (HygAusl and
 // Simu); empty for an index outside the table.

@@ -134,7 +134,7 @@ void Seite::AlterAnpassen() {
 void Seite::Serialize(std::string& text, Ausgabe art) {
     Berechnen();
     if (art == Ausgabe::Projektblock) BlockSchreiben(text);
-    else text = Kopierzeile();
+    else text = Kopierzeile(kopierformat_);
 }
 
 void Seite::RaumAnbinden(const RaumDaten*& link, RaumAb ab, std::vector<RaumFeld> felder) {
@@ -223,7 +223,7 @@ Seite::Berechnung::~Berechnung() {
 std::optional<std::string> Seite::KopieOhneRechnen(bool zone) const {
     if (gerechnetBei_ != inputGeneration()) return std::nullopt;
     if (OhneRaum()) return std::string();
-    return zone ? Zonenzeile() : Kopierzeile();
+    return zone ? Zonenzeile(kopierformat_) : Kopierzeile(kopierformat_);
 }
 
 void Seite::FeldZeigen(int id, double wert, int stellen) { edit(id).setText(formatFixed(wert, stellen)); }
@@ -387,7 +387,7 @@ void Seite::OnAllesKopieren() {
 void Seite::OnWertKopieren() {
     Berechnen();
     Benutzt();
-    const std::string wert = Kopierwert();
+    const std::string wert = Kopierwert(kopierformat_);
     Kopieren(wert, wertName(button(knoepfe_.WertKopieren).caption()) + " kopiert: " + wert);
 }
 
@@ -395,6 +395,6 @@ void Seite::OnZurLueftungszone() {
     Berechnen();
     Benutzt();
     if (OhneRaumMelden()) return;
-    const std::string zeile = Zonenzeile();
+    const std::string zeile = Zonenzeile(kopierformat_);
     Kopieren(zeile, "Zeile für die Lüftungszone kopiert " + spalten(zeile));
 }

@@ -19,6 +19,7 @@
 #include "charts/Chart.h"
 #include "charts/Course.h"
 #include "charts/HxDiagramm.h"
+#include "common/Kopie.h"
 #include "pages/Feld.h"
 #include "physics/Personen.h"
 #include "platform/Dialog.h"
@@ -74,6 +75,11 @@ public:
     // A project was loaded: nothing is changed yet.
     void BearbeitungVergessen() { geaendert_ = bearbeitet_ = false; }
 
+    // How the copies of the page write numbers, as the window (or the
+    // command line) chose; a decimal point until it is set.
+    void KopierformatSetzen(CopyFormat f) { kopierformat_ = f; }
+    CopyFormat Kopierformat() const { return kopierformat_; }
+
     // What "Alles kopieren" (`zone`: "Zur Lüftungszone") puts on the
     // clipboard, taken from the page's last calculation while nothing it read
     // has changed since: no value the page reads back from its controls (also
@@ -124,9 +130,9 @@ protected:
     // The record's texts, as the buttons and the project file take them;
     // without its room a page has no copy line and no zone row (empty).
     virtual void BlockSchreiben(std::string& text) const = 0;
-    virtual std::string Kopierzeile() const = 0;
-    virtual std::string Zonenzeile() const = 0;
-    virtual std::string Kopierwert() const = 0;
+    virtual std::string Kopierzeile(CopyFormat f) const = 0;
+    virtual std::string Zonenzeile(CopyFormat f) const = 0;
+    virtual std::string Kopierwert(CopyFormat f) const = 0;
 
     // What a room field of the page shows.
     enum class RaumWert { Nr, Bez, VolRaumluft, FBFlaeche, UmschlFlaeche };
@@ -242,6 +248,7 @@ private:
     class Folgen;
 
     Knoepfe knoepfe_;
+    CopyFormat kopierformat_;
     std::vector<std::unique_ptr<Folgen>> folgen_;
     int alterListe_ = 0, aktivitaetListe_ = 0;
     const RaumDaten** link_ = nullptr;
@@ -297,12 +304,12 @@ protected:
     void BlockSchreiben(std::string& text) const override { Daten.BlockSchreiben(text); }
     // The lines of a record other than the room take the linked room;
     // before the link there is no line to give.
-    std::string Kopierzeile() const override {
-        if constexpr (requires { Daten.Kopierzeile(); }) return Daten.Kopierzeile();
-        else return Daten.Raum ? Daten.Kopierzeile(*Daten.Raum) : std::string();
+    std::string Kopierzeile(CopyFormat f) const override {
+        if constexpr (requires { Daten.Kopierzeile(f); }) return Daten.Kopierzeile(f);
+        else return Daten.Raum ? Daten.Kopierzeile(*Daten.Raum, f) : std::string();
     }
-    std::string Zonenzeile() const override {
-        if constexpr (requires { Daten.Zonenzeile(); }) return Daten.Zonenzeile();
-        else return Daten.Raum ? Daten.Zonenzeile(*Daten.Raum) : std::string();
+    std::string Zonenzeile(CopyFormat f) const override {
+        if constexpr (requires { Daten.Zonenzeile(f); }) return Daten.Zonenzeile(f);
+        else return Daten.Raum ? Daten.Zonenzeile(*Daten.Raum, f) : std::string();
     }
 };

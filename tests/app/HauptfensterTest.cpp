@@ -69,15 +69,16 @@ TEST_F(Hauptfenster, DecimalCommaIsRememberedAndUsedByTheCopies) {
         dlg.Tabs.Tab<CTabRaum>().userClick(hygausl::IDC_N_KOPIEREN);
         EXPECT_EQ(fake.clipboard, "3,70");
     }
-    setDecimalCommaInCopies(false);  // a new run starts from the setting alone
-    {
+    {  // a new run starts from the setting alone
         CKaveroDlg dlg;
         dlg.initDialog();
         EXPECT_TRUE(dlg.checkBox(IDC_DEZIMALKOMMA).checked());
-        EXPECT_TRUE(decimalCommaInCopies());
+        EXPECT_TRUE(dlg.Tabs.Kopierformat().decimalComma);
         dlg.userClick(IDC_DEZIMALKOMMA);
         EXPECT_EQ(fake.settings[kDezimalkommaSetting], "0");
-        EXPECT_FALSE(decimalCommaInCopies());
+        EXPECT_FALSE(dlg.Tabs.Kopierformat().decimalComma);
+        dlg.Tabs.Tab<CTabRaum>().userClick(hygausl::IDC_N_KOPIEREN);
+        EXPECT_EQ(fake.clipboard, "3.70");
     }
 }
 

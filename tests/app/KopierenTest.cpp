@@ -16,12 +16,6 @@
 
 namespace {
 
-// The decimal mark goes back to the point behind every test.
-struct Komma {
-    explicit Komma(bool on) { setDecimalCommaInCopies(on); }
-    ~Komma() { setDecimalCommaInCopies(false); }
-};
-
 class Kopieren : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,11 +45,16 @@ protected:
 
 TEST_F(Kopieren, DecimalCommaChangesTheNumbersOnly) {
     const std::vector<std::string> punkt = alleKopien();
-    std::vector<std::string> komma;
+    kavero.KopierformatSetzen(CopyFormat{true});
+    const std::vector<std::string> komma = alleKopien();
     {
-        Komma an(true);
-        komma = alleKopien();
+        // The choice is the window's: another one keeps the point.
+        CKavero andere;
+        andere.SeitenErstellen(nullptr);
+        andere.Tab<CTabRaum>().userClick(hygausl::IDC_N_KOPIEREN);
+        EXPECT_EQ(fake.clipboard, "3.70");
     }
+    kavero.KopierformatSetzen(CopyFormat{false});
     EXPECT_EQ(alleKopien(), punkt) << "switched off again, the texts are as before";
     ASSERT_EQ(komma.size(), punkt.size());
 
@@ -115,7 +114,7 @@ TEST_F(Kopieren, ALoadedLineBreakShowsAsABlankAndTheFileKeepsIt) {
 }
 
 TEST_F(Kopieren, StatusLineSaysWhatWentToTheClipboard) {
-    Komma an(true);
+    kavero.KopierformatSetzen(CopyFormat{true});
     kavero.Tab<CFeuAusl>().userClick(feuausl::IDC_VOLFL_KOPIEREN);
     kavero.Tab<CTabRaum>().userClick(hygausl::IDC_ZUR_ZONE);
     kavero.Tab<CTabRaum>().userClick(hygausl::IDC_ALLES_KOPIEREN);

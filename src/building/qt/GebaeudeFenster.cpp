@@ -674,7 +674,9 @@ void GebaeudeFenster::exportieren() {
     if (!endung(".xlsx") && !endung(".csv")) pfad += xlsx ? ".xlsx" : ".csv";
     std::string grund;
     if (GehoertZumGebaeude(g_, pfad)) grund = "Die Datei gehört zum Gebäude.";
-    else if (endung(".csv") || !xlsx) grund = DateiErsetzen(pfad, CsvText(tabelle_, decimalCommaInCopies()));
+    else if (endung(".csv") || !xlsx)
+        grund =
+            DateiErsetzen(pfad, CsvText(tabelle_, dienste_.kopierformat && dienste_.kopierformat().decimalComma));
     else grund = XlsxSchreiben(pfad, tabelle_, g_.daten.titel);
     if (grund.empty())
         platform::current().messageBox("Tabelle exportiert nach: " + pfad, "Kavero", Icon::Information,

@@ -15,6 +15,7 @@
 
 #include "building/Gebaeude.h"
 #include "building/Ordner.h"
+#include "common/Kopie.h"
 
 class QComboBox;
 class QFileSystemWatcher;
@@ -53,6 +54,9 @@ struct FensterDienste {
     // Writes the building report of the table to a PDF: an empty text on
     // success, otherwise the reason. Empty: no report.
     std::function<std::string(const Gebaeude&, const Tabelle&, const std::string& pdf)> bericht;
+    // The decimal mark of the copies as the main window holds it, asked at
+    // each export. Empty: a decimal point.
+    std::function<CopyFormat()> kopierformat;
 };
 
 class GebaeudeFenster : public QWidget {

@@ -49,9 +49,9 @@ std::size_t AblAuslDaten::BlockLesen(const std::string& text, std::size_t pos) {
     return ::BlockLesen(text, pos, *this, kBlock);
 }
 
-std::string AblAuslDaten::Kopierzeile(const RaumDaten& raum) const {
+std::string AblAuslDaten::Kopierzeile(const RaumDaten& raum, CopyFormat f) const {
     ZonenZeile z;
-    RaumSpalten(z, raum);
+    RaumSpalten(z, raum, f);
     if (GebArt == 0) {
         z[5] = jaNein(fensterlos());
         if (!fensterlos()) {
@@ -65,18 +65,18 @@ std::string AblAuslDaten::Kopierzeile(const RaumDaten& raum) const {
         }
     } else {
         z[12] = labelAt(kSanRaumLabel, SanRaum);
-        if (SanRaum == 0) z[13] = copyNumber(LWRate, 3);
+        if (SanRaum == 0) z[13] = copyNumber(LWRate, 3, f);
     }
-    z[14] = copyNumber(VolAusl, 3);
-    z[15] = copyNumber(ZeitLuftwechsel(), 3);
-    z[16] = copyNumber(Luftwechsel(), 3);
+    z[14] = copyNumber(VolAusl, 3, f);
+    z[15] = copyNumber(ZeitLuftwechsel(), 3, f);
+    z[16] = copyNumber(Luftwechsel(), 3, f);
     return z.text();
 }
 
-std::string AblAuslDaten::Zonenzeile(const RaumDaten& raum) const {
+std::string AblAuslDaten::Zonenzeile(const RaumDaten& raum, CopyFormat f) const {
     ZonenZeile z;
-    RaumSpalten(z, raum);
-    z[6] = copyNumber(VolAusl, 3);
+    RaumSpalten(z, raum, f);
+    z[6] = copyNumber(VolAusl, 3, f);
     int spalte;
     if (GebArt == 0) spalte = fensterlos() ? 13 : 12;
     else spalte = SanRaum != 0 ? 14 : 15;
@@ -84,4 +84,4 @@ std::string AblAuslDaten::Zonenzeile(const RaumDaten& raum) const {
     return z.text();
 }
 
-std::string AblAuslDaten::volAuslText() const { return copyNumber(VolAusl, 1); }
+std::string AblAuslDaten::volAuslText(CopyFormat f) const { return copyNumber(VolAusl, 1, f); }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "common/Kopie.h"
+
 struct RaumDaten;
 
 struct AblAuslDaten {
@@ -39,9 +41,9 @@ struct AblAuslDaten {
     std::size_t BlockLesen(const std::string& text, std::size_t pos);
 
     // "Alles kopieren" of the room `raum`: 16 columns, 15 tabs.
-    std::string Kopierzeile(const RaumDaten& raum) const;
+    std::string Kopierzeile(const RaumDaten& raum, CopyFormat f) const;
     // "Zur Lüftungszone": the 16-column zone row with the mark of the rule applied.
-    std::string Zonenzeile(const RaumDaten& raum) const;
+    std::string Zonenzeile(const RaumDaten& raum, CopyFormat f) const;
     // "VolAusl kopieren".
-    std::string volAuslText() const;
+    std::string volAuslText(CopyFormat f) const;
 };

@@ -57,7 +57,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    std::string Kopierwert() const override { return Daten.volAuslText(); }
+    std::string Kopierwert(CopyFormat f) const override { return Daten.volAuslText(f); }
 
 private:
     void OnGebArt();

@@ -452,7 +452,7 @@ charts::Chart CTabDrehKipp::Plandiagramm(const std::optional<Lueftungsplan>& pla
     c.text = PlanText(*plan);
     c.text += "\n" + VorsichtigerPlanText(BerechneLueftungsplan(EingabenFuerVorsichtigenPlan()),
                                           drehkipp::VergleichBerechnen(Daten));
-    c.table = PlanTabelle(*plan);
+    c.table = PlanTabelle(*plan, Kopierformat());
     return c;
 }
 

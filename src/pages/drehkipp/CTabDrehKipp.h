@@ -110,7 +110,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    std::string Kopierwert() const override { return Daten.volFEText(); }
+    std::string Kopierwert(CopyFormat f) const override { return Daten.volFEText(f); }
 
 private:
     // Berechnen; false when it stopped with a message.

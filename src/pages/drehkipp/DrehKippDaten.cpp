@@ -48,32 +48,32 @@ std::size_t DrehKippDaten::BlockLesen(const std::string& text, std::size_t pos) 
     return ::BlockLesen(text, pos, *this, kBlock);
 }
 
-std::string DrehKippDaten::Kopierzeile(const RaumDaten& raum) const {
+std::string DrehKippDaten::Kopierzeile(const RaumDaten& raum, CopyFormat f) const {
     std::string s;
     copyCell(s, raum.RaumNr);
     copyCell(s, raum.RaumBez);
-    copyDouble(s, raum.UmschlFlaeche);
-    copyDouble(s, raum.VolRaumluft);
-    copyDouble(s, TempAussen);
-    copyDouble(s, TempRaum);
-    copyDouble(s, WindGeschw);
-    copyDouble(s, HoeheLZ);
-    copyDouble(s, Rauheit);
-    copyDouble(s, OeffBreite);
-    copyDouble(s, OeffHoehe);
-    copyDouble(s, OeffWeite);
+    copyDouble(s, raum.UmschlFlaeche, f);
+    copyDouble(s, raum.VolRaumluft, f);
+    copyDouble(s, TempAussen, f);
+    copyDouble(s, TempRaum, f);
+    copyDouble(s, WindGeschw, f);
+    copyDouble(s, HoeheLZ, f);
+    copyDouble(s, Rauheit, f);
+    copyDouble(s, OeffBreite, f);
+    copyDouble(s, OeffHoehe, f);
+    copyDouble(s, OeffWeite, f);
     copyInt(s, FensterAnz);
     copyCell(s, FensterArtText(FensterArt));
     copyInt(s, LueftDauer);
     copyInt(s, AnzPers);
-    copyDouble(s, WaermePers);
-    copyDouble(s, KonvWQ);
-    copyDouble(s, Infiltration);
-    copyDouble(s, VolSoll);
-    copyDouble(s, OeffFlaeche);
-    copyDouble(s, VolFenster);
-    copyDouble(s, ZeitEinLW(LW));
-    copyDouble(s, LW);
+    copyDouble(s, WaermePers, f);
+    copyDouble(s, KonvWQ, f);
+    copyDouble(s, Infiltration, f);
+    copyDouble(s, VolSoll, f);
+    copyDouble(s, OeffFlaeche, f);
+    copyDouble(s, VolFenster, f);
+    copyDouble(s, ZeitEinLW(LW), f);
+    copyDouble(s, LW, f);
     // A walk that did not converge has no temperatures, mean flow or opening times.
     if (!Konvergiert()) {
         copyCell(s, "");
@@ -81,24 +81,26 @@ std::string DrehKippDaten::Kopierzeile(const RaumDaten& raum) const {
         s += "\t\t\t\t\t\t";
         return s;
     }
-    copyDouble(s, TempEnde);
+    copyDouble(s, TempEnde, f);
     copyInt(s, ZeitNachLueft);
-    copyDouble(s, TempNach);
-    copyDouble(s, VolFE);
-    copyDouble(s, ZeitEinLW(LWMittel));
-    copyDouble(s, LWMittel);
-    copyDouble(s, Minderung());
-    copyDouble(s, OeffZeitTag);
-    s += copyNumber(OeffZeitStd, 6);
+    copyDouble(s, TempNach, f);
+    copyDouble(s, VolFE, f);
+    copyDouble(s, ZeitEinLW(LWMittel), f);
+    copyDouble(s, LWMittel, f);
+    copyDouble(s, Minderung(), f);
+    copyDouble(s, OeffZeitTag, f);
+    s += copyNumber(OeffZeitStd, 6, f);
     return s;
 }
 
-std::string DrehKippDaten::Zonenzeile(const RaumDaten& raum) const {
+std::string DrehKippDaten::Zonenzeile(const RaumDaten& raum, CopyFormat f) const {
     ZonenZeile z;
-    RaumSpalten(z, raum);
-    if (Konvergiert()) z[5] = copyNumber(VolFE, 3);
+    RaumSpalten(z, raum, f);
+    if (Konvergiert()) z[5] = copyNumber(VolFE, 3, f);
     z[11] = 'x';
     return z.text();
 }
 
-std::string DrehKippDaten::volFEText() const { return Konvergiert() ? copyNumber(VolFE, 1) : std::string(); }
+std::string DrehKippDaten::volFEText(CopyFormat f) const {
+    return Konvergiert() ? copyNumber(VolFE, 1, f) : std::string();
+}

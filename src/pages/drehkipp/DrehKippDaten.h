@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "common/Kopie.h"
+
 struct RaumDaten;
 
 struct DrehKippDaten {
@@ -64,12 +66,12 @@ struct DrehKippDaten {
     // "Alles kopieren" of the room `raum`: 33 tab-separated fields, no line
     // break. After a walk that did not converge the fields of the temperature
     // change (25, 27 to 33) are empty.
-    std::string Kopierzeile(const RaumDaten& raum) const;
+    std::string Kopierzeile(const RaumDaten& raum, CopyFormat f) const;
     // "Zur Lüftungszone": 16 columns, the "x" in column 11; no flow in column 5
     // after a walk that did not converge.
-    std::string Zonenzeile(const RaumDaten& raum) const;
+    std::string Zonenzeile(const RaumDaten& raum, CopyFormat f) const;
     // "VolFE kopieren"; empty after a walk that did not converge.
-    std::string volFEText() const;
+    std::string volFEText(CopyFormat f) const;
 };
 
 // End temperature (and temperature after closing) of a walk that did not converge.

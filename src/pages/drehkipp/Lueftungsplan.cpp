@@ -303,13 +303,13 @@ std::string Lueftungsplan::Urteilstext() const {
     return "";
 }
 
-std::string Lueftungsplan::Tabelle() const {
+std::string Lueftungsplan::Tabelle(CopyFormat format) const {
     std::string s;
     for (const char* spalte : kPlanSpalten) s += std::string(s.empty() ? "" : "\t") + spalte;
     s += '\n';
     for (const Lueftung& l : Lueftungen) {
-        s += copyNumber(l.Beginn, 1) + '\t' + copyNumber(l.Ende, 1) + '\t' + copyNumber(l.CO2Beginn, 1) + '\t' +
-             copyNumber(l.CO2Ende, 1) + '\n';
+        s += copyNumber(l.Beginn, 1, format) + '\t' + copyNumber(l.Ende, 1, format) + '\t' +
+             copyNumber(l.CO2Beginn, 1, format) + '\t' + copyNumber(l.CO2Ende, 1, format) + '\n';
     }
     return s;
 }

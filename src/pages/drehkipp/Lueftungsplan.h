@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "charts/Course.h"
+#include "common/Kopie.h"
 
 struct RaumDaten;
 struct DrehKippDaten;
@@ -119,8 +120,8 @@ struct Lueftungsplan {
     // The hint on the room air's cooling; empty when it stays at kTempBehaglich or above.
     std::string Temperaturhinweis() const;
     // The airings as tab-separated lines, a header first, numbers "%.1lf"
-    // with the decimal mark of the copies; every line ends with a line break.
-    std::string Tabelle() const;
+    // with the decimal mark of `format`; every line ends with a line break.
+    std::string Tabelle(CopyFormat format) const;
 };
 
 Lueftungsplan BerechneLueftungsplan(const PlanEingaben& e);

@@ -31,14 +31,14 @@ std::string PlanText(const Lueftungsplan& p) {
     return s + "\n" + p.Pause.Text();
 }
 
-charts::Table PlanTabelle(const Lueftungsplan& p) {
+charts::Table PlanTabelle(const Lueftungsplan& p, CopyFormat format) {
     charts::Table t;
     t.header.assign(std::begin(kPlanSpalten), std::end(kPlanSpalten));
     t.rows.reserve(p.Lueftungen.size());
     for (const Lueftung& l : p.Lueftungen)
         t.rows.push_back({formatFixed(l.Beginn, 1), formatFixed(l.Ende, 1), formatFixed(l.CO2Beginn, 1),
                           formatFixed(l.CO2Ende, 1)});
-    t.copy = p.Tabelle();
+    t.copy = p.Tabelle(format);
     return t;
 }
 

@@ -21,8 +21,8 @@ std::string PlanKennwerte(const Lueftungsplan& plan);
 std::string PlanText(const Lueftungsplan& plan);
 
 // The airings as the window's table shows them ("%.1lf"); "Kopieren" takes
-// the plan's Tabelle().
-charts::Table PlanTabelle(const Lueftungsplan& plan);
+// the plan's Tabelle(format).
+charts::Table PlanTabelle(const Lueftungsplan& plan, CopyFormat format);
 
 // The report's section for the plan: the verdict and its figures; without a
 // plan (a calculation it rests on stopped) a note that there is none.

@@ -87,7 +87,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    std::string Kopierwert() const override { return Daten.volFLText(); }
+    std::string Kopierwert(CopyFormat f) const override { return Daten.volFLText(f); }
 
 private:
     bool LiesPersLast();

@@ -30,53 +30,55 @@ std::size_t FeuAuslDaten::BlockLesen(const std::string& text, std::size_t pos) {
     return ::BlockLesen(text, pos, *this, kBlock);
 }
 
-std::string FeuAuslDaten::Kopierzeile(const RaumDaten& raum) const {
+std::string FeuAuslDaten::Kopierzeile(const RaumDaten& raum, CopyFormat f) const {
     std::string out;
     copyCell(out, raum.RaumNr);
     copyCell(out, raum.RaumBez);
-    copyDouble(out, raum.FBFlaeche);
-    copyDouble(out, TempAussen);
-    copyDouble(out, PhiAussen);
-    copyDouble(out, LuftdruckPa / 100);
-    copyDouble(out, fRsi);
-    copyDouble(out, TempRaum);
-    copyDouble(out, PhiKritBauteil);
+    copyDouble(out, raum.FBFlaeche, f);
+    copyDouble(out, TempAussen, f);
+    copyDouble(out, PhiAussen, f);
+    copyDouble(out, LuftdruckPa / 100, f);
+    copyDouble(out, fRsi, f);
+    copyDouble(out, TempRaum, f);
+    copyDouble(out, PhiKritBauteil, f);
     copyInt(out, Andauer);
-    copyDouble(out, AnzPers);
-    copyDouble(out, PersLast);
-    copyDouble(out, FBFlaecheNE);
-    copyDouble(out, FlaechLast);
-    copyDouble(out, IndivLast);
-    copyDouble(out, FeuchteLastTag);
-    copyDouble(out, VolNachbar);
-    copyDouble(out, TempNachbar);
-    copyDouble(out, PhiNachbar);
-    copyDouble(out, Rueckwaermezahl);
-    copyDouble(out, Rueckfeuchtezahl);
-    copyDouble(out, TempAbluft);
-    copyDouble(out, PhiAbluft);
-    copyDouble(out, TempZu);
-    copyDouble(out, FeuchteZu);
-    copyDouble(out, TempOberfl);
-    copyDouble(out, FeuchteKrit);
-    copyDouble(out, PhiKritRaum);
+    copyDouble(out, AnzPers, f);
+    copyDouble(out, PersLast, f);
+    copyDouble(out, FBFlaecheNE, f);
+    copyDouble(out, FlaechLast, f);
+    copyDouble(out, IndivLast, f);
+    copyDouble(out, FeuchteLastTag, f);
+    copyDouble(out, VolNachbar, f);
+    copyDouble(out, TempNachbar, f);
+    copyDouble(out, PhiNachbar, f);
+    copyDouble(out, Rueckwaermezahl, f);
+    copyDouble(out, Rueckfeuchtezahl, f);
+    copyDouble(out, TempAbluft, f);
+    copyDouble(out, PhiAbluft, f);
+    copyDouble(out, TempZu, f);
+    copyDouble(out, FeuchteZu, f);
+    copyDouble(out, TempOberfl, f);
+    copyDouble(out, FeuchteKrit, f);
+    copyDouble(out, PhiKritRaum, f);
     if (OhneFeuchteschutz) {
         out += "\t\t\t";
         return out;
     }
-    copyDouble(out, VolFL);
-    copyDouble(out, HeizlastTrocken);
-    copyDouble(out, HeizlastFeucht);
-    out += copyNumber(HeizlastGesamt, 1);
+    copyDouble(out, VolFL, f);
+    copyDouble(out, HeizlastTrocken, f);
+    copyDouble(out, HeizlastFeucht, f);
+    out += copyNumber(HeizlastGesamt, 1, f);
     return out;
 }
 
-std::string FeuAuslDaten::Zonenzeile(const RaumDaten& raum) const {
+std::string FeuAuslDaten::Zonenzeile(const RaumDaten& raum, CopyFormat f) const {
     ZonenZeile z;
-    RaumSpalten(z, raum);
-    if (!OhneFeuchteschutz) z[5] = copyNumber(VolFL, 3);
+    RaumSpalten(z, raum, f);
+    if (!OhneFeuchteschutz) z[5] = copyNumber(VolFL, 3, f);
     z[10] = 'x';  // the FeuAusl column
     return z.text();
 }
 
-std::string FeuAuslDaten::volFLText() const { return OhneFeuchteschutz ? std::string() : copyNumber(VolFL, 1); }
+std::string FeuAuslDaten::volFLText(CopyFormat f) const {
+    return OhneFeuchteschutz ? std::string() : copyNumber(VolFL, 1, f);
+}

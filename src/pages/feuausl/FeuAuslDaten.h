@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "common/Kopie.h"
+
 struct RaumDaten;
 
 struct FeuAuslDaten {
@@ -60,10 +62,10 @@ struct FeuAuslDaten {
     // "Alles kopieren" of the room `raum`: 32 fields, 31 tabs, no line break.
     // Without moisture protection the flow and the three heat loads are empty
     // cells.
-    std::string Kopierzeile(const RaumDaten& raum) const;
+    std::string Kopierzeile(const RaumDaten& raum, CopyFormat f) const;
     // "Zur Lüftungszone": 16 columns, "x" in column 10, ends with a tab; the
     // flow column is empty without moisture protection.
-    std::string Zonenzeile(const RaumDaten& raum) const;
+    std::string Zonenzeile(const RaumDaten& raum, CopyFormat f) const;
     // "&VolFL kopieren"; empty without moisture protection.
-    std::string volFLText() const;
+    std::string volFLText(CopyFormat f) const;
 };

@@ -348,7 +348,7 @@ std::optional<Rgb> CTabRaum::textColor(int id) const {
     return Seite::textColor(id);
 }
 
-std::string CTabRaum::Kopierwert() const { return copyNumber(Daten.LW, 2); }
+std::string CTabRaum::Kopierwert(CopyFormat f) const { return copyNumber(Daten.LW, 2, f); }
 
 // The room's block starts the file.
 void CTabRaum::BlockSchreiben(std::string& text) const {

@@ -83,7 +83,7 @@ public:
 protected:
     void OnInitDialog() override;
     void BlockSchreiben(std::string& text) const override;
-    std::string Kopierwert() const override;
+    std::string Kopierwert(CopyFormat f) const override;
 
 private:
     void OnSelChangeEmissKlasse();

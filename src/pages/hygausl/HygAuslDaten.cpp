@@ -36,54 +36,54 @@ std::size_t RaumDaten::BlockLesen(const std::string& text, std::size_t pos) {
     return ::BlockLesen(text, pos, *this, kBlock);
 }
 
-std::string RaumDaten::Kopierzeile() const {
+std::string RaumDaten::Kopierzeile(CopyFormat f) const {
     std::string out;
     copyCell(out, RaumNr);
     copyCell(out, RaumBez);
-    copyDouble(out, UmschlFlaeche);
-    copyDouble(out, FBFlaeche);
-    copyDouble(out, Hoehe);
-    copyDouble(out, Moeblierung);
-    copyDouble(out, AnzPers);
-    copyDouble(out, BelegFlaeche);
+    copyDouble(out, UmschlFlaeche, f);
+    copyDouble(out, FBFlaeche, f);
+    copyDouble(out, Hoehe, f);
+    copyDouble(out, Moeblierung, f);
+    copyDouble(out, AnzPers, f);
+    copyDouble(out, BelegFlaeche, f);
     copyCell(out, AlterLabel(AlterIdx));
     copyCell(out, AktIdx < 0 ? AktText : AktLabel(AktIdx));
-    copyDouble(out, CO2Zu);
-    copyDouble(out, CO2Ausleg);
-    copyDouble(out, CO2Anf);
+    copyDouble(out, CO2Zu, f);
+    copyDouble(out, CO2Ausleg, f);
+    copyDouble(out, CO2Anf, f);
     copyInt(out, BelegZeit);
     // Without a room-air volume the flows and the balance have no value: empty cells.
     const bool ohne = OhneVolumen();
-    const auto ergebnis = [&out, ohne](double v) {
+    const auto ergebnis = [&out, ohne, f](double v) {
         if (ohne) copyCell(out, "");
-        else copyDouble(out, v);
+        else copyDouble(out, v, f);
     };
     ergebnis(PersLuftrateErr);
-    copyDouble(out, PersLuftrateGew);
+    copyDouble(out, PersLuftrateGew, f);
     if (OhnePersonen()) copyCell(out, "");
-    else copyDouble(out, ProzUnzuf);
+    else copyDouble(out, ProzUnzuf, f);
     copyCell(out, labelAt(kEmissLabel, EmissKlasse));
-    copyDouble(out, GebLuftrate);
-    copyDouble(out, RauchLuftrate);
-    copyDouble(out, FBFlaeche * Hoehe);
-    copyDouble(out, VolRaumluft);
-    copyDouble(out, PersGesamt);
+    copyDouble(out, GebLuftrate, f);
+    copyDouble(out, RauchLuftrate, f);
+    copyDouble(out, FBFlaeche * Hoehe, f);
+    copyDouble(out, VolRaumluft, f);
+    copyDouble(out, PersGesamt, f);
     ergebnis(VolPers);
     ergebnis(VolGeb);
     // An addition that names none keeps its field, empty.
     copyCell(out, labelAt(kAdditionLabel, AdditionArt));
     ergebnis(VolGesamt);
     ergebnis(LW);
-    copyDouble(out, VolMin());
+    copyDouble(out, VolMin(), f);
     ergebnis(CO2Mittel);
-    if (!ohne) out += copyNumber(CO2End, 6);
+    if (!ohne) out += copyNumber(CO2End, 6, f);
     return out;
 }
 
-std::string RaumDaten::Zonenzeile() const {
+std::string RaumDaten::Zonenzeile(CopyFormat f) const {
     ZonenZeile z;
-    RaumSpalten(z, *this);
-    if (!OhneVolumen()) z[5] = copyNumber(VolGesamt, 3);
+    RaumSpalten(z, *this, f);
+    if (!OhneVolumen()) z[5] = copyNumber(VolGesamt, 3, f);
     const std::string x(1, 'x');
     if (Merker & 1) z[8] = x;  // person rate from the CO2 balance
     else z[7] = x;             // chosen person rate

@@ -94,7 +94,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    std::string Kopierwert() const override { return Daten.volZuText(); }
+    std::string Kopierwert(CopyFormat f) const override { return Daten.volZuText(f); }
 
 private:
     void OnVonHygAusl();

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "common/Kopie.h"
+
 struct RaumDaten;
 
 struct SimuDaten {
@@ -54,9 +56,9 @@ struct SimuDaten {
     bool OhnePersonen() const { return !(AnzPers > 0); }
 
     // "Alles kopieren": 29 tab-separated fields, no tab or line break at the end.
-    std::string Kopierzeile(const RaumDaten& raum) const;
+    std::string Kopierzeile(const RaumDaten& raum, CopyFormat f) const;
     // "Zur Lüftungszone": the 16-column row with VolZu in column 5 and the Simu mark.
-    std::string Zonenzeile(const RaumDaten& raum) const;
+    std::string Zonenzeile(const RaumDaten& raum, CopyFormat f) const;
     // "&VolZu kopieren".
-    std::string volZuText() const;
+    std::string volZuText(CopyFormat f) const;
 };

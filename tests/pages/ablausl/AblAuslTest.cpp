@@ -314,12 +314,12 @@ TEST_F(AblAusl, IndexOutsideTheList) {
     d.Optionen = AblAuslDaten::Fensterlos;
     d.NassArtRL = 4;
     d.BetrFall = -1;
-    s = felder(d.Kopierzeile(raum));
+    s = felder(d.Kopierzeile(raum, {}));
     EXPECT_EQ(s[9], "");
     EXPECT_EQ(s[10], "");
     d.GebArt = 1;
     d.SanRaum = 4;
-    EXPECT_EQ(felder(d.Kopierzeile(raum))[11], "");
+    EXPECT_EQ(felder(d.Kopierzeile(raum, {}))[11], "");
 }
 
 // ---------------------------------------------------------------- form

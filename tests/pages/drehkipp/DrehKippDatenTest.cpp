@@ -115,14 +115,14 @@ TEST(DrehKippKopie, LineOfAnEmptyRoomOrUnknownKindStillHas33Fields) {
     leer.RaumNr.clear();
     leer.RaumBez.clear();
     leer.UmschlFlaeche = leer.FBFlaeche = leer.VolRaumluft = 0;
-    const auto f = felder(d.Kopierzeile(leer));
+    const auto f = felder(d.Kopierzeile(leer, {}));
     ASSERT_EQ(f.size(), 33u);
     EXPECT_EQ(f[0], "");
     EXPECT_EQ(f[2], "0.000");
     EXPECT_EQ(f[13], "");
     EXPECT_EQ(f[22], "0.000");  // no air change: no time for one
     EXPECT_EQ(f[32], "0.000000");
-    const std::string zone = d.Zonenzeile(leer);
+    const std::string zone = d.Zonenzeile(leer, {});
     EXPECT_EQ(std::count(zone.begin(), zone.end(), '\t'), 15);
 }
 

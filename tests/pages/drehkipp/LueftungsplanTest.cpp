@@ -436,7 +436,7 @@ TEST_F(PlanDerSeite, TheButtonOpensThePlanWindowThatFollowsThePage) {
     EXPECT_EQ(c->table->header.size(), 4u);
     ASSERT_EQ(c->table->rows.size(), plan.Lueftungen.size());
     EXPECT_EQ(c->table->rows[0], (std::vector<std::string>{"14.0", "19.0", "1400.0", "936.7"}));
-    EXPECT_EQ(c->table->copy, plan.Tabelle());
+    EXPECT_EQ(c->table->copy, plan.Tabelle({}));
 
     // Open, it follows the page's calculations; one that stops leaves no plan in it.
     page.userType(IDC_LUEFTDAUER, "10");

@@ -393,7 +393,7 @@ TEST(HygAuslZeile, AdditionOutsideTheListKeepsItsEmptyField) {
         RaumDaten r;
         r.VolRaumluft = 42;
         r.AdditionArt = art;
-        const auto f = felder(r.Kopierzeile());
+        const auto f = felder(r.Kopierzeile({}));
         ASSERT_EQ(f.size(), 31u) << art;
         EXPECT_EQ(f[25], art == 0 ? "lin" : art == 2 ? "max" : "") << art;
         EXPECT_EQ(f[26], "0.000") << art;
@@ -489,8 +489,8 @@ TEST_F(HygAusl, CopyLineLabelsForTypedAndUnknownEntries) {
     // Indices from an edited project file have no label.
     page.Daten.AlterIdx = 12;
     page.Daten.EmissKlasse = -4;
-    EXPECT_EQ(felder(page.Daten.Kopierzeile())[8], "");
-    EXPECT_EQ(felder(page.Daten.Kopierzeile())[17], "");
+    EXPECT_EQ(felder(page.Daten.Kopierzeile({}))[8], "");
+    EXPECT_EQ(felder(page.Daten.Kopierzeile({}))[17], "");
 }
 
 TEST_F(HygAusl, DissatisfiedNeverAbove100Percent) {

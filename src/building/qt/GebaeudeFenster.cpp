@@ -152,7 +152,7 @@ GebaeudeFenster::GebaeudeFenster(Gebaeude gebaeude, FensterDienste dienste, QWid
     });
     connect(entfernen, &QPushButton::clicked, this, [this] { zoneEntfernen(zone_->currentText().toStdString()); });
     // The unassigned rooms are no zone to rename or remove.
-    connect(zone_, &QComboBox::currentTextChanged, this, [umbenennen, entfernen](const QString& zone) {
+    connect(zone_, &QComboBox::currentTextChanged, entfernen, [umbenennen, entfernen](const QString& zone) {
         const bool echt = !zone.isEmpty() && zone != QString::fromUtf8(kNichtZugeordnet);
         umbenennen->setEnabled(echt);
         entfernen->setEnabled(echt);

@@ -91,6 +91,27 @@ TEST(TooltipLines, BreakAtBlanksOnly) {
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("0.70 Mindestwert, 0.59 gering, Wert 4.2"));
 }
 
+// Lines are filled as far as they go: the next word would not have fitted,
+// measured as the tooltip draws the line.
+TEST(TooltipLines, EachLineIsAsFullAsItMayBe) {
+    const QFontMetrics fm(QToolTip::font());
+    const QString text = QStringLiteral(
+        "Die Luftwechselzahl n50 bei 50 Pa Druckdifferenz nach DIN EN ISO 9972; ohne Messung Tabellenwerte "
+        "nach DIN 1946-6 (Kategorie A: 1,0 1/h, B: 1,5 1/h, C: 2,0 1/h). Werte über 10 1/h sind nicht plausibel "
+        "und werden abgelehnt. AVAT WAVE Tv Ty \"Wärmebrücken\" Fenster/Türen Außenwände; Dächer");
+    for (int chars = 8; chars <= 80; chars += 3) {
+        const int width = fm.averageCharWidth() * chars;
+        const QStringList lines = platform::qt::linesAtBlanks(text, fm, width);
+        ASSERT_EQ(lines.join(QLatin1Char(' ')), text) << chars;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const QString longer = lines[i] + QLatin1Char(' ') + lines[i + 1].section(QLatin1Char(' '), 0, 0);
+            EXPECT_GT(fm.horizontalAdvance(longer), width) << chars << ": " << lines[i].toStdString();
+            if (lines[i].contains(QLatin1Char(' ')))
+                EXPECT_LE(fm.horizontalAdvance(lines[i]), width) << chars << ": " << lines[i].toStdString();
+        }
+    }
+}
+
 // Qt's own texts (standard buttons, file dialogs) are German.
 TEST(QtDeutsch, QtsOwnTextsAreGerman) {
     platform::qt::QtPlatform p;

@@ -27,7 +27,7 @@ struct Fenster {
             d[i].WaermePers = 67.5;
             d[i].FensterArt = static_cast<int>(i % 3);
             if (i == 3) d[i].WindGeschw = 0;
-            drehkipp::Rechnen(d[i]);
+            drehkipp::Rechnen(d[i], raum);
         }
     }
 };

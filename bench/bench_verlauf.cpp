@@ -30,7 +30,9 @@ static void BM_SimuVerlauf(benchmark::State& state) {
     d.CO2Anf = 450;
     d.BelegZeit = 1440;
     const double V = 42;
-    simu::Rechnen(d, V);
+    RaumDaten raum;
+    raum.VolRaumluft = V;
+    simu::Rechnen(d, raum);
     for (auto _ : state) {
         charts::Course c = simu::Verlauf(d, V);
         benchmark::DoNotOptimize(c.columns.back().values.back());
@@ -49,7 +51,7 @@ static void BM_DrehKippTemperaturVerlauf(benchmark::State& state) {
     d.Rauheit = 0.03;
     d.WaermePers = 67.5;
     d.ZeitNachLueft = 1440;
-    drehkipp::Rechnen(d);
+    drehkipp::Rechnen(d, raum);
     for (auto _ : state) {
         charts::Course c = drehkipp::TemperaturVerlauf(d);
         benchmark::DoNotOptimize(c.columns.back().values.back());

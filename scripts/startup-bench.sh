@@ -9,13 +9,18 @@
 # in turn, many times; the figures are the medians of the pairwise ratios of
 # wall time and of peak memory (RSS).
 #
-#   scripts/startup-bench.sh [BUILD_DIR] [RUNS]
+#   scripts/startup-bench.sh [BUILD_DIR] [RUNS] [first|kept]
 #
 # Needs an X server in DISPLAY (e.g. Xvfb with a window manager). The
-# user's own settings are not touched; every run starts without settings.
+# user's own settings are not touched. "first" (the default): every run
+# starts without settings, as the very first start does. "kept": every run
+# starts with the settings the warm-up run left (the window's place and
+# size), as every later start does.
 set -euo pipefail
 build=${1:-build/release}
 runs=${2:-30}
+mode=${3:-first}
+[ "$mode" = first ] || [ "$mode" = kept ] || { echo "mode is first or kept, not $mode" >&2; exit 2; }
 kavero="$build/Kavero"
 floor="$build/tools/kavero-bare-qt"
 [ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set: start an X server first" >&2; exit 2; }
@@ -27,6 +32,7 @@ trap 'rm -rf "$work"' EXIT
 run() {
     local start end frame
     rm -rf "$work/config"
+    [ -d "$work/kept" ] && cp -r "$work/kept" "$work/config"
     start=$EPOCHREALTIME
     XDG_CONFIG_HOME="$work/config" KAVERO_END_AFTER_FIRST_PAINT=1 /usr/bin/time -f %M -o "$work/rss" "$@" >"$work/out" 2>/dev/null
     end=$EPOCHREALTIME
@@ -38,6 +44,10 @@ run() {
 # Warm the caches once for each; the first run tells the size of Kavero's first frame.
 run "$kavero" >/dev/null
 size=$(awk '$1 == "first" && $2 == "frame" { print $4; exit }' "$work/out")
+if [ "$mode" = kept ]; then
+    [ -d "$work/config" ] || { echo "$kavero kept no settings" >&2; exit 1; }
+    cp -r "$work/config" "$work/kept"
+fi
 [[ "$size" =~ ^[0-9]+x[0-9]+$ ]] || { echo "$kavero reported no size of its first frame" >&2; exit 1; }
 run "$floor" --text --size "$size" >/dev/null
 for i in $(seq 1 "$runs"); do
@@ -47,7 +57,7 @@ for i in $(seq 1 "$runs"); do
 done >"$work/pairs"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-echo "runs:                 $runs pairs, alternating; window $size"
+echo "runs:                 $runs pairs, alternating; window $size; $mode start"
 echo "Kavero median:        $(awk '{ print $1 * 1000 }' "$work/pairs" | median) ms, $(awk '{ print $2 }' "$work/pairs" | median) KiB"
 echo "floor median:         $(awk '{ print $3 * 1000 }' "$work/pairs" | median) ms, $(awk '{ print $4 }' "$work/pairs" | median) KiB"
 spread() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f .. %.3f", v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }

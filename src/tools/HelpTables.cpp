@@ -245,8 +245,8 @@ std::string konventionenTabelle(const CKavero& kavero) {
         DrehKippDaten mit = kavero.Tab<CTabDrehKipp>().Daten;
         DrehKippDaten ohne = mit;
         ohne.AnzPers = 0;
-        drehkipp::Rechnen(mit);
-        drehkipp::Rechnen(ohne);
+        drehkipp::Rechnen(mit, kavero.Raum());
+        drehkipp::Rechnen(ohne, kavero.Raum());
         festlegung("Wärme je Person in der Lüftungsbilanz mit latentem Anteil",
                    {{"Vorgabe DrehKipp, " + zahl(mit.AnzPers, 0) + " Personen mit " + zahl(mit.WaermePers, 1) +
                          " W, " + zahl(mit.LueftDauer, 0) + " min lüften",

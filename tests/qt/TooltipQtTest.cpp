@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "QtTestSupport.h"
+#include "pages/Seiten.h"
 #include "platform/qt/DialogView.h"
 #include "platform/qt/FormStyle.h"
 #include "platform/qt/QtPlatform.h"
@@ -25,10 +26,12 @@ class TooltipsQt : public MainWindowTest {};
 // Every row "label: field unit" of every page: the label shows the tooltip
 // of its field, as the field itself shows it.
 TEST_F(TooltipsQt, EveryLabelShowsTheTooltipOfItsField) {
+    ASSERT_EQ(tabs->count(), static_cast<int>(std::size(kSeiten)));
     for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(kSeiten[static_cast<std::size_t>(i)].tabtext());
+        EXPECT_EQ(tabs->tabText(i).toStdString(), kSeiten[static_cast<std::size_t>(i)].tabtext());
         DialogView* v = page(i);
         ASSERT_NE(v, nullptr);
-        SCOPED_TRACE(tabs->tabText(i).toStdString());
         int rows = 0;
         std::function<void(const std::vector<Group>&)> walk = [&](const std::vector<Group>& groups) {
             for (const Group& g : groups) {
@@ -86,6 +89,27 @@ TEST(TooltipLines, BreakAtBlanksOnly) {
     // One decimal sign, the fields' point; a comma between words stays.
     doc.setHtml(platform::qt::tooltipText(QStringLiteral("0,70 Mindestwert, 0,59 gering, Wert 4,2")));
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("0.70 Mindestwert, 0.59 gering, Wert 4.2"));
+}
+
+// Lines are filled as far as they go: the next word would not have fitted,
+// measured as the tooltip draws the line.
+TEST(TooltipLines, EachLineIsAsFullAsItMayBe) {
+    const QFontMetrics fm(QToolTip::font());
+    const QString text = QStringLiteral(
+        "Die Luftwechselzahl n50 bei 50 Pa Druckdifferenz nach DIN EN ISO 9972; ohne Messung Tabellenwerte "
+        "nach DIN 1946-6 (Kategorie A: 1,0 1/h, B: 1,5 1/h, C: 2,0 1/h). Werte über 10 1/h sind nicht plausibel "
+        "und werden abgelehnt. AVAT WAVE Tv Ty \"Wärmebrücken\" Fenster/Türen Außenwände; Dächer");
+    for (int chars = 8; chars <= 80; chars += 3) {
+        const int width = fm.averageCharWidth() * chars;
+        const QStringList lines = platform::qt::linesAtBlanks(text, fm, width);
+        ASSERT_EQ(lines.join(QLatin1Char(' ')), text) << chars;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const QString longer = lines[i] + QLatin1Char(' ') + lines[i + 1].section(QLatin1Char(' '), 0, 0);
+            EXPECT_GT(fm.horizontalAdvance(longer), width) << chars << ": " << lines[i].toStdString();
+            if (lines[i].contains(QLatin1Char(' ')))
+                EXPECT_LE(fm.horizontalAdvance(lines[i]), width) << chars << ": " << lines[i].toStdString();
+        }
+    }
 }
 
 // Qt's own texts (standard buttons, file dialogs) are German.

@@ -13,13 +13,22 @@
 namespace referenz {
 
 // Window airing of `d` for its room; fills the results of the record.
-inline void rechneDrehKipp(DrehKippDaten& d) { drehkipp::Rechnen(d); }
+inline void rechneDrehKipp(DrehKippDaten& d) { drehkipp::Rechnen(d, *d.Raum); }
 
 // Moisture protection of `d` for a room of floor area `fbFlaeche` [m²] and
 // room-air volume `V` [m³], at the air pressure of the record.
-inline void rechneFeuAusl(FeuAuslDaten& d, double fbFlaeche, double V) { feuausl::Rechnen(d, fbFlaeche, V); }
+inline void rechneFeuAusl(FeuAuslDaten& d, double fbFlaeche, double V) {
+    RaumDaten raum;
+    raum.FBFlaeche = fbFlaeche;
+    raum.VolRaumluft = V;
+    feuausl::Rechnen(d, raum);
+}
 
 // CO2 and moisture course of `d` for a room-air volume V [m³].
-inline void rechneSimu(SimuDaten& d, double V) { simu::Rechnen(d, V); }
+inline void rechneSimu(SimuDaten& d, double V) {
+    RaumDaten raum;
+    raum.VolRaumluft = V;
+    simu::Rechnen(d, raum);
+}
 
 }  // namespace referenz

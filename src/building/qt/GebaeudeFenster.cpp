@@ -152,7 +152,7 @@ GebaeudeFenster::GebaeudeFenster(Gebaeude gebaeude, FensterDienste dienste, QWid
     });
     connect(entfernen, &QPushButton::clicked, this, [this] { zoneEntfernen(zone_->currentText().toStdString()); });
     // The unassigned rooms are no zone to rename or remove.
-    connect(zone_, &QComboBox::currentTextChanged, this, [umbenennen, entfernen](const QString& zone) {
+    connect(zone_, &QComboBox::currentTextChanged, entfernen, [umbenennen, entfernen](const QString& zone) {
         const bool echt = !zone.isEmpty() && zone != QString::fromUtf8(kNichtZugeordnet);
         umbenennen->setEnabled(echt);
         entfernen->setEnabled(echt);
@@ -162,7 +162,8 @@ GebaeudeFenster::GebaeudeFenster(Gebaeude gebaeude, FensterDienste dienste, QWid
     baum_->setColumnCount(kFensterSpalten);
     QStringList kopfzeile = {QStringLiteral("Nr."), QStringLiteral("Raum"), QStringLiteral("Datei"),
                              QStringLiteral("Volumen [m³]"), QStringLiteral("Fläche [m²]")};
-    for (const char* k : kKriteriumNamen) kopfzeile << QString::fromUtf8(k) + QStringLiteral(" [m³/h]");
+    for (const std::string& k : KriteriumNamen())
+        kopfzeile << QString::fromStdString(k) + QStringLiteral(" [m³/h]");
     kopfzeile << QStringLiteral("Zuluft [m³/h]") << QStringLiteral("Abluft [m³/h]")
               << QStringLiteral("Auslegung [m³/h]") << QStringLiteral("Differenz [m³/h]") << QStringLiteral("Zone")
               << QStringLiteral("Meldung");

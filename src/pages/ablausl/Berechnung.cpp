@@ -24,9 +24,7 @@ constexpr double kSanitaerRate = 11.0;  // m³/h per m² floor area, ASR A4.1
 
 bool in(int i, int n) { return i >= 0 && i < n; }
 
-}  // namespace
-
-double Rechnen(const AblAuslDaten& d, double a, double v) {
+double VolAusl(const AblAuslDaten& d, double a, double v) {
     if (d.GebArt == 0) {
         if (d.fensterlos()) {
             if (!in(d.NassArtRL, 4) || !in(d.BetrFall, 2)) return 0.0;
@@ -38,5 +36,9 @@ double Rechnen(const AblAuslDaten& d, double a, double v) {
     if (d.SanRaum == 0) return v * d.LWRate;
     return a * kSanitaerRate;
 }
+
+}  // namespace
+
+void Rechnen(AblAuslDaten& d, const RaumDaten& raum) { d.VolAusl = VolAusl(d, raum.FBFlaeche, raum.VolRaumluft); }
 
 }  // namespace ablausl

@@ -247,7 +247,7 @@ void CTabWetRoom::Berechnen() {
         return;
     }
 
-    Daten.VolAusl = ablausl::Rechnen(Daten, raum->FBFlaeche, raum->VolRaumluft);
+    ablausl::Rechnen(Daten, *raum);
 
     UpdateDisplay();
     ZeigeErgebnisse();

@@ -30,15 +30,18 @@ struct Raumluft {
     double TempGleich = 0;  // °C reached with closed windows and no infiltration
 };
 
-Raumluft raumluft(const DrehKippDaten& d) {
+Raumluft raumluft(const DrehKippDaten& d, const RaumDaten* raum) {
     Raumluft r;
-    if (!d.Raum) return r;
-    r.V = d.Raum->VolRaumluft;
-    r.M = kWaermeuebergang * d.Raum->UmschlFlaeche;
+    if (!raum) return r;
+    r.V = raum->VolRaumluft;
+    r.M = kWaermeuebergang * raum->UmschlFlaeche;
     const double q = d.AnzPers * d.WaermePers + d.KonvWQ;
     r.TempGleich = d.TempRaum + q / r.M;
     return r;
 }
+
+// The room air of the room the record links.
+Raumluft raumluft(const DrehKippDaten& d) { return raumluft(d, d.Raum); }
 
 // Room-air temperature `dt` minutes on from `temp` with the outdoor-air flow `flow` [m³/h].
 double naechsteTemp(const Raumluft& r, double tempAussen, double temp, double flow, double dt) {
@@ -143,8 +146,8 @@ VerlaufWerte LueftungsVerlauf(const DrehKippDaten& d) {
     return gehen(d, raumluft(d), [](double, double, double) {}).werte;
 }
 
-void Rechnen(DrehKippDaten& d) {
-    const Raumluft r = raumluft(d);
+void Rechnen(DrehKippDaten& d, const RaumDaten& raum) {
+    const Raumluft r = raumluft(d, &raum);
     if (!(r.V > 0) || !(r.M > 0)) return;
 
     if (d.RauhIdx >= 0 && d.RauhIdx <= 2) {
@@ -158,7 +161,7 @@ void Rechnen(DrehKippDaten& d) {
     d.OeffFlaeche = start.Flaeche;
     d.LW = d.VolFenster / r.V;
 
-    const VerlaufWerte verlauf = LueftungsVerlauf(d);
+    const VerlaufWerte verlauf = gehen(d, r, [](double, double, double) {}).werte;
     d.TempEnde = verlauf.TempEnde;
     d.VolFE = verlauf.VolMittel;
     d.DauerGerechnet = verlauf.Dauer;

@@ -3,10 +3,12 @@
 // the opened windows from wind and buoyancy, the cooling of the room air
 // during one airing, and the opening times.
 //
-// The functions take the room (volume, enclosing area) through `Raum` of the
-// record; Rechnen expects the page's room checks to have passed.
+// Rechnen takes the room (volume, enclosing area) as its argument, the other
+// functions through `Raum` of the record; Rechnen expects the page's room
+// checks to have passed.
 
 #include "charts/Course.h"
+#include "pages/RaumDaten.h"
 #include "pages/drehkipp/DrehKippDaten.h"
 #include "physics/FensterModelle.h"
 
@@ -41,8 +43,9 @@ struct VerlaufWerte {
 // mean flow of 0 when 100 steps do not cover `LueftDauer`.
 VerlaufWerte LueftungsVerlauf(const DrehKippDaten& d);
 
-// Fills every result of the record from its inputs and the room.
-void Rechnen(DrehKippDaten& d);
+// Fills every result of the record from its inputs and the room `raum`, the
+// one `Raum` links. The page shows nothing beyond the record.
+void Rechnen(DrehKippDaten& d, const RaumDaten& raum);
 
 // The room air during one airing and after it, for the record as Rechnen
 // left it: time [min], room-air temperature [°C] and window flow [m³/h] at

@@ -360,7 +360,7 @@ bool CTabDrehKipp::Durchrechnen() {
         Meldung(108, false, "DrehKipp");
         return false;
     }
-    drehkipp::Rechnen(Daten);
+    drehkipp::Rechnen(Daten, *raum);
     UpdateDisplay();
     ZeigeErgebnisse();
     VerlaufBereit();

@@ -55,11 +55,13 @@ double FlaechLastFormel(int index, double a) {
     return 0;
 }
 
-AussenLuft Rechnen(FeuAuslDaten& d, double fbFlaeche, double volRaumluft) {
+Anzeige Rechnen(FeuAuslDaten& d, const RaumDaten& raum) {
+    const double fbFlaeche = raum.FBFlaeche;
+    const double volRaumluft = raum.VolRaumluft;
     const double p = d.Luftdruck * 100;
     d.LuftdruckPa = p;
 
-    AussenLuft aussen;
+    Anzeige aussen;
     aussen.Feuchte = FeuchteGehalt(F, d.TempAussen, d.PhiAussen, p);
     aussen.SaettFeuchte = SaettFeuchte(F, d.TempAussen, p);
 

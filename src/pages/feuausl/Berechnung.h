@@ -3,12 +3,13 @@
 // protection, from the air pressure to the ventilation heating loads.
 
 #include "charts/HxDiagramm.h"
+#include "pages/RaumDaten.h"
 #include "pages/feuausl/FeuAuslDaten.h"
 
 namespace feuausl {
 
-// Outdoor air of a calculation: shown on the page, not kept in the record.
-struct AussenLuft {
+// What a calculation shows beyond the record: the outdoor air.
+struct Anzeige {
     double Feuchte = 0;       // g/kg
     double SaettFeuchte = 0;  // g/kg
     // The flow the moisture balance asks for before the cap at ten times the
@@ -17,13 +18,13 @@ struct AussenLuft {
     double SaettFeuchteZu = 0;  // g/kg, of the supply air at TempZu
 };
 
-// Fills every result of the record for a room of floor area `fbFlaeche` [m²]
-// and room-air volume `volRaumluft` [m³], with `Luftdruck` as it stands (the
+// Fills every result of the record for the room `raum` (its floor area and
+// room-air volume), with `Luftdruck` as it stands (the
 // page puts the pressure from the height there first when DruckModus is 0).
 // When the supply air is not at least 0.1 g/kg drier than the critical
 // moisture content no flow protects: OhneFeuchteschutz, VolFL and the heat
 // loads 0.
-AussenLuft Rechnen(FeuAuslDaten& d, double fbFlaeche, double volRaumluft);
+Anzeige Rechnen(FeuAuslDaten& d, const RaumDaten& raum);
 
 // The air states of the calculation that Rechnen left in the record, for
 // the h,x diagram: outdoor air, supply air after the recovery, room air at

@@ -299,7 +299,7 @@ void CFeuAusl::Berechnen() {
     }
     Daten.Luftdruck = druck;
 
-    const AussenLuft aussen = feuausl::Rechnen(Daten, raum->FBFlaeche, raum->VolRaumluft);
+    const feuausl::Anzeige aussen = feuausl::Rechnen(Daten, *raum);
 
     UpdateDisplay();
 

@@ -39,8 +39,9 @@ CO2Bilanz Bilanz(const RaumDaten& d, double E) {
 
 }  // namespace
 
-PersonenHinweise Rechnen(RaumDaten& d) {
-    PersonenHinweise hinweise;
+Anzeige Rechnen(RaumDaten& d) {
+    Anzeige a;
+    PersonenHinweise& hinweise = a.Hinweise;
     d.PersLuftrateErr = 0;
     d.ProzUnzuf = 0;
     d.VolPers = 0;
@@ -52,7 +53,7 @@ PersonenHinweise Rechnen(RaumDaten& d) {
 
     d.VolRaumluft = (1 - d.Moeblierung / 100) * d.FBFlaeche * d.Hoehe;
     d.PersGesamt = (d.BelegFlaeche != 0 ? d.FBFlaeche / d.BelegFlaeche : 0) + d.AnzPers;
-    if (d.OhneVolumen()) return hinweise;
+    if (d.OhneVolumen()) return a;
 
     const bool ausBilanz = (d.Merker & 1) != 0;
     const double E = d.Emission(&hinweise);
@@ -82,7 +83,7 @@ PersonenHinweise Rechnen(RaumDaten& d) {
     const CO2Bilanz bilanz = Bilanz(d, E);
     d.CO2Mittel = CO2KonzMittel(bilanz, d.BelegZeit);
     d.CO2End = CO2KonzEnde(bilanz, d.BelegZeit);
-    return hinweise;
+    return a;
 }
 
 charts::Course CO2VerlaufSpalten() { return {{{"Zeit", "min", {}}, {"CO2-Konzentration", "ppm", {}}}}; }

@@ -7,9 +7,15 @@
 
 namespace hygausl {
 
-// Fills every result of the room from its inputs. The hints of the occupant
-// functions come back in the order they arose; nothing is shown.
-PersonenHinweise Rechnen(RaumDaten& d);
+// What a calculation shows beyond the room's results: the hints of the
+// occupant functions, in the order they arose.
+struct Anzeige {
+    PersonenHinweise Hinweise;
+};
+
+// Fills every result of the room from its inputs; the room is the page's
+// record, so it takes no other. Nothing is shown.
+Anzeige Rechnen(RaumDaten& d);
 
 // The CO2 of the room over the occupancy time at the total flow, for the
 // record as Rechnen left it: time [min] and CO2 [ppm], one point a minute

@@ -448,8 +448,8 @@ void CTabRaum::Berechnen() {
     const VerlaufNachfuehren verlauf(*this);
     const Berechnung rechnung(*this);
     if (!ReadInputs()) return;
-    const PersonenHinweise hinweise = hygausl::Rechnen(Daten);
-    HinweiseZeigen(hinweise);
+    const hygausl::Anzeige a = hygausl::Rechnen(Daten);
+    HinweiseZeigen(a.Hinweise);
     ZeigeErgebnisse();
     // Without a volume there are no flows: the room still goes to the other
     // pages, which then say what they miss.

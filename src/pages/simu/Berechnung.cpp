@@ -67,8 +67,9 @@ struct Feuchtebilanz {
 
 }  // namespace
 
-SimuAnzeige Rechnen(SimuDaten& d, double V) {
-    SimuAnzeige a;
+Anzeige Rechnen(SimuDaten& d, const RaumDaten& raum) {
+    const double V = raum.VolRaumluft;
+    Anzeige a;
     const int t = d.BelegZeit;
 
     // CO2: one well-mixed zone, closed form.

@@ -3,23 +3,23 @@
 
 #include "charts/Course.h"
 #include "charts/HxDiagramm.h"
+#include "pages/RaumDaten.h"
 #include "pages/simu/SimuDaten.h"
 #include "physics/Personen.h"
 
 namespace simu {
 
-// Shown by every calculation but not kept in the record; the copy texts
-// recompute them.
-struct SimuAnzeige {
+// What a calculation shows beyond the record; the copy texts recompute it.
+struct Anzeige {
     double LW = 0;              // 1/h, air change
     double PersLuftrate = 0;    // m³/(h Pers.)
     PersonenHinweise Hinweise;  // of the emission lookup; nothing is shown
     double SaettFeuchteZu = 0;  // g/kg, saturation of the supply air at TempZu
 };
 
-// Fills every result of the record from its inputs, for a room-air volume
-// V > 0 [m³].
-SimuAnzeige Rechnen(SimuDaten& d, double V);
+// Fills every result of the record from its inputs, for the room `raum`
+// with a room-air volume above 0.
+Anzeige Rechnen(SimuDaten& d, const RaumDaten& raum);
 
 // The course over the occupancy time for the record as Rechnen left it with
 // the same V: time [min], CO2 [ppm], moisture content [g/kg] and relative

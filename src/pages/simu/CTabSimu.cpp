@@ -349,7 +349,7 @@ void CTabSimu::Berechnen() {
         return;
     }
 
-    const SimuAnzeige a = simu::Rechnen(Daten, V);
+    const simu::Anzeige a = simu::Rechnen(Daten, *Daten.Raum);
     HinweiseZeigen(a.Hinweise);
     const SimuDaten& d = Daten;
 

@@ -1,12 +1,14 @@
 #include "platform/qt/FormStyle.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyleOption>
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 
 namespace platform::qt {
 
@@ -51,16 +53,46 @@ void useFormStyle() {
 }
 
 QStringList linesAtBlanks(const QString& text, const QFontMetrics& fm, int width) {
+    // Measuring the text of every longer line whole costs more than building
+    // the rest of a page. A line is estimated from the advances of its
+    // characters instead, and measured whole only where the estimate comes
+    // near the width (kerning makes the two differ by a few pixels).
+    const QFontMetricsF metrics(fm);
+    // Asking for an advance costs hundreds of instructions: one question
+    // for each character of the first 256 codes.
+    std::array<qreal, 256> known;
+    known.fill(-1);
+    const auto advance = [&metrics, &known](QChar c) {
+        if (c.unicode() >= known.size()) return metrics.horizontalAdvance(c);
+        qreal& a = known[c.unicode()];
+        if (a < 0) a = metrics.horizontalAdvance(c);
+        return a;
+    };
+    const qreal slack = 2.0 * fm.averageCharWidth();
+    const qreal blank = advance(QLatin1Char(' '));
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QString line;
+        qreal lineWidth = 0;
         for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            qreal wordWidth = 0;
+            for (const QChar c : word) wordWidth += advance(c);
+            if (line.isEmpty()) {
+                line = word;
+                lineWidth = wordWidth;
+                continue;
+            }
+            const QString longer = line + QLatin1Char(' ') + word;
+            const qreal guess = lineWidth + blank + wordWidth;
+            bool fits = guess <= width - slack;
+            if (!fits && guess <= width + slack) fits = fm.horizontalAdvance(longer) <= width;
+            if (fits) {
+                line = longer;
+                lineWidth = guess;
+            } else {
                 lines << line;
                 line = word;
-            } else {
-                line = longer;
+                lineWidth = wordWidth;
             }
         }
         lines << line;

@@ -484,7 +484,9 @@ TEST_F(AblAusl, WindowlessToiletWithOperatingCaseOutsideTheTable) {
         d.Optionen = AblAuslDaten::Fensterlos;
         d.NassArtRL = 3;
         d.BetrFall = std::stoi(betr);
-        EXPECT_EQ(ablausl::Rechnen(d, 12.5, 50.0), 0.0);
+        d.VolAusl = 9;
+        ablausl::Rechnen(d, raum);
+        EXPECT_EQ(d.VolAusl, 0.0);
     }
     EXPECT_TRUE(fake.boxes.empty());
 }

@@ -146,7 +146,7 @@ TEST(LueftungsVerlauf, OverflowingHeatSourceGivesNoResult) {
 
 TEST(FensterLueftung, WorkedExampleWithAndWithoutInfiltration) {
     Beispiel b;
-    Rechnen(b.d);
+    Rechnen(b.d, b.raum);
     EXPECT_EQ(formatFixed(b.d.TempNach, 1), "19.8");
     EXPECT_EQ(b.d.OeffZeitTag, 0);
     EXPECT_EQ(b.d.OeffZeitStd, 0);
@@ -157,7 +157,7 @@ TEST(FensterLueftung, WorkedExampleWithAndWithoutInfiltration) {
     Beispiel i;
     i.d.Infiltration = 20;
     i.d.VolSoll = 100;
-    Rechnen(i.d);
+    Rechnen(i.d, i.raum);
     EXPECT_EQ(formatFixed(i.d.TempNach, 1), "19.7");
     EXPECT_EQ(formatFixed(i.d.OeffZeitTag, 0), "197");
     EXPECT_EQ(formatFixed(i.d.OeffZeitStd, 0), "8");
@@ -172,7 +172,7 @@ TEST(FensterLueftung, OpeningTimesAreLimited) {
         Beispiel b;
         b.d.VolSoll = f.soll;
         b.d.Infiltration = f.infiltration;
-        Rechnen(b.d);
+        Rechnen(b.d, b.raum);
         EXPECT_EQ(b.d.OeffZeitTag, f.tag) << f.soll;
         EXPECT_EQ(b.d.OeffZeitStd, f.std) << f.soll;
     }
@@ -191,7 +191,7 @@ TEST(FensterLueftung, SheltersDoNotCountAbove80Metres) {
         b.d.RauhIdx = f.idx;
         b.d.Rauheit = 0.7;  // a typed value survives only without a preset
         b.d.HoeheLZ = f.hoehe;
-        Rechnen(b.d);
+        Rechnen(b.d, b.raum);
         EXPECT_EQ(b.d.RauhIdx, f.idxDanach) << f.idx << " at " << f.hoehe;
         EXPECT_DOUBLE_EQ(b.d.Rauheit, f.rauheit) << f.idx << " at " << f.hoehe;
     }
@@ -202,7 +202,7 @@ TEST(FensterLueftung, NonConvergenceMarksBothTemperatures) {
     b.raum.VolRaumluft = 4;
     b.raum.UmschlFlaeche = 20;
     b.d.LueftDauer = 60;
-    Rechnen(b.d);
+    Rechnen(b.d, b.raum);
     EXPECT_EQ(b.d.TempEnde, kNichtKonvergiert);
     EXPECT_EQ(b.d.TempNach, kNichtKonvergiert);
     EXPECT_EQ(b.d.VolFE, 0);

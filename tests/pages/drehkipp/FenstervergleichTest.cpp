@@ -57,7 +57,7 @@ TEST(Fenstervergleich, PublishedValuesReachThePageForEveryWindow) {
         h.d.FensterAnz = f.fenster;
         h.d.TempRaum = f.tempRaum;
         h.d.TempAussen = f.tempAussen;
-        Rechnen(h.d);
+        Rechnen(h.d, h.raum);
         const Fenstervergleich v = VergleichBerechnen(h.d);
         ASSERT_EQ(v.Modelle.size(), 4u) << f.name;
         EXPECT_EQ(v.Modelle[0].Name, "Warren–Parkins (BS 5925, CIBSE AM10)");
@@ -82,7 +82,7 @@ TEST(Fenstervergleich, WindOfTheProfileAndTheSashReachTheModels) {
     h.d.FensterArt = 2;  // 1.0 × 1.2 m tilted by 15 cm at the top: 7.125°
     h.d.OeffHoehe = 1.2;
     h.d.OeffWeite = 15;
-    Rechnen(h.d);
+    Rechnen(h.d, h.raum);
     const double u = LokalerWind(h.d);
     ASSERT_GT(u, 0);
     const double flaeche = 1.2 * KippFaktorEN16798_7(std::atan(0.125) * 180 / std::numbers::pi);
@@ -100,7 +100,7 @@ TEST(Fenstervergleich, WithoutAConvergedWalkThereIsNoRatio) {
     d.Raum = &raum;
     d.LueftDauer = 60;
     d.WaermePers = 67.5;
-    Rechnen(d);
+    Rechnen(d, raum);
     ASSERT_EQ(d.TempEnde, kNichtKonvergiert);
     const Fenstervergleich v = VergleichBerechnen(d);
     double r = 0;

@@ -118,12 +118,19 @@ private:
 // The exit status once the output is out: 1 when it could not be written.
 int beenden(StandardAusgabe& ausgabe, int status) { return ausgabe.schliessen() ? status : 1; }
 
+// Whether the room's page and `seite` still stand as the load calculated
+// them: then the plan takes them as they are, as the copies do.
+bool SeitenStehen(const CKavero& kavero, const Seite& seite) {
+    return kavero.RaumSeite().RechnungSteht() && seite.RechnungSteht();
+}
+
 // The title line, the table of airings and the results; the title alone when
 // there is no plan.
 void printPlan(CKavero& kavero, CopyFormat format, std::string& out) {
+    CTabDrehKipp& seite = kavero.Tab<CTabDrehKipp>();
+    const bool rechnen = !SeitenStehen(kavero, seite);
     const std::optional<drehkipp::Lueftungsplan> plan =
-        vorsichtig ? kavero.Tab<CTabDrehKipp>().VorsichtigenPlanBerechnen()
-                   : kavero.Tab<CTabDrehKipp>().PlanBerechnen();
+        vorsichtig ? seite.VorsichtigenPlanBerechnen(rechnen) : seite.PlanBerechnen(rechnen);
     const RaumDaten& raum = kavero.Raum();
     out += std::string(vorsichtig ? "Lüftungsplan vorsichtig\t" : "Lüftungsplan\t") + copyText(raum.RaumNr) +
            '\t' + copyText(raum.RaumBez) + '\n';
@@ -145,7 +152,8 @@ void printPlan(CKavero& kavero, CopyFormat format, std::string& out) {
 // The title line, then per model its name, mean flow [m³/h] and ratio to
 // VolFE (empty when VolFE is no result); the title alone when DrehKipp stopped.
 void printModelle(CKavero& kavero, CopyFormat format, std::string& out) {
-    const std::optional<drehkipp::Fenstervergleich> v = kavero.Tab<CTabDrehKipp>().VergleichBerechnen();
+    CTabDrehKipp& seite = kavero.Tab<CTabDrehKipp>();
+    const std::optional<drehkipp::Fenstervergleich> v = seite.VergleichBerechnen(!SeitenStehen(kavero, seite));
     const RaumDaten& raum = kavero.Raum();
     out += "Fenstermodelle\t" + copyText(raum.RaumNr) + '\t' + copyText(raum.RaumBez) + '\n';
     if (!v) return;

@@ -221,7 +221,7 @@ Seite::Berechnung::~Berechnung() {
 }
 
 std::optional<std::string> Seite::KopieOhneRechnen(bool zone) const {
-    if (gerechnetBei_ != inputGeneration()) return std::nullopt;
+    if (!RechnungSteht()) return std::nullopt;
     if (OhneRaum()) return std::string();
     return zone ? Zonenzeile(kopierformat_) : Kopierzeile(kopierformat_);
 }

@@ -87,6 +87,8 @@ public:
     // page has to calculate first; an empty text on a page without the room,
     // which copies nothing.
     std::optional<std::string> KopieOhneRechnen(bool zone) const;
+    // Whether the page's last calculation still stands in that sense.
+    bool RechnungSteht() const { return gerechnetBei_ == inputGeneration(); }
 
     // The buttons the command-line tool presses.
     int AllesKopierenButton() const { return knoepfe_.AllesKopieren; }

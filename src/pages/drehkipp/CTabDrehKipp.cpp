@@ -387,9 +387,14 @@ bool CTabDrehKipp::Durchrechnen() {
 
 // The plan rests on this page's results: after a calculation that stopped they
 // would be those of other inputs.
-std::optional<Lueftungsplan> CTabDrehKipp::PlanBerechnen() {
+bool CTabDrehKipp::FuerPlanRechnen(bool rechnen) {
+    if (!rechnen) return ErgebnisStand() == Stand::Gueltig;
     if (RaumBerechnen) RaumBerechnen();
-    if (!Durchrechnen()) return std::nullopt;
+    return Durchrechnen();
+}
+
+std::optional<Lueftungsplan> CTabDrehKipp::PlanBerechnen(bool rechnen) {
+    if (!FuerPlanRechnen(rechnen)) return std::nullopt;
     return BerechneLueftungsplan(EingabenFuerPlan());
 }
 
@@ -401,15 +406,13 @@ drehkipp::PlanEingaben CTabDrehKipp::EingabenFuerVorsichtigenPlan() const {
     return VorsichtigeEingaben(EingabenFuerPlan(), drehkipp::VergleichBerechnen(Daten));
 }
 
-std::optional<Lueftungsplan> CTabDrehKipp::VorsichtigenPlanBerechnen() {
-    if (RaumBerechnen) RaumBerechnen();
-    if (!Durchrechnen()) return std::nullopt;
+std::optional<Lueftungsplan> CTabDrehKipp::VorsichtigenPlanBerechnen(bool rechnen) {
+    if (!FuerPlanRechnen(rechnen)) return std::nullopt;
     return BerechneLueftungsplan(EingabenFuerVorsichtigenPlan());
 }
 
-std::optional<Fenstervergleich> CTabDrehKipp::VergleichBerechnen() {
-    if (RaumBerechnen) RaumBerechnen();
-    if (!Durchrechnen()) return std::nullopt;
+std::optional<Fenstervergleich> CTabDrehKipp::VergleichBerechnen(bool rechnen) {
+    if (!FuerPlanRechnen(rechnen)) return std::nullopt;
     return drehkipp::VergleichBerechnen(Daten);
 }
 

@@ -93,17 +93,19 @@ public:
 
     // The airing plan: the room and this page calculated as their copies do,
     // then the plan from both records. Nothing when this page's calculation
-    // stopped with a message (no room-air volume among them).
-    std::optional<drehkipp::Lueftungsplan> PlanBerechnen();
+    // stopped with a message (no room-air volume among them). With `rechnen`
+    // false the last calculations are taken as they stand (the command line,
+    // while neither page has changed since loading).
+    std::optional<drehkipp::Lueftungsplan> PlanBerechnen(bool rechnen = true);
     // The plan's inputs from the records as they stand.
     drehkipp::PlanEingaben EingabenFuerPlan() const;
     // The same with the lowest published flow in place of VolFE ("vorsichtig").
     drehkipp::PlanEingaben EingabenFuerVorsichtigenPlan() const;
     // The cautious plan, calculated as PlanBerechnen calculates.
-    std::optional<drehkipp::Lueftungsplan> VorsichtigenPlanBerechnen();
+    std::optional<drehkipp::Lueftungsplan> VorsichtigenPlanBerechnen(bool rechnen = true);
     // The page's window beside the published models, calculated as the plan
     // is; nothing when this page's calculation stopped with a message.
-    std::optional<drehkipp::Fenstervergleich> VergleichBerechnen();
+    std::optional<drehkipp::Fenstervergleich> VergleichBerechnen(bool rechnen = true);
     // The plan window's chart: the course with the limit and the airings, the
     // verdict and the table; without a plan a note that there is none.
     charts::Chart Plandiagramm(const std::optional<drehkipp::Lueftungsplan>& plan) const;
@@ -115,6 +117,9 @@ protected:
 private:
     // Berechnen; false when it stopped with a message.
     bool Durchrechnen();
+    // The room and this page calculated for the plan (or, with `rechnen`
+    // false, as they stand); whether this page has its results.
+    bool FuerPlanRechnen(bool rechnen);
     // "Lüftungs&plan": calculates and opens the plan window.
     void OnLueftungsplan();
     // Opens the plan window (`oeffnen`) or redraws it if it is open.

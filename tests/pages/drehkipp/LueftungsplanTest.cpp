@@ -368,6 +368,27 @@ TEST_F(PlanDerSeite, CalculatesTheRoomAndThePageFirst) {
     EXPECT_EQ(plan->Urteil, PlanUrteil::Plan);
 }
 
+// Without calculating, the plan takes the page as its last calculation left
+// it; a page whose calculation stopped has no plan either way.
+TEST_F(PlanDerSeite, WithoutCalculatingTakesTheLastCalculation) {
+    const auto plan = page.PlanBerechnen();
+    ASSERT_TRUE(plan);
+    fake.clear();
+    const auto ohne = page.PlanBerechnen(false);
+    EXPECT_EQ(raumBerechnet, 1) << "neither the room nor the page calculated again";
+    EXPECT_TRUE(fake.boxTexts().empty());
+    ASSERT_TRUE(ohne);
+    EXPECT_EQ(ohne->Tabelle({}), plan->Tabelle({}));
+    EXPECT_EQ(page.VorsichtigenPlanBerechnen(false)->Tabelle({}), page.VorsichtigenPlanBerechnen()->Tabelle({}));
+    ASSERT_TRUE(page.VergleichBerechnen(false));
+    EXPECT_EQ(page.VergleichBerechnen(false)->Modelle.size(), page.VergleichBerechnen()->Modelle.size());
+
+    volumen = 0;
+    EXPECT_FALSE(page.PlanBerechnen());
+    EXPECT_FALSE(page.PlanBerechnen(false));
+    EXPECT_FALSE(page.VergleichBerechnen(false));
+}
+
 // The page answers the break airing from the limit down to its target: the
 // outdoor air + 400 ppm while the field is empty, else what is typed there.
 TEST_F(PlanDerSeite, ThePageShowsTheBreakAiring) {

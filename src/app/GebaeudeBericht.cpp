@@ -39,7 +39,7 @@ std::string kriterienText(const gebaeude::Kriterien& k) {
     std::string s;
     for (int i = 0; i < gebaeude::kKriterien; ++i)
         if (k[std::size_t(i)])
-            s += (s.empty() ? "" : ", ") + std::string(gebaeude::kKriteriumNamen[std::size_t(i)]);
+            s += (s.empty() ? "" : ", ") + std::string(gebaeude::KriteriumNamen()[std::size_t(i)]);
     return s.empty() ? "keines" : s;
 }
 

@@ -7,7 +7,7 @@ namespace gebaeude {
 
 std::vector<std::string> Spaltentitel() {
     std::vector<std::string> t = {"Zone", "Datei", "Nr.", "Raum", "Volumen [m³]", "Fläche [m²]"};
-    for (const char* k : kKriteriumNamen) t.push_back(std::string(k) + " [m³/h]");
+    for (const std::string& k : KriteriumNamen()) t.push_back(k + " [m³/h]");
     for (const char* s :
          {"zählt", "Zuluft [m³/h]", "Abluft [m³/h]", "Auslegung [m³/h]", "Differenz [m³/h]", "Meldung"})
         t.push_back(s);
@@ -54,7 +54,7 @@ std::vector<Ausgabezeile> Ausgabezeilen(const Tabelle& t) {
             std::string zaehlt;
             for (int i = 0; i < kKriterien; ++i)
                 if (r.eintrag.kriterien[std::size_t(i)])
-                    zaehlt += (zaehlt.empty() ? "" : " ") + std::string(kKriteriumNamen[std::size_t(i)]);
+                    zaehlt += (zaehlt.empty() ? "" : " ") + std::string(KriteriumNamen()[std::size_t(i)]);
             z.zellen[SpKriterien] = text(zaehlt);
             if (r.gezaehlt()) {
                 z.zellen[SpZuluft] = zahl(r.zuluft);

@@ -6,6 +6,15 @@
 
 namespace gebaeude {
 
+const std::array<std::string, kKriterien>& KriteriumNamen() {
+    static const std::array<std::string, kKriterien> namen = [] {
+        std::array<std::string, kKriterien> n;
+        for (std::size_t i = 0; i < n.size(); ++i) n[i] = kSeiten[i].tabtext();
+        return n;
+    }();
+    return namen;
+}
+
 Kriterien StandardKriterien(const RaumWerte& werte) {
     Kriterien k{};
     k[0] = k[1] = true;
@@ -27,7 +36,7 @@ RaumZeile ZeileBilden(const RaumEintrag& eintrag, bool zugeordnet, RaumWerte wer
         const auto n = static_cast<std::size_t>(i);
         if (!eintrag.kriterien[n]) continue;
         if (!z.werte.wert[n]) {
-            z.fehler = std::string(kKriteriumNamen[n]) + ": " +
+            z.fehler = std::string(KriteriumNamen()[n]) + ": " +
                        (z.werte.meldung[n].empty() ? std::string("keine Ergebnisse") : z.werte.meldung[n]);
             return z;
         }

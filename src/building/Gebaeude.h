@@ -9,14 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "pages/Seiten.h"
+
 namespace gebaeude {
 
-// The criteria, in the order of the main window's tabs. The first four give
-// an outdoor-air (supply) flow, AblAusl an extract flow.
-inline constexpr int kKriterien = 5;
-inline constexpr std::array<const char*, kKriterien> kKriteriumNamen = {"HygAusl", "FeuAusl", "DrehKipp", "Simu",
-                                                                        "AblAusl"};
-inline constexpr int kAblAusl = 4;
+// The criteria: the pages of the main window (pages/Seiten.h), in tab
+// order, each named by its tab text. AblAusl gives an extract flow, every
+// other page an outdoor-air (supply) flow.
+inline constexpr int kKriterien = kAnzahlSeiten;
+const std::array<std::string, kKriterien>& KriteriumNamen();
+inline constexpr int kAblAusl = [] {
+    int i = 0;
+    while (kSeiten[i].ordner != "ablausl") ++i;
+    return i;
+}();
 using Kriterien = std::array<bool, kKriterien>;
 
 // The zone of a room that the building file does not list.

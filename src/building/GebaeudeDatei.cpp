@@ -48,7 +48,7 @@ bool textLesen(const json& o, const char* schluessel, std::string& ziel) {
 
 int kriteriumIndex(const std::string& name) {
     for (int i = 0; i < kKriterien; ++i)
-        if (name == kKriteriumNamen[static_cast<std::size_t>(i)]) return i;
+        if (name == KriteriumNamen()[static_cast<std::size_t>(i)]) return i;
     return -1;
 }
 
@@ -145,7 +145,7 @@ std::string GebaeudeText(const GebaeudeDaten& daten) {
         json k = json::array();
         for (int i = 0; i < kKriterien; ++i)
             if (r.kriterien[static_cast<std::size_t>(i)])
-                k.push_back(kKriteriumNamen[static_cast<std::size_t>(i)]);
+                k.push_back(KriteriumNamen()[static_cast<std::size_t>(i)]);
         raeume.push_back({{"Datei", r.datei}, {"Zone", r.zone}, {"Kriterien", k}});
     }
     doc["Raeume"] = raeume;

@@ -28,6 +28,12 @@
 #include <utility>
 #include <vector>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "KaveroVersion.h"
 #include "app/CKavero.h"
 #include "charts/Course.h"
@@ -82,6 +88,13 @@ public:
         if (!grund_.empty() || text.empty()) return;
         errno = 0;
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) fehler();
+    }
+    static bool terminal() {
+#ifdef _WIN32
+        return _isatty(_fileno(stdout)) != 0;
+#else
+        return isatty(fileno(stdout)) != 0;
+#endif
     }
     // Flushes and closes standard output; false, with a message, when any
     // write failed.
@@ -325,10 +338,16 @@ static int laufen(int argc, char** argv) {
     }
 
     platform::HeadlessPlatform headless("kavero-cli");
+    // A file's messages leave together, before its lines.
+    headless.collectMessages(true);
+    // Into a file or a pipe in large pieces; a terminal shows each file's lines as they come.
+    static char puffer[1 << 16];
+    if (!StandardAusgabe::terminal()) std::setvbuf(stdout, puffer, _IOFBF, sizeof puffer);
     int status = 0;
     std::string out;
     for (const auto& f : files) {
         if (!processFile(headless, f, modus, format, out)) status = 1;
+        headless.writeMessages();
         ausgabe.schreiben(out);
         out.clear();
     }

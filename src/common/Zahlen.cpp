@@ -69,12 +69,35 @@ namespace {
 
 constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
-// The digits of `value` at the end of `end`, backwards; returns where they start.
+// "00" to "99".
+constexpr char kZiffernpaare[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// `count` digits of `value` (leading zeros included) before `end`; returns where they start.
+char* digitsBefore(char* end, std::uint64_t value, int count) {
+    for (; count >= 2; count -= 2) {
+        end -= 2;
+        std::memcpy(end, kZiffernpaare + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (count) *--end = static_cast<char>('0' + value % 10);
+    return end;
+}
+
+// All digits of `value` before `end`.
 char* digitsBefore(char* end, std::uint64_t value) {
-    do {
-        *--end = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value);
+    while (value >= 100) {
+        end -= 2;
+        std::memcpy(end, kZiffernpaare + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        end -= 2;
+        std::memcpy(end, kZiffernpaare + 2 * value, 2);
+        return end;
+    }
+    *--end = static_cast<char>('0' + value);
     return end;
 }
 
@@ -82,9 +105,10 @@ char* digitsBefore(char* end, std::uint64_t value) {
 // of less than 2^64 units of the last decimal. The value is m * 2^e exactly;
 // m * 10^decimals * 2^e is rounded to the nearest integer, ties to even, in
 // exact integer arithmetic, as the C library rounds the exact binary value.
-// Writes into `buf` (at least 32 chars) and returns the end, or nullptr
-// when the value is outside that range.
-char* fixedFast(char* buf, double value, int decimals) {
+// Writes backwards, ending at `end` (at least 32 chars after the buffer's
+// start), and returns where the text starts, or nullptr when the value is
+// outside that range.
+char* fixedFast(char* end, double value, int decimals) {
     if (decimals < 0 || decimals > 9) return nullptr;
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -106,41 +130,33 @@ char* fixedFast(char* buf, double value, int decimals) {
         const unsigned __int128 p = static_cast<unsigned __int128>(m << e) * scale;
         if (p >> 64) return nullptr;
         units = static_cast<std::uint64_t>(p);
-    } else {
+    } else if (-e >= 84) {
         // m * 10^decimals < 2^83: from 84 shifts on it is below one half.
+        units = 0;
+    } else {
         const int shift = -e;
         const unsigned __int128 p = static_cast<unsigned __int128>(m) * scale;
-        if (shift >= 84) {
-            units = 0;
-        } else {
-            const unsigned __int128 q = p >> shift;
-            const unsigned __int128 rest = p - (q << shift);
-            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-            if (q >> 64) return nullptr;
-            units = static_cast<std::uint64_t>(q);
-            if (rest > half || (rest == half && (units & 1))) {
-                if (units == UINT64_MAX) return nullptr;
-                ++units;
-            }
+        const unsigned __int128 q = p >> shift;
+        if (q >> 64) return nullptr;
+        units = static_cast<std::uint64_t>(q);
+        const unsigned __int128 rest = p - (q << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (units & 1))) {
+            if (units == UINT64_MAX) return nullptr;
+            ++units;
         }
     }
-    char tmp[32];
-    char* const end = tmp + sizeof tmp;
     char* p = end;
+    std::uint64_t whole = units;
     if (decimals > 0) {
-        std::uint64_t frac = units % scale;
-        for (int i = 0; i < decimals; ++i) {
-            *--p = static_cast<char>('0' + frac % 10);
-            frac /= 10;
-        }
+        whole = units / scale;
+        p = digitsBefore(p, units - whole * scale, decimals);
         *--p = '.';
     }
-    p = digitsBefore(p, units / scale);
+    p = digitsBefore(p, whole);
     // A value that rounds to zero shows no sign: "-0.0" would read as a result.
     if (negative && units != 0) *--p = '-';
-    const auto n = static_cast<std::size_t>(end - p);
-    std::memcpy(buf, p, n);
-    return buf + n;
+    return p;
 }
 
 }  // namespace
@@ -150,8 +166,9 @@ void appendFixed(std::string& out, double value, int decimals) {
     // so that no "nan" or "inf" ever reaches a form, a file or the clipboard.
     if (!std::isfinite(value)) value = 0;
     char fast[32];
-    if (char* end = fixedFast(fast, value, decimals)) {
-        out.append(fast, static_cast<std::size_t>(end - fast));
+    char* const end = fast + sizeof fast;
+    if (const char* text = fixedFast(end, value, decimals)) {
+        out.append(text, static_cast<std::size_t>(end - text));
         return;
     }
     char buf[400];

@@ -1,10 +1,12 @@
 #include "platform/Dialog.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <new>
 #include <utility>
 
 namespace platform {
@@ -280,6 +282,9 @@ struct DialogLayout {
     int firstId = 0;
     std::vector<int> slotById;                    // slot + 1 at id - firstId, 0 for none
     std::vector<std::pair<int, int>> slotSorted;  // (id, slot) when the ids spread too far for that
+    // Where each control lies in the one block that holds them all.
+    std::vector<std::size_t> offsets;
+    std::size_t blockSize = 0;
 
     int slotOf(int id) const {
         if (!slotById.empty()) {
@@ -294,6 +299,22 @@ struct DialogLayout {
 };
 
 namespace {
+
+// Size and alignment of the control class of a kind (Dialog::createControl).
+std::pair<std::size_t, std::size_t> storageOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Edit: return {sizeof(Edit), alignof(Edit)};
+        case ControlKind::Combo:
+        case ControlKind::DropList: return {sizeof(Combo), alignof(Combo)};
+        case ControlKind::ListBox: return {sizeof(ListBox), alignof(ListBox)};
+        case ControlKind::Static: return {sizeof(Static), alignof(Static)};
+        case ControlKind::CheckBox: return {sizeof(CheckBox), alignof(CheckBox)};
+        case ControlKind::Radio: return {sizeof(RadioGroup), alignof(RadioGroup)};
+        case ControlKind::Button: return {sizeof(Button), alignof(Button)};
+        case ControlKind::Tab: return {sizeof(TabControl), alignof(TabControl)};
+    }
+    return {sizeof(Control), alignof(Control)};  // not reached: every kind has its case
+}
 
 void collectSpecs(const std::vector<Group>& groups, std::vector<const ControlSpec*>& specs) {
     for (const auto& g : groups) {
@@ -320,6 +341,10 @@ std::shared_ptr<const DialogLayout> makeLayout(const DialogTemplate& t) {
                 if (o.id != def.id) index.emplace_back(o.id, static_cast<int>(slot));
         if ((def.kind == ControlKind::Combo || def.kind == ControlKind::DropList) && (def.flags & Sorted))
             for (const auto& e : def.entries) sortedInsert(layout->sortedEntries[slot], e);
+        const auto [size, align] = storageOf(def.kind);
+        layout->blockSize = (layout->blockSize + align - 1) / align * align;
+        layout->offsets.push_back(layout->blockSize);
+        layout->blockSize += size;
     }
     std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < index.size(); ++i) {
@@ -377,15 +402,28 @@ Dialog::Dialog(DialogTemplate tmpl) : Dialog(std::make_shared<const DialogTempla
 
 Dialog::Dialog(std::shared_ptr<const DialogTemplate> tmpl)
     : template_(std::move(tmpl)), layout_(layoutOf(*template_)) {
-    owned_.reserve(layout_->specs.size());
-    for (std::size_t slot = 0; slot < layout_->specs.size(); ++slot) createControl(*layout_->specs[slot], slot);
+    static_assert(alignof(std::max_align_t) >= alignof(Combo) && alignof(std::max_align_t) >= alignof(TabControl));
+    block_.reset(new std::byte[layout_->blockSize]);  // left uninitialised: each control is built into it
+    controls_.reserve(layout_->specs.size());
+    try {
+        for (std::size_t slot = 0; slot < layout_->specs.size(); ++slot)
+            createControl(*layout_->specs[slot], slot);
+    } catch (...) {
+        destroyControls();
+        throw;
+    }
+}
+
+void Dialog::destroyControls() {
+    for (Control* c : controls_) c->~Control();
+    controls_.clear();
 }
 
 const std::vector<int>& Dialog::controlIds() const { return layout_->order; }
 
 Control* Dialog::find(int id) const {
     const int slot = layout_->slotOf(id);
-    return slot < 0 ? nullptr : owned_[static_cast<std::size_t>(slot)].get();
+    return slot < 0 ? nullptr : controls_[static_cast<std::size_t>(slot)];
 }
 
 std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)()) {
@@ -398,7 +436,7 @@ std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)()) 
     return t;
 }
 
-Dialog::~Dialog() = default;
+Dialog::~Dialog() { destroyControls(); }
 
 namespace {
 // Counts the dialogs that the user ended with OK after changing inputs in
@@ -429,27 +467,24 @@ void Dialog::userChanged() {
 }
 
 void Dialog::createControl(const ControlSpec& def, std::size_t slot) {
-    std::unique_ptr<Control> c;
+    void* at = block_.get() + layout_->offsets[slot];
+    Control* c = nullptr;
     switch (def.kind) {
-        case ControlKind::Edit: c = std::make_unique<Edit>(*this, def); break;
+        case ControlKind::Edit: c = new (at) Edit(*this, def); break;
         case ControlKind::Combo:
         case ControlKind::DropList:
-            c = std::make_unique<Combo>(*this, def,
-                                        (def.flags & Sorted) ? layout_->sortedEntries[slot] : def.entries);
+            c = new (at) Combo(*this, def, (def.flags & Sorted) ? layout_->sortedEntries[slot] : def.entries);
             break;
-        case ControlKind::ListBox: {
-            auto lb = std::make_unique<ListBox>(*this, def);
-            for (const auto& e : def.entries) lb->addString(e);
-            c = std::move(lb);
-            break;
-        }
-        case ControlKind::Static: c = std::make_unique<Static>(*this, def); break;
-        case ControlKind::CheckBox: c = std::make_unique<CheckBox>(*this, def); break;
-        case ControlKind::Radio: c = std::make_unique<RadioGroup>(*this, def); break;
-        case ControlKind::Button: c = std::make_unique<Button>(*this, def); break;
-        case ControlKind::Tab: c = std::make_unique<TabControl>(*this, def); break;
+        case ControlKind::ListBox: c = new (at) ListBox(*this, def); break;
+        case ControlKind::Static: c = new (at) Static(*this, def); break;
+        case ControlKind::CheckBox: c = new (at) CheckBox(*this, def); break;
+        case ControlKind::Radio: c = new (at) RadioGroup(*this, def); break;
+        case ControlKind::Button: c = new (at) Button(*this, def); break;
+        case ControlKind::Tab: c = new (at) TabControl(*this, def); break;
     }
-    owned_.push_back(std::move(c));
+    controls_.push_back(c);
+    if (def.kind == ControlKind::ListBox)
+        for (const auto& e : def.entries) static_cast<ListBox*>(c)->addString(e);
 }
 
 namespace {
@@ -481,8 +516,8 @@ struct Fingerprint {
 
 std::uint64_t Dialog::inputFingerprint() const {
     Fingerprint f;
-    for (const auto& owned : owned_) {
-        const Control& c = *owned;
+    for (const Control* control : controls_) {
+        const Control& c = *control;
         f.number(static_cast<long long>(c.enabled()));
         switch (c.kind()) {
             case ControlKind::Edit: f.text(static_cast<const Edit&>(c).text()); break;

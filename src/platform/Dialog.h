@@ -7,6 +7,7 @@
 // when a program sets a control); the user* functions of Dialog act as the
 // user would and send the event to the message map.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -341,7 +342,9 @@ private:
     // Where each control stands (shared by the dialogs of a cached template)
     // and the controls in that order.
     std::shared_ptr<const DialogLayout> layout_;
-    std::vector<std::unique_ptr<Control>> owned_;
+    std::unique_ptr<std::byte[]> block_;  // every control, built in place
+    std::vector<Control*> controls_;
+    void destroyControls();
     // The message map, sorted by event and id: a member function of the
     // dialog or a function.
     struct Handler {

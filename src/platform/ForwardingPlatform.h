@@ -65,4 +65,12 @@ private:
 static_assert(!std::is_abstract_v<ForwardingPlatform>,
               "ForwardingPlatform must forward every service of Platform");
 
+// A forwarding platform over the one installed when it is made: it installs
+// itself for as long as it lives and then installs that one again.
+class TemporaryPlatform : public ForwardingPlatform {
+protected:
+    TemporaryPlatform() : ForwardingPlatform(current()) { install(this); }
+    ~TemporaryPlatform() override { install(&inner()); }
+};
+
 }  // namespace platform

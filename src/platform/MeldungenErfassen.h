@@ -11,13 +11,8 @@
 
 namespace platform {
 
-class MeldungenErfassen : public ForwardingPlatform {
+class MeldungenErfassen : public TemporaryPlatform {
 public:
-    MeldungenErfassen() : ForwardingPlatform(current()) { install(this); }
-    ~MeldungenErfassen() override { install(&inner()); }
-    MeldungenErfassen(const MeldungenErfassen&) = delete;
-    MeldungenErfassen& operator=(const MeldungenErfassen&) = delete;
-
     std::vector<std::string> meldungen;
 
     Answer messageBox(const std::string& text, const std::string&, Icon, Buttons buttons) override {
@@ -35,13 +30,8 @@ public:
 // platform installed before. For a program that calculates rooms of its own
 // (a building's rooms) while the window's charts are open: the window's
 // chart of a page follows that page only.
-class OhneFenster : public ForwardingPlatform {
+class OhneFenster : public TemporaryPlatform {
 public:
-    OhneFenster() : ForwardingPlatform(current()) { install(this); }
-    ~OhneFenster() override { install(&inner()); }
-    OhneFenster(const OhneFenster&) = delete;
-    OhneFenster& operator=(const OhneFenster&) = delete;
-
     void showChart(const std::string&, const charts::Chart&) override {}
     void updateChart(const std::string&, const charts::Chart&) override {}
     bool chartOpen(const std::string&) const override { return false; }

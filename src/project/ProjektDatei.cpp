@@ -1,6 +1,8 @@
 #include "project/ProjektDatei.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "project/Datei.h"
 #include "text/Cp1252.h"
@@ -18,6 +20,9 @@ void appendLittleEndian(std::string& out, std::int32_t v) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>((u >> (8 * i)) & 0xFF);
 }
 
+// Files up to this size are read in one go.
+constexpr std::int64_t kEinLesen = 1 << 20;
+
 }  // namespace
 
 Rahmen RahmenLesen(const std::string& path) {
@@ -31,17 +36,29 @@ Rahmen RahmenLesen(const std::string& path) {
     if (f.fehler() != DateiFehler::Keiner) return r;
     const std::int64_t size = f.groesse();
 
-    char head[8];
-    if (!f.lesen(head, 8)) return r;
-    r.version = fromLittleEndian(reinterpret_cast<const unsigned char*>(head));
-    std::int32_t n = fromLittleEndian(reinterpret_cast<const unsigned char*>(head + 4));
+    // A file of the usual size comes in one read, head and text together;
+    // a larger one reads its head first, so that a wrong length reads nothing more.
+    std::string bytes;
+    const bool ganz = size >= 8 && size <= kEinLesen;
+    if (ganz) {
+        bytes.resize(static_cast<std::size_t>(size));
+        if (!f.lesen(bytes.data(), bytes.size())) return r;
+    } else {
+        bytes.resize(8);
+        if (!f.lesen(bytes.data(), 8)) return r;
+    }
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
+    r.version = fromLittleEndian(head);
+    const std::int32_t n = fromLittleEndian(head + 4);
     if (n <= 0 || static_cast<std::int64_t>(n) > size - 8) return r;
-
-    std::string bytes(static_cast<std::size_t>(n), '\0');
-    if (!f.lesen(bytes.data(), bytes.size())) return r;
+    if (!ganz) {
+        bytes.resize(8 + static_cast<std::size_t>(n));
+        if (!f.lesen(bytes.data() + 8, static_cast<std::size_t>(n))) return r;
+    }
+    std::string_view text(bytes.data() + 8, static_cast<std::size_t>(n));
     // The stored text ends at a zero byte, as the token rules see it.
-    if (auto z = bytes.find('\0'); z != std::string::npos) bytes.resize(z);
-    r.text = cp1252ToUtf8(bytes);
+    if (auto z = text.find('\0'); z != std::string_view::npos) text = text.substr(0, z);
+    r.text = cp1252ToUtf8(text);
     r.status = RahmenStatus::Ok;
     return r;
 }

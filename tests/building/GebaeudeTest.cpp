@@ -13,6 +13,7 @@
 #include "building/Export.h"
 #include "building/GebaeudeDatei.h"
 #include "common/Zahlen.h"
+#include "pages/Seiten.h"
 #include "support/Cli.h"
 #include "support/Felder.h"
 #include "support/TestGebaeude.h"
@@ -53,8 +54,8 @@ protected:
             Result z = run("--zone " + q((dir / r.datei).string()));
             EXPECT_EQ(z.status, 0) << z.err;
             const auto zeilen = lines(z.out);
-            EXPECT_EQ(zeilen.size(), 5u);
-            if (zeilen.size() != 5u) continue;
+            EXPECT_EQ(zeilen.size(), std::size(kSeiten));
+            if (zeilen.size() != std::size(kSeiten)) continue;
             double zu = 0, ab = 0;
             for (int k : r.kriterien) {
                 const auto f = felder(zeilen[std::size_t(k)]);

@@ -20,6 +20,23 @@ TEST(HeadlessPlatform, BoxesAreLinesOnStandardErrorAndClose) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fehler: Zeile 1 Zeile 2  Ende\nkavero-cli: Speichern?\n");
 }
 
+TEST(HeadlessPlatform, CollectedBoxesLeaveTogetherInOrder) {
+    testing::internal::CaptureStderr();
+    {
+        HeadlessPlatform headless("kavero-cli");
+        headless.collectMessages(true);
+        current().messageBox("eins\nzwei", "Fehler", Icon::Error, Buttons::Ok);
+        current().messageBox("drei", "Hinweis", Icon::Information, Buttons::Ok);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing before writeMessages";
+        testing::internal::CaptureStderr();
+        headless.writeMessages();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fehler: eins zwei\nHinweis: drei\n");
+        testing::internal::CaptureStderr();
+        current().messageBox("vier", "Fehler", Icon::Error, Buttons::Ok);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fehler: vier\n") << "written when the platform ends";
+}
+
 TEST(HeadlessPlatform, KeepsTheClipboardAndOffersNothingElse) {
     {
         HeadlessPlatform headless("/opt/x/kavero-cli");

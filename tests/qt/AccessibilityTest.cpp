@@ -35,6 +35,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CKaveroDlg.h"
 #include "app/RaumBericht.h"
+#include "pages/Seiten.h"
 #include "pages/drehkipp/CTabDrehKipp.h"
 #include "pages/feuausl/CFeuAusl.h"
 #include "pages/feuausl/DlgWDPNEList.h"
@@ -46,6 +47,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/charts/ChartWindows.h"
 #include "qt/QtTestSupport.h"
+#include "support/Arten.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -120,6 +122,38 @@ TEST_F(Zugaenglich, NoControlOfAnyPageOrWindowIsNameless) {
     ASSERT_NE(guide, nullptr);
     guide->show();
     expectAllNamed(guide.get(), "guide");
+}
+
+// Every kind of the kinds table in a row "label control unit": what a screen
+// reader stops at says a name, its caption where the kinds table says its
+// caption names it, else the label of its row; the unit describes it.
+TEST(ZugaenglicheArten, EveryKindOfControlHasANameAndItsUnit) {
+    for (const KindProperties& art : kKinds) {
+        SCOPED_TRACE(art.name);
+        const ControlSpec spec = beispielControl(art.kind, 100);
+        DialogTemplate t;
+        t.caption = "Probe";
+        t.groups = {group("Gruppe", {row("Breite:", spec, "[m]")})};
+        Dialog dlg(std::make_shared<const DialogTemplate>(std::move(t)));
+        DialogWindow w(dlg);
+        w.show();
+        dlg.initDialog();
+        QWidget* widget = w.view()->widgetFor(100);
+        ASSERT_NE(widget, nullptr);
+        // A radio group is read button by button.
+        std::vector<QWidget*> gelesen;
+        for (const RadioOption& r : spec.radios) gelesen.push_back(w.view()->widgetFor(r.id));
+        if (gelesen.empty()) gelesen.push_back(widget);
+        for (std::size_t i = 0; i < gelesen.size(); ++i) {
+            const std::string name = said(gelesen[i], QAccessible::Name).toStdString();
+            std::string erwartet = "Breite";
+            if (art.kind == ControlKind::Radio) erwartet = spec.radios[i].caption;
+            else if (art.captionNamesIt && !spec.caption.empty()) erwartet = spec.caption;
+            EXPECT_NE(name.find(erwartet), std::string::npos) << "named \"" << name << "\"";
+        }
+        if (art.field)
+            EXPECT_EQ(said(widget, QAccessible::Description), QStringLiteral("[m]")) << "the unit describes it";
+    }
 }
 
 TEST_F(Zugaenglich, NamesComeFromTheLabelsAndDescriptionsFromTheUnits) {
@@ -506,21 +540,27 @@ TEST_F(Zugaenglich, EveryButtonOfEveryWindowHasAnAltLetterOfItsOwn) {
     }
 }
 
-// Alt+1 to Alt+5 and Ctrl+Tab / Ctrl+PgDn switch the tabs from anywhere in
-// the window; after the strip the first Tab reaches the page's first field.
+// Alt and the page's number, Ctrl+Tab / Ctrl+PgDn and back switch the tabs
+// from anywhere in the window, round the end; after the strip the first Tab
+// reaches the page's first field.
 TEST_F(Zugaenglich, TheKeyboardSwitchesTabsAndEntersThePageFirst) {
     window->activateWindow();
     QWidget* ok = window->view()->widgetFor(IDOK);
+    const int n = static_cast<int>(std::size(kSeiten));
+    ASSERT_EQ(tabs->count(), n);
     struct Taste {
         QKeyCombination keys;
         int from, to;
     };
-    const Taste tasten[] = {
-        {Qt::ALT | Qt::Key_3, 0, 2},       {Qt::ALT | Qt::Key_5, 0, 4},
-        {Qt::ALT | Qt::Key_1, 3, 0},       {Qt::CTRL | Qt::Key_Tab, 1, 2},
-        {Qt::CTRL | Qt::Key_Tab, 4, 0},    {Qt::CTRL | Qt::Key_PageDown, 2, 3},
-        {Qt::CTRL | Qt::Key_PageUp, 0, 4}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2, 1},
-    };
+    std::vector<Taste> tasten;
+    for (int i = 0; i < n; ++i) {
+        const int vor = (i + 1) % n, zurueck = (i + n - 1) % n;
+        if (i < 9) tasten.push_back({Qt::ALT | Qt::Key(Qt::Key_1 + i), vor, i});
+        tasten.push_back({Qt::CTRL | Qt::Key_Tab, i, vor});
+        tasten.push_back({Qt::CTRL | Qt::Key_PageDown, i, vor});
+        tasten.push_back({Qt::CTRL | Qt::Key_PageUp, i, zurueck});
+        tasten.push_back({Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, i, zurueck});
+    }
     for (const Taste& t : tasten) {
         ASSERT_NE(page(t.from), nullptr);
         ok->setFocus();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "QtTestSupport.h"
+#include "pages/Seiten.h"
 #include "platform/qt/DialogView.h"
 #include "platform/qt/FormStyle.h"
 #include "platform/qt/QtPlatform.h"
@@ -25,10 +26,12 @@ class TooltipsQt : public MainWindowTest {};
 // Every row "label: field unit" of every page: the label shows the tooltip
 // of its field, as the field itself shows it.
 TEST_F(TooltipsQt, EveryLabelShowsTheTooltipOfItsField) {
+    ASSERT_EQ(tabs->count(), static_cast<int>(std::size(kSeiten)));
     for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(kSeiten[static_cast<std::size_t>(i)].tabtext());
+        EXPECT_EQ(tabs->tabText(i).toStdString(), kSeiten[static_cast<std::size_t>(i)].tabtext());
         DialogView* v = page(i);
         ASSERT_NE(v, nullptr);
-        SCOPED_TRACE(tabs->tabText(i).toStdString());
         int rows = 0;
         std::function<void(const std::vector<Group>&)> walk = [&](const std::vector<Group>& groups) {
             for (const Group& g : groups) {

@@ -44,6 +44,15 @@ std::vector<std::string> notizen(const Abschnitt& a, report::Notiz::Art art) {
     return out;
 }
 
+// The section titled `titel`: a page by its tab text, or a further part.
+const Abschnitt& abschnitt(const report::Bericht& b, const std::string& titel) {
+    for (const Abschnitt& a : b.abschnitte)
+        if (a.titel == titel) return a;
+    ADD_FAILURE() << "no section " << titel;
+    static const Abschnitt keiner;
+    return keiner;
+}
+
 class Bericht : public ::testing::Test {
 protected:
     Bericht() { kavero.SeitenErstellen(nullptr); }
@@ -100,22 +109,34 @@ TEST_F(Bericht, DefaultProjectShowsEachPageAsOnTheForm) {
         for (const Group& g : seite.dialogTemplate().groups) pruefe(g);
     }
 
-    const Zeile* gesamt = zeile(b.abschnitte[0], "Volumenstrom gesamt:");
+    const Zeile* gesamt = zeile(abschnitt(b, "HygAusl"), "Volumenstrom gesamt:");
     ASSERT_NE(gesamt, nullptr);
     EXPECT_EQ(gesamt->wert, "155.4");
     EXPECT_TRUE(gesamt->hauptergebnis);
-    // One main result per page that has one, in tab order.
-    ASSERT_EQ(b.hauptergebnisse.size(), 3u);
+    // One main result per page that has one (shown bold), in tab order.
+    std::vector<std::string> mitHaupt;
+    for (const Seite* seite : kavero.Seiten())
+        for (int id : seite->controlIds())
+            if (seite->control(id).kind() == ControlKind::Static && seite->control(id).hasFlag(Bold)) {
+                mitHaupt.push_back(seite->Tabtext());
+                break;
+            }
+    ASSERT_EQ(b.hauptergebnisse.size(), mitHaupt.size());
+    for (std::size_t i = 0; i < mitHaupt.size(); ++i)
+        EXPECT_TRUE(b.hauptergebnisse[i].beschriftung.starts_with(mitHaupt[i] + ": "))
+            << b.hauptergebnisse[i].beschriftung;
+    ASSERT_GE(b.hauptergebnisse.size(), 3u);
     EXPECT_EQ(b.hauptergebnisse[0].beschriftung, "HygAusl: Volumenstrom gesamt:");
     EXPECT_EQ(b.hauptergebnisse[0].wert, "155.4");
     EXPECT_EQ(b.hauptergebnisse[1].beschriftung, "FeuAusl: notwendiger Volumenstrom VolFL:");
     EXPECT_EQ(b.hauptergebnisse[2].beschriftung, "DrehKipp: mittlerer Volumenstrom VolFE:");
 
-    EXPECT_EQ(b.abschnitte[0].normen, (std::vector<std::string>{"VDI 6040-2", "DIN 1946-2", "EN 16798-1"}));
-    EXPECT_EQ(b.abschnitte[4].normen, (std::vector<std::string>{"EN 16798-1", "ASR A4.1"}));
+    EXPECT_EQ(abschnitt(b, "HygAusl").normen,
+              (std::vector<std::string>{"VDI 6040-2", "DIN 1946-2", "EN 16798-1"}));
+    EXPECT_EQ(abschnitt(b, "AblAusl").normen, (std::vector<std::string>{"EN 16798-1", "ASR A4.1"}));
 
     // Behind the pages the airing plan from HygAusl and DrehKipp.
-    const Abschnitt& plan = b.abschnitte[5];
+    const Abschnitt& plan = b.abschnitte.back();
     EXPECT_EQ(plan.titel, "Lüftungsplan");
     EXPECT_EQ(plan.stand, Stand::Berechnet);
     EXPECT_EQ(notizen(plan, report::Notiz::Art::Text),
@@ -137,13 +158,13 @@ TEST_F(Bericht, ResultsShownRedAreMarked) {
     EXPECT_EQ(rot.size(), 2u);
 
     std::set<std::string> markiert;
-    for (const Zeile& z : alleZeilen(b.abschnitte[0]))
+    for (const Zeile& z : alleZeilen(abschnitt(b, "HygAusl")))
         if (!z.markierung.empty()) {
             EXPECT_EQ(z.markierung, report::kUnterMindestwert);
             markiert.insert(z.beschriftung);
         }
     EXPECT_EQ(markiert, (std::set<std::string>{"Volumenstrom gesamt:", "Raumluftwechsel n:"}));
-    EXPECT_EQ(zeile(b.abschnitte[0], "Volumenstrom gesamt:")->wert, "0.0");
+    EXPECT_EQ(zeile(abschnitt(b, "HygAusl"), "Volumenstrom gesamt:")->wert, "0.0");
 }
 
 // A page stopped by a message: its inputs, the message, no results; the
@@ -158,7 +179,7 @@ TEST_F(Bericht, PageStoppedByAMessageSaysSoInsteadOfStaleResults) {
 
     const report::Bericht b = erstellen();
     EXPECT_TRUE(fake.boxes.empty());
-    const Abschnitt& feu = b.abschnitte[1];
+    const Abschnitt& feu = abschnitt(b, "FeuAusl");
     EXPECT_EQ(feu.stand, Stand::Abgebrochen);
     EXPECT_EQ(notizen(feu, report::Notiz::Art::Meldung),
               (std::vector<std::string>{"Ungültige Zahleneingabe in Luftdruck"}));
@@ -167,7 +188,8 @@ TEST_F(Bericht, PageStoppedByAMessageSaysSoInsteadOfStaleResults) {
     ASSERT_NE(zeile(feu, "außenseitige Temperatur:"), nullptr);
     EXPECT_EQ(kavero.Tab<CFeuAusl>().staticText(feuausl::IDC_VOLFL).text(), "");
     // The other pages ran; the summary leaves the stopped page out.
-    for (std::size_t i : {0u, 2u, 3u, 4u}) EXPECT_EQ(b.abschnitte[i].stand, Stand::Berechnet);
+    for (const Abschnitt& a : b.abschnitte)
+        if (a.titel != "FeuAusl") EXPECT_EQ(a.stand, Stand::Berechnet) << a.titel;
     for (const Zeile& z : b.hauptergebnisse) EXPECT_EQ(z.beschriftung.find("FeuAusl"), std::string::npos);
 }
 
@@ -175,10 +197,10 @@ TEST_F(Bericht, PageStoppedByAMessageSaysSoInsteadOfStaleResults) {
 TEST_F(Bericht, WithoutTheRoomThePagesThatNeedItStop) {
     kavero.Tab<CTabRaum>().edit(hygausl::IDC_HOEHE).setText("hoch");
     const report::Bericht b = erstellen();
-    EXPECT_EQ(b.abschnitte[0].stand, Stand::Abgebrochen);
-    EXPECT_EQ(notizen(b.abschnitte[0], report::Notiz::Art::Meldung),
+    EXPECT_EQ(abschnitt(b, "HygAusl").stand, Stand::Abgebrochen);
+    EXPECT_EQ(notizen(abschnitt(b, "HygAusl"), report::Notiz::Art::Meldung),
               (std::vector<std::string>{"Ungültige Zahleneingabe in Raumhöhe"}));
-    EXPECT_EQ(notizen(b.abschnitte[3], report::Notiz::Art::Meldung),
+    EXPECT_EQ(notizen(abschnitt(b, "Simu"), report::Notiz::Art::Meldung),
               (std::vector<std::string>{"Erst Berechnung in HygAusl durchführen"}));
     // Nor is there an airing plan, whose room would be that of an earlier calculation.
     EXPECT_EQ(b.abschnitte.back().titel, "Lüftungsplan");
@@ -191,10 +213,10 @@ TEST_F(Bericht, HintsOfARunningCalculationAreNotesBesideTheResults) {
     kavero.Tab<CTabRaum>().combo(hygausl::IDC_AKTIVITAET).setCurSel(4);  // adults only: the age is corrected
     kavero.Tab<CTabRaum>().combo(hygausl::IDC_ALTER).setCurSel(0);
     const report::Bericht b = erstellen();
-    EXPECT_EQ(b.abschnitte[0].stand, Stand::Berechnet);
-    EXPECT_EQ(notizen(b.abschnitte[0], report::Notiz::Art::Meldung),
+    EXPECT_EQ(abschnitt(b, "HygAusl").stand, Stand::Berechnet);
+    EXPECT_EQ(notizen(abschnitt(b, "HygAusl"), report::Notiz::Art::Meldung),
               (std::vector<std::string>{"Alter für EN 16798-1 korrigiert. Nur Erwachsene zulässig!"}));
-    EXPECT_EQ(zeile(b.abschnitte[0], "Alter der Personen:")->wert, ">= 15");
+    EXPECT_EQ(zeile(abschnitt(b, "HygAusl"), "Alter der Personen:")->wert, ">= 15");
 }
 
 TEST_F(Bericht, AdditionsComeAfterCalculatedPagesAndAtTheEnd) {
@@ -209,7 +231,9 @@ TEST_F(Bericht, AdditionsComeAfterCalculatedPagesAndAtTheEnd) {
     };
     kavero.Tab<CFeuAusl>().edit(feuausl::IDC_LUFTDRUCK).setText("0");
     const report::Bericht b = RaumBericht(kavero, "", 0, e);
-    EXPECT_EQ(seiten, (std::vector<std::string>{"HygAusl", "DrehKipp", "Simu", "AblAusl"}));
+    std::vector<std::string> gelaufen = kavero.Tabtexte();
+    std::erase(gelaufen, "FeuAusl");
+    EXPECT_EQ(seiten, gelaufen) << "every page but the one that stopped, in tab order";
     ASSERT_EQ(b.abschnitte.size(), std::size(kSeiten) + 1) << "the pages and the airing plan";
     EXPECT_EQ(b.abschnitte.back().titel, "Lüftungsplan");
     EXPECT_TRUE(b.kopf.projektName.empty());
@@ -254,19 +278,19 @@ TEST_F(Bericht, CourseChartsOfThePagesThatHaveOne) {
         EXPECT_EQ(c->markedPoints.size(), window.markedPoints.size());
     }
     // The HygAusl chart ends on the value the form shows.
-    const charts::Chart* hyg = diagramm(b.abschnitte[0]);
+    const charts::Chart* hyg = diagramm(abschnitt(b, "HygAusl"));
     ASSERT_NE(hyg, nullptr);
-    const std::string gezeigt = zeile(b.abschnitte[0], "Max/Mittel CO2-Konzentration:")->wert;
+    const std::string gezeigt = zeile(abschnitt(b, "HygAusl"), "Max/Mittel CO2-Konzentration:")->wert;
     EXPECT_TRUE(gezeigt.starts_with(formatFixed(hyg->series[0].points.back().y, 0) + "/")) << gezeigt;
 
     kavero.Tab<CTabSimu>().edit(simu::IDC_BELEGZEIT).setText("lang");
     b = erstellen();
-    const Abschnitt& simu = b.abschnitte[3];
+    const Abschnitt& simu = abschnitt(b, "Simu");
     ASSERT_EQ(simu.titel, "Simu");
     EXPECT_EQ(simu.stand, Stand::Abgebrochen);
     EXPECT_EQ(diagramm(simu), nullptr);
-    EXPECT_NE(diagramm(b.abschnitte[0]), nullptr);
-    EXPECT_NE(diagramm(b.abschnitte[2]), nullptr);
+    EXPECT_NE(diagramm(abschnitt(b, "HygAusl")), nullptr);
+    EXPECT_NE(diagramm(abschnitt(b, "DrehKipp")), nullptr);
 }
 
 // FeuAusl and Simu show their states on the h,x diagram as the page's
@@ -293,8 +317,8 @@ TEST_F(Bericht, HxDiagramsOfThePagesWithAirStates) {
     }
     kavero.Tab<CFeuAusl>().edit(feuausl::IDC_TEMPAUSSEN).setText("kalt");
     b = erstellen();
-    EXPECT_EQ(b.abschnitte[1].stand, Stand::Abgebrochen);
-    EXPECT_EQ(diagramm(b.abschnitte[1], true), nullptr);
+    EXPECT_EQ(abschnitt(b, "FeuAusl").stand, Stand::Abgebrochen);
+    EXPECT_EQ(diagramm(abschnitt(b, "FeuAusl"), true), nullptr);
 }
 
 // A text of megabytes (loaded from a damaged file, say) is printed as its

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 // One room: its file, zone, criteria and what differs from the defaults.
 struct Raum {
     std::string datei, zone;
-    std::vector<int> kriterien;  // indices into gebaeude::kKriteriumNamen
+    std::vector<int> kriterien;  // indices into gebaeude::KriteriumNamen()
     std::function<void(CKavero&)> aendern;
 };
 

@@ -162,7 +162,8 @@ GebaeudeFenster::GebaeudeFenster(Gebaeude gebaeude, FensterDienste dienste, QWid
     baum_->setColumnCount(kFensterSpalten);
     QStringList kopfzeile = {QStringLiteral("Nr."), QStringLiteral("Raum"), QStringLiteral("Datei"),
                              QStringLiteral("Volumen [m³]"), QStringLiteral("Fläche [m²]")};
-    for (const char* k : kKriteriumNamen) kopfzeile << QString::fromUtf8(k) + QStringLiteral(" [m³/h]");
+    for (const std::string& k : KriteriumNamen())
+        kopfzeile << QString::fromStdString(k) + QStringLiteral(" [m³/h]");
     kopfzeile << QStringLiteral("Zuluft [m³/h]") << QStringLiteral("Abluft [m³/h]")
               << QStringLiteral("Auslegung [m³/h]") << QStringLiteral("Differenz [m³/h]") << QStringLiteral("Zone")
               << QStringLiteral("Meldung");

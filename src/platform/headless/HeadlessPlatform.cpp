@@ -10,15 +10,32 @@ namespace platform {
 HeadlessPlatform::HeadlessPlatform(std::string modulePath) : modulePath_(std::move(modulePath)) { install(this); }
 
 HeadlessPlatform::~HeadlessPlatform() {
+    writeMessages();
     if (installed() && &current() == this) install(nullptr);
 }
 
 Answer HeadlessPlatform::messageBox(const std::string& text, const std::string& caption, Icon, Buttons buttons) {
-    std::string line = text;
-    for (char& c : line)
-        if (c == '\n' || c == '\r') c = ' ';
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), line.c_str());
+    // As "%s: %s\n" writes them: each text up to a zero byte.
+    messages_ += caption.c_str();
+    messages_ += ": ";
+    const std::size_t from = messages_.size();
+    messages_ += text.c_str();
+    for (std::size_t i = from; i < messages_.size(); ++i)
+        if (messages_[i] == '\n' || messages_[i] == '\r') messages_[i] = ' ';
+    messages_ += '\n';
+    if (!collect_) writeMessages();
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+void HeadlessPlatform::collectMessages(bool on) {
+    collect_ = on;
+    if (!on) writeMessages();
+}
+
+void HeadlessPlatform::writeMessages() {
+    if (messages_.empty()) return;
+    std::fwrite(messages_.data(), 1, messages_.size(), stderr);
+    messages_.clear();
 }
 
 bool HeadlessPlatform::setClipboardText(const std::string& text) {

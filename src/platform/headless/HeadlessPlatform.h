@@ -30,6 +30,12 @@ public:
     std::string modulePath() override;
     int runModal(Dialog& dlg) override;
 
+    // While on, the lines of message boxes are kept and written together by
+    // writeMessages (and when switched off or destroyed): one write for
+    // many boxes. Off, each box is written at once.
+    void collectMessages(bool on);
+    void writeMessages();
+
     // The last text handed to the clipboard since clearClipboard.
     const std::optional<std::string>& clipboard() const { return clipboard_; }
     void clearClipboard() { clipboard_.reset(); }
@@ -37,6 +43,8 @@ public:
 private:
     std::string modulePath_;
     std::optional<std::string> clipboard_;
+    bool collect_ = false;
+    std::string messages_;
 };
 
 }  // namespace platform

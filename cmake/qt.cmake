@@ -228,7 +228,10 @@ if(KAVERO_TESTS)
     # A screen reader's walk through the running program over the desktop's accessibility bus.
     add_test(NAME ScreenReader.EveryPageSaysItsFieldsAndResults
       COMMAND bash ${CMAKE_SOURCE_DIR}/tests/qt/screen-reader-walk.sh $<TARGET_FILE:Kavero>)
-    set_tests_properties(ScreenReader.EveryPageSaysItsFieldsAndResults PROPERTIES TIMEOUT 90)
+    # It expects one tab per page folder (the page table holds the same pages).
+    list(LENGTH KAVERO_PAGES kavero_page_count)
+    set_tests_properties(ScreenReader.EveryPageSaysItsFieldsAndResults PROPERTIES TIMEOUT 90
+      ENVIRONMENT "KAVERO_PAGE_COUNT=${kavero_page_count}")
     kavero_add_guide(test_qt)
     # The help document's own test reads the files the build wrote.
     target_compile_definitions(test_qt PRIVATE KAVERO_HELP_PDF="${KAVERO_HELP_PDF}"

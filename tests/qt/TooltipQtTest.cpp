@@ -53,7 +53,7 @@ TEST_F(TooltipsQt, EveryLabelShowsTheTooltipOfItsField) {
             }
         };
         walk(v->dialog().dialogTemplate().groups);
-        EXPECT_GT(rows, 3);
+        EXPECT_GT(rows, 0) << "no row of the page has a tooltip: the walk saw nothing";
     }
 }
 

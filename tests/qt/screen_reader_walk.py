@@ -3,6 +3,7 @@
 # accessibility bus: on every page, after "Berechnen", every field and every
 # result says its name and its value, and no name stands twice in the window.
 # Run by screen-reader-walk.sh, which starts the bus, a display and the program.
+import os
 import sys
 import warnings
 import time
@@ -90,8 +91,12 @@ window = main_window(app)
 nodes = []
 walk(window, nodes)
 tabs = [n for n in nodes if n.get_role() == Atspi.Role.PAGE_TAB]
-if len(tabs) != 5:
-    fail("%d tabs instead of 5" % len(tabs))
+# One tab per page of the page table (KAVERO_PAGE_COUNT, from the build).
+pages = int(os.environ.get("KAVERO_PAGE_COUNT", "0"))
+if pages < 1:
+    fail("KAVERO_PAGE_COUNT does not say how many pages there are")
+elif len(tabs) != pages:
+    fail("%d tabs instead of %d" % (len(tabs), pages))
 
 checked = 0
 for tab in tabs:

@@ -23,7 +23,7 @@ instructions() {
 }
 
 status=0
-for mode in "" --zone --komma --lueftungsplan; do
+for mode in "" --zone --komma --lueftungsplan --fenstermodelle; do
     one=$(instructions $mode "$dir/p000.INI")
     all=$(instructions $mode "$dir"/p*.INI)
     per=$(((all - one) / 200))

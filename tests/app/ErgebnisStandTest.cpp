@@ -130,16 +130,20 @@ TEST_F(ErgebnisStand, BelowTheMinimumIsNotRedWhileOutdated) {
 TEST_F(ErgebnisStand, ANewRoomOutdatesThePagesThatTakeIt) {
     CTabRaum& hyg = kavero.Tab<CTabRaum>();
     hyg.userClick(hygausl::IDC_BERECHNEN);
-    for (Seite* seite : kavero.Seiten())
-        if (seite != &kavero.RaumSeite())
+    for (Seite* seite : kavero.Seiten()) {
+        if (seite != &kavero.RaumSeite()) {
             EXPECT_EQ(seite->ErgebnisStand(), Seite::Stand::Gueltig) << seite->Tabtext();
+        }
+    }
 
     hyg.userType(hygausl::IDC_FBFLAECHE, "50");
     hyg.userClick(hygausl::IDC_BERECHNEN);
     EXPECT_EQ(hyg.ErgebnisStand(), Seite::Stand::Gueltig);
-    for (Seite* seite : kavero.Seiten())
-        if (seite != &kavero.RaumSeite())
+    for (Seite* seite : kavero.Seiten()) {
+        if (seite != &kavero.RaumSeite()) {
             EXPECT_EQ(seite->ErgebnisStand(), Seite::Stand::Veraltet) << seite->Tabtext();
+        }
+    }
     // AblAusl no longer shows the air change of the old room as valid.
     EXPECT_EQ(kavero.Tab<CTabWetRoom>().textColor(ablausl::IDC_LW), kGrau);
 

@@ -233,7 +233,9 @@ TEST(GebaeudeZonen, RenamedAndRemovedInTheListAndForTheirRooms) {
     for (const Fall& f : faelle) {
         const GebaeudeDaten vorher = d;
         EXPECT_EQ(ZoneUmbenennen(d, f.alt, f.neu), f.geht) << f.alt << " -> " << f.neu;
-        if (!f.geht) EXPECT_EQ(d, vorher) << f.alt << " -> " << f.neu;
+        if (!f.geht) {
+            EXPECT_EQ(d, vorher) << f.alt << " -> " << f.neu;
+        }
     }
     EXPECT_EQ(d.zonen, (std::vector<std::string>{"Klassentrakt", "Flur"}));
     EXPECT_EQ(d.raeume[0].zone, "Klassentrakt");

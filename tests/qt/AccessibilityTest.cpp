@@ -151,8 +151,9 @@ TEST(ZugaenglicheArten, EveryKindOfControlHasANameAndItsUnit) {
             else if (art.captionNamesIt && !spec.caption.empty()) erwartet = spec.caption;
             EXPECT_NE(name.find(erwartet), std::string::npos) << "named \"" << name << "\"";
         }
-        if (art.field)
+        if (art.field) {
             EXPECT_EQ(said(widget, QAccessible::Description), QStringLiteral("[m]")) << "the unit describes it";
+        }
     }
 }
 

@@ -106,8 +106,9 @@ TEST(TooltipLines, EachLineIsAsFullAsItMayBe) {
         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
             const QString longer = lines[i] + QLatin1Char(' ') + lines[i + 1].section(QLatin1Char(' '), 0, 0);
             EXPECT_GT(fm.horizontalAdvance(longer), width) << chars << ": " << lines[i].toStdString();
-            if (lines[i].contains(QLatin1Char(' ')))
+            if (lines[i].contains(QLatin1Char(' '))) {
                 EXPECT_LE(fm.horizontalAdvance(lines[i]), width) << chars << ": " << lines[i].toStdString();
+            }
         }
     }
 }

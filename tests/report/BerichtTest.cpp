@@ -188,8 +188,11 @@ TEST_F(Bericht, PageStoppedByAMessageSaysSoInsteadOfStaleResults) {
     ASSERT_NE(zeile(feu, "außenseitige Temperatur:"), nullptr);
     EXPECT_EQ(kavero.Tab<CFeuAusl>().staticText(feuausl::IDC_VOLFL).text(), "");
     // The other pages ran; the summary leaves the stopped page out.
-    for (const Abschnitt& a : b.abschnitte)
-        if (a.titel != "FeuAusl") EXPECT_EQ(a.stand, Stand::Berechnet) << a.titel;
+    for (const Abschnitt& a : b.abschnitte) {
+        if (a.titel != "FeuAusl") {
+            EXPECT_EQ(a.stand, Stand::Berechnet) << a.titel;
+        }
+    }
     for (const Zeile& z : b.hauptergebnisse) EXPECT_EQ(z.beschriftung.find("FeuAusl"), std::string::npos);
 }
 

@@ -20,11 +20,12 @@ TEST_F(Cli, DefaultsGiveOneLinePerPageInTabOrder) {
     Result r = run(q(path("d.INI")) + " " + q(path("d.INI")));
     EXPECT_EQ(r.status, 0) << r.err;
     auto l = lines(r.out);
-    ASSERT_EQ(l.size(), 10u);
-    const char* tabs[] = {"HygAusl\t", "FeuAusl\t", "DrehKipp\t", "Simu\t", "AblAusl\t"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(l[i].rfind(tabs[i % 5], 0), 0u) << l[i];
+    const std::size_t seiten = std::size(kSeiten);
+    ASSERT_EQ(l.size(), 2 * seiten);
+    for (std::size_t i = 0; i < l.size(); ++i)
+        EXPECT_EQ(l[i].rfind(kSeiten[i % seiten].tabtext() + '\t', 0), 0u) << l[i];
     EXPECT_EQ(l[0].rfind("HygAusl\t01-12\tSekreteriat\t86.000\t17.500\t3.000\t20.000\t2.000\t", 0), 0u);
-    EXPECT_EQ(l[0], l[5]) << "every file starts from a fresh program";
+    EXPECT_EQ(l[0], l[seiten]) << "every file starts from a fresh program";
 
     Result z = run("--zone " + q(path("d.INI")));
     EXPECT_EQ(lines(z.out)[0], "HygAusl\t01-12\tSekreteriat\t42.000\t17.500\t155.411\t\tx\t\t\t\t\t\t\t\t\t");
@@ -155,7 +156,8 @@ TEST_F(Cli, FifoAndFolderAreReadErrorsWithoutWaitingAndTheNextFileFollows) {
     EXPECT_NE(r.err.find("Fehler: Einlesefehler bei " + dir.string() + "\n"), std::string::npos) << r.err;
     auto l = lines(r.out);
     ASSERT_EQ(l.size(), 3 * std::size(kSeiten));
-    EXPECT_EQ(l[10].rfind("HygAusl\t01-12\tSekreteriat\t", 0), 0u) << "the file after them is read";
+    EXPECT_EQ(l[2 * std::size(kSeiten)].rfind("HygAusl\t01-12\tSekreteriat\t", 0), 0u)
+        << "the file after them is read";
 }
 
 TEST_F(Cli, AFileThatMayNotBeReadIsNotCalledMissing) {
@@ -186,7 +188,7 @@ TEST_F(Cli, NamesOutsideTheCodePageReachTheirFiles) {
         EXPECT_TRUE(fs::is_regular_file(o / u8"Räume.INI"));
         Result r = run(q(datei));
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(lines(r.out).size(), 5u);
+        EXPECT_EQ(lines(r.out).size(), std::size(kSeiten));
     }
 }
 

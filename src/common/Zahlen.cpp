@@ -122,7 +122,8 @@ char* fixedFast(char* end, double value, int decimals) {
     }
     const std::uint64_t scale = kPow10[decimals];
     std::uint64_t units;
-    if (m == 0) {
+    if (m == 0 || e <= -84) {
+        // Zero, or m * 10^decimals < 2^83 shifted 84 times or more: below one half.
         units = 0;
     } else if (e >= 0) {
         // An integer: m < 2^53, so m * 2^e fits while e <= 10.
@@ -130,9 +131,6 @@ char* fixedFast(char* end, double value, int decimals) {
         const unsigned __int128 p = static_cast<unsigned __int128>(m << e) * scale;
         if (p >> 64) return nullptr;
         units = static_cast<std::uint64_t>(p);
-    } else if (-e >= 84) {
-        // m * 10^decimals < 2^83: from 84 shifts on it is below one half.
-        units = 0;
     } else {
         const int shift = -e;
         const unsigned __int128 p = static_cast<unsigned __int128>(m) * scale;

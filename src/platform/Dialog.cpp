@@ -391,6 +391,8 @@ void tellObservers(const std::vector<DialogObserver*>& observers, F&& tell) {
         std::copy(observers.begin(), observers.end(), copy);
         for (std::size_t i = 0; i < n; ++i) tell(*copy[i]);
     } else {
+        // A copy: an observer may leave the list while it is told.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const std::vector<DialogObserver*> copy = observers;
         for (DialogObserver* o : copy) tell(*o);
     }

@@ -1,5 +1,6 @@
 // Fuzz target: arbitrary text as the content of a project file, loaded into a
-// fresh program; every page then copies its line and its zone row. Nothing
+// fresh program; every page then copies its line and its zone row, both as
+// kavero-cli takes them from the load's calculation and by the buttons. Nothing
 // may crash, no "nan" or "inf" may reach a field or the clipboard, and every
 // copy line is one line with as many fields as its page's line holds with
 // the defaults, every zone row one line of 16 columns.
@@ -111,10 +112,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CKavero kavero;
     kavero.SeitenErstellen(nullptr);
     kavero.ProjektLaden(path);
+    // What kavero-cli copies without calculating again must be what the
+    // buttons copy after calculating.
+    const auto sameAs = [](const std::optional<std::string>& ohne, const std::optional<std::string>& button) {
+        if (ohne && *ohne != button.value_or("")) __builtin_trap();
+    };
     for (std::size_t i = 0; i < kavero.Seiten().size(); ++i) {
         Seite& page = *kavero.Seiten()[i];
-        checkShape(copy(fake, page, page.AllesKopierenButton()), fields[i]);
-        checkShape(copy(fake, page, page.ZonenButton()), kZoneColumns);
+        const std::optional<std::string> ohne = page.KopieOhneRechnen(false);
+        const std::optional<std::string> line = copy(fake, page, page.AllesKopierenButton());
+        sameAs(ohne, line);
+        checkShape(line, fields[i]);
+        const std::optional<std::string> ohneZone = page.KopieOhneRechnen(true);
+        const std::optional<std::string> zone = copy(fake, page, page.ZonenButton());
+        sameAs(ohneZone, zone);
+        checkShape(zone, kZoneColumns);
         check(page);
     }
     for (const auto& t : fake.clipboardTexts) checkText(t);

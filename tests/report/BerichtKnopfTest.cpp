@@ -66,20 +66,20 @@ TEST_F(BerichtKnopf, EachChoiceReachesTheOutput) {
 // The PDF is suggested beside the project file (here the default one, which
 // does not exist); a write that fails says so.
 TEST_F(BerichtKnopf, PdfIsSuggestedBesideTheProjectFile) {
-    fake.pdfFiles = {"/tmp/anders.pdf"};
+    fake.pdfFiles = {"/home/planer/anders.pdf"};
     waehle(IDC_BERICHT_PDF);
     EXPECT_EQ(fake.pdfSuggestions, (std::vector<std::string>{"/opt/kavero/Kavero Bericht.pdf"}))
         << "Kavero.pdf is the help document";
-    EXPECT_EQ(fake.reportCalls, (std::vector<std::string>{"pdf dialog", "write /tmp/anders.pdf"}));
+    EXPECT_EQ(fake.reportCalls, (std::vector<std::string>{"pdf dialog", "write /home/planer/anders.pdf"}));
     EXPECT_TRUE(fake.boxes.empty());
     EXPECT_EQ(fake.statusTexts, (std::vector<std::string>{"Bericht gespeichert: anders.pdf"}));
 
     fake.reportCalls.clear();
-    fake.pdfFiles = {"/tmp/anders.pdf"};
+    fake.pdfFiles = {"/home/planer/anders.pdf"};
     fake.writeReportFailure = "Der Datenträger ist voll.";
     waehle(IDC_BERICHT_PDF);
     ASSERT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.boxes[0].text, "/tmp/anders.pdf \nkann nicht geschrieben werden\nDer Datenträger ist voll.");
+    EXPECT_EQ(fake.boxes[0].text, "/home/planer/anders.pdf \nkann nicht geschrieben werden\nDer Datenträger ist voll.");
 
     fake.reportCalls.clear();
     waehle(IDC_BERICHT_PDF);  // cancelled: nothing is written

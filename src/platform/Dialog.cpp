@@ -276,7 +276,7 @@ void TabControl::setVisibleTab(int index) {
 // leads to its group) and the starting entries of sorted lists. Built once
 // per cached template and shared by all its dialogs.
 struct DialogLayout {
-    std::vector<const ControlSpec*> specs;
+    std::vector<const ControlSpec*> definitions;
     std::vector<int> order;
     std::vector<std::vector<std::string>> sortedEntries;  // per slot, sorted combos only
     int firstId = 0;
@@ -316,24 +316,24 @@ std::pair<std::size_t, std::size_t> storageOf(ControlKind kind) {
     return {sizeof(Control), alignof(Control)};  // not reached: every kind has its case
 }
 
-void collectSpecs(const std::vector<Group>& groups, std::vector<const ControlSpec*>& specs) {
+void collectDefinitions(const std::vector<Group>& groups, std::vector<const ControlSpec*>& definitions) {
     for (const auto& g : groups) {
         for (const auto& r : g.rows)
             for (const auto& c : r.cells)
-                if (c.isControl) specs.push_back(&c.control);
-        collectSpecs(g.groups, specs);
+                if (c.isControl) definitions.push_back(&c.control);
+        collectDefinitions(g.groups, definitions);
     }
 }
 
 std::shared_ptr<const DialogLayout> makeLayout(const DialogTemplate& t) {
     auto layout = std::make_shared<DialogLayout>();
-    collectSpecs(t.groups, layout->specs);
-    for (const auto& b : t.buttons) layout->specs.push_back(&b);
-    const std::size_t n = layout->specs.size();
+    collectDefinitions(t.groups, layout->definitions);
+    for (const auto& b : t.buttons) layout->definitions.push_back(&b);
+    const std::size_t n = layout->definitions.size();
     layout->sortedEntries.resize(n);
     std::vector<std::pair<int, int>> index;
     for (std::size_t slot = 0; slot < n; ++slot) {
-        const ControlSpec& def = *layout->specs[slot];
+        const ControlSpec& def = *layout->definitions[slot];
         layout->order.push_back(def.id);
         index.emplace_back(def.id, static_cast<int>(slot));
         if (def.kind == ControlKind::Radio)
@@ -406,10 +406,10 @@ Dialog::Dialog(std::shared_ptr<const DialogTemplate> tmpl)
     : template_(std::move(tmpl)), layout_(layoutOf(*template_)) {
     static_assert(alignof(std::max_align_t) >= alignof(Combo) && alignof(std::max_align_t) >= alignof(TabControl));
     block_.reset(new std::byte[layout_->blockSize]);  // left uninitialised: each control is built into it
-    controls_.reserve(layout_->specs.size());
+    controls_.reserve(layout_->definitions.size());
     try {
-        for (std::size_t slot = 0; slot < layout_->specs.size(); ++slot)
-            createControl(*layout_->specs[slot], slot);
+        for (std::size_t slot = 0; slot < layout_->definitions.size(); ++slot)
+            createControl(*layout_->definitions[slot], slot);
     } catch (...) {
         destroyControls();
         throw;

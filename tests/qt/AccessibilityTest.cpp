@@ -130,10 +130,10 @@ TEST_F(Zugaenglich, NoControlOfAnyPageOrWindowIsNameless) {
 TEST(ZugaenglicheArten, EveryKindOfControlHasANameAndItsUnit) {
     for (const KindProperties& art : kKinds) {
         SCOPED_TRACE(art.name);
-        const ControlSpec spec = beispielControl(art.kind, 100);
+        const ControlSpec vorlage = beispielControl(art.kind, 100);
         DialogTemplate t;
         t.caption = "Probe";
-        t.groups = {group("Gruppe", {row("Breite:", spec, "[m]")})};
+        t.groups = {group("Gruppe", {row("Breite:", vorlage, "[m]")})};
         Dialog dlg(std::make_shared<const DialogTemplate>(std::move(t)));
         DialogWindow w(dlg);
         w.show();
@@ -142,13 +142,13 @@ TEST(ZugaenglicheArten, EveryKindOfControlHasANameAndItsUnit) {
         ASSERT_NE(widget, nullptr);
         // A radio group is read button by button.
         std::vector<QWidget*> gelesen;
-        for (const RadioOption& r : spec.radios) gelesen.push_back(w.view()->widgetFor(r.id));
+        for (const RadioOption& r : vorlage.radios) gelesen.push_back(w.view()->widgetFor(r.id));
         if (gelesen.empty()) gelesen.push_back(widget);
         for (std::size_t i = 0; i < gelesen.size(); ++i) {
             const std::string name = said(gelesen[i], QAccessible::Name).toStdString();
             std::string erwartet = "Breite";
-            if (art.kind == ControlKind::Radio) erwartet = spec.radios[i].caption;
-            else if (art.captionNamesIt && !spec.caption.empty()) erwartet = spec.caption;
+            if (art.kind == ControlKind::Radio) erwartet = vorlage.radios[i].caption;
+            else if (art.captionNamesIt && !vorlage.caption.empty()) erwartet = vorlage.caption;
             EXPECT_NE(name.find(erwartet), std::string::npos) << "named \"" << name << "\"";
         }
         if (art.field) {

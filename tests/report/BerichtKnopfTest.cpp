@@ -79,7 +79,8 @@ TEST_F(BerichtKnopf, PdfIsSuggestedBesideTheProjectFile) {
     fake.writeReportFailure = "Der Datenträger ist voll.";
     waehle(IDC_BERICHT_PDF);
     ASSERT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.boxes[0].text, "/home/planer/anders.pdf \nkann nicht geschrieben werden\nDer Datenträger ist voll.");
+    EXPECT_EQ(fake.boxes[0].text,
+              "/home/planer/anders.pdf \nkann nicht geschrieben werden\nDer Datenträger ist voll.");
 
     fake.reportCalls.clear();
     waehle(IDC_BERICHT_PDF);  // cancelled: nothing is written

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <limits>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 // How a value read is held to its range.
@@ -28,7 +30,7 @@ struct FeldGrenze {
 
     template <class T>
     T anwenden(T v) const {
-        const T l = static_cast<T>(lo), h = static_cast<T>(hi);
+        const T l = als<T>(lo), h = als<T>(hi);
         switch (art) {
             case Art::Keine: return v;
             case Art::Klemmen: return v < l ? l : (v > h ? h : v);
@@ -37,6 +39,16 @@ struct FeldGrenze {
                 return v > l ? v : l;
         }
         return v;
+    }
+
+private:
+    // A bound for a whole number: an open end (infinity) is the type's own.
+    template <class T>
+    static T als(double g) {
+        if constexpr (std::is_integral_v<T>)
+            return static_cast<T>(std::clamp(g, static_cast<double>(std::numeric_limits<T>::lowest()),
+                                             static_cast<double>(std::numeric_limits<T>::max())));
+        else return static_cast<T>(g);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "pages/Feld.h"
 
@@ -39,6 +40,10 @@ TEST(Feld, WholeNumbersTakeTheSameLimits) {
     EXPECT_EQ(begrenzen(0, 1440).anwenden(1441), 1440);
     EXPECT_EQ(klemmen(0, 50).anwenden(-1), 0);
     EXPECT_EQ(FeldGrenze{}.anwenden(-7), -7);
+    // An open end is the type's own.
+    constexpr double offen = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(begrenzen(0, offen).anwenden(2000000000), 2000000000);
+    EXPECT_EQ(klemmen(-offen, 0).anwenden(-2000000000), -2000000000);
 }
 
 struct Satz {

@@ -83,6 +83,32 @@ def settle():
     time.sleep(0.4)
 
 
+# Waits until `condition` gives something true, at most `seconds` long (a
+# loaded machine answers late), and gives its last answer.
+def until(condition, seconds=15.0):
+    end = time.time() + seconds
+    while True:
+        value = condition()
+        if value or time.time() > end:
+            return value
+        time.sleep(0.1)
+
+
+# A pressed page tab takes the focus.
+def focused(acc):
+    try:
+        return acc.get_state_set().contains(Atspi.StateType.FOCUSED)
+    except Exception:
+        return False
+
+
+def results_said(window):
+    nodes = []
+    walk(window, nodes)
+    return any(n.get_role() == Atspi.Role.LABEL and (n.get_name() or "").endswith(", Ergebnis") and text_of(n)
+               for n in nodes)
+
+
 app = find_app()
 if not app:
     print("0 passed, 1 failed: the program never appeared on the accessibility bus")
@@ -102,6 +128,7 @@ checked = 0
 for tab in tabs:
     page = tab.get_name()
     press(tab, page)
+    until(lambda: focused(tab))
     settle()
     nodes = []
     walk(window, nodes)
@@ -110,6 +137,7 @@ for tab in tabs:
         fail(page + ": %d buttons Berechnen" % len(rechnen))
         continue
     press(rechnen[0], page + " Berechnen")
+    until(lambda: results_said(window))
     settle()
     alerts = [w for w in children(app) if w.get_role() == Atspi.Role.ALERT]
     for a in alerts:

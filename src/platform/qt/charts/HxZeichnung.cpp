@@ -14,6 +14,7 @@
 #include "charts/Beschriftung.h"
 #include "charts/Chart.h"
 #include "charts/HxDiagramm.h"
+#include "platform/qt/Zeichenschrift.h"
 
 namespace platform::qt {
 
@@ -38,15 +39,6 @@ const QColor kSaettigung(0x1b, 0x3f, 0x73);
 const QColor kProzess(0x20, 0x20, 0x20);
 const QColor kVerlauf(0x2a, 0x9d, 0x5c);
 const QColor kKriterium(0xc0, 0x20, 0x20);
-
-QFont schrift(double pt, bool fett = false, bool kursiv = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(pt);
-    f.setBold(fett);
-    f.setItalic(kursiv);
-    f.setStyleStrategy(QFont::PreferNoShaping);
-    return f;
-}
 
 void pfeilspitze(QPainter& p, QPointF von, QPointF nach, double laenge, const QColor& farbe) {
     const QPointF d = nach - von;
@@ -74,13 +66,13 @@ HxTexte HxZeichnen(QPainter& p, const QRectF& feld, const charts::Chart& c, doub
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(feld, Qt::white);
 
-    const QFont titelSchrift = schrift(10, true);
-    const QFont satzSchrift = schrift(8);
-    const QFont tickSchrift = schrift(7.5);
-    const QFont achsenSchrift = schrift(8);
-    const QFont linienSchrift = schrift(6.5);
-    const QFont nameSchrift = schrift(7.5, true);
-    const QFont werteSchrift = schrift(7);
+    const QFont titelSchrift = Zeichenschrift(10, true);
+    const QFont satzSchrift = Zeichenschrift(8);
+    const QFont tickSchrift = Zeichenschrift(7.5);
+    const QFont achsenSchrift = Zeichenschrift(8);
+    const QFont linienSchrift = Zeichenschrift(6.5);
+    const QFont nameSchrift = Zeichenschrift(7.5, true);
+    const QFont werteSchrift = Zeichenschrift(7);
     const QFontMetricsF titelMass(titelSchrift, dev), satzMass(satzSchrift, dev), tickMass(tickSchrift, dev),
         achsenMass(achsenSchrift, dev), linienMass(linienSchrift, dev), nameMass(nameSchrift, dev),
         werteMass(werteSchrift, dev);
@@ -237,7 +229,7 @@ HxTexte HxZeichnen(QPainter& p, const QRectF& feld, const charts::Chart& c, doub
     }
     if (!d.nebel.empty()) {
         // The fog region's name in its lower right corner.
-        p.setFont(schrift(8, false, true));
+        p.setFont(Zeichenschrift(8, false, true));
         const QString nebel = QStringLiteral("Nebelgebiet");
         const QFontMetricsF m(p.font(), dev);
         const QRectF r(plot.right() - m.horizontalAdvance(nebel) - 2 * mm, plot.bottom() - m.height() - 1.5 * mm,
@@ -322,7 +314,7 @@ HxTexte HxZeichnen(QPainter& p, const QRectF& feld, const charts::Chart& c, doub
     p.setBrush(Qt::NoBrush);
 
     if (!c.note.empty()) {
-        p.setFont(schrift(12));
+        p.setFont(Zeichenschrift(12));
         p.setPen(kGrau);
         const QFontMetricsF m(p.font(), dev);
         const QRectF r(plot.center().x() - m.horizontalAdvance(q(c.note)) / 2 - 2 * mm,

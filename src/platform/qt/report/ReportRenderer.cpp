@@ -21,12 +21,14 @@
 
 #include "platform/Bericht.h"
 #include "platform/qt/ScreenFit.h"
+#include "platform/qt/Zeichenschrift.h"
 #include "platform/qt/charts/HxZeichnung.h"
 #include "platform/qt/report/ReportModule.h"
 
 namespace {
 
 using namespace report;
+using platform::qt::Zeichenschrift;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -131,15 +133,6 @@ private:
     double mm(double v) const { return v * dev_.logicalDpiX() / 25.4; }
     double breite() const { return rechts_ - links_; }
 
-    QFont schrift(double pt, bool fett = false, bool kursiv = false) const {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPointSizeF(pt);
-        f.setBold(fett);
-        f.setItalic(kursiv);
-        // No ligatures: "offen" stays searchable and copies as typed.
-        f.setStyleStrategy(QFont::PreferNoShaping);
-        return f;
-    }
     double hoehe(const QFont& f, double w, const QString& text, int flags = Qt::TextWordWrap) const {
         QFontMetricsF fm(f, &dev_);
         if (text.isEmpty()) return fm.height();
@@ -163,7 +156,7 @@ private:
 
     void fuss() {
         linie(links_, fussY_, rechts_, kLinie);
-        const QFont f = schrift(7.5);
+        const QFont f = Zeichenschrift(7.5);
         const QRectF r(links_, fussY_ + mm(1.5), breite(), mm(6));
         QString links = q(b_.titel) + QStringLiteral("  ·  ") + untertitel();
         if (!b_.kopf.projektName.empty()) links += QStringLiteral("  ·  ") + q(b_.kopf.projektName);
@@ -187,11 +180,11 @@ private:
     }
 
     void titelseite() {
-        const QFont titel = schrift(20, true);
+        const QFont titel = Zeichenschrift(20, true);
         const double ht = hoehe(titel, breite(), q(b_.titel));
         text(QRectF(links_, y_, breite(), ht), titel, kText, q(b_.titel));
         y_ += ht + mm(1);
-        const QFont raum = schrift(14);
+        const QFont raum = Zeichenschrift(14);
         const QString rt = untertitel();
         const double hr = hoehe(raum, breite(), rt);
         text(QRectF(links_, y_, breite(), hr), raum, kText, rt);
@@ -275,11 +268,11 @@ private:
         if (y_ + anfang > unten_) neueSeite();
         else if (y_ > oben_) y_ += mm(3);
         anfaenge_.push_back(seite_);
-        const QFont h = schrift(15, true);
+        const QFont h = Zeichenschrift(15, true);
         const double hh = hoehe(h, breite(), q(a.titel));
         text(QRectF(links_, y_, breite(), hh), h, kText, q(a.titel));
         if (a.stand != Stand::Berechnet)
-            text(QRectF(links_, y_, breite(), hh), schrift(10, true), kRot,
+            text(QRectF(links_, y_, breite(), hh), Zeichenschrift(10, true), kRot,
                  QStringLiteral("Berechnung abgebrochen"), Qt::AlignRight | Qt::AlignVCenter);
         y_ += hh + mm(1);
         linie(links_, y_, rechts_, kBlau, 0.6);
@@ -287,7 +280,7 @@ private:
         if (!a.normen.empty()) {
             QString n = QStringLiteral("Normen und Richtlinien auf dieser Seite: ");
             for (std::size_t i = 0; i < a.normen.size(); ++i) n += (i ? ", " : "") + q(a.normen[i]);
-            const QFont f = schrift(8, false, true);
+            const QFont f = Zeichenschrift(8, false, true);
             const double hn = hoehe(f, breite(), n);
             text(QRectF(links_, y_, breite(), hn), f, kGrau, n);
             y_ += hn + mm(3);
@@ -401,10 +394,10 @@ private:
         p.setBrush(Qt::NoBrush);
         p.drawRect(feld);
 
-        const QFont titelSchrift = schrift(9.5, true);
-        const QFont tickSchrift = schrift(7);
-        const QFont achsenSchrift = schrift(7.5);
-        const QFont labelSchrift = schrift(7);
+        const QFont titelSchrift = Zeichenschrift(9.5, true);
+        const QFont tickSchrift = Zeichenschrift(7);
+        const QFont achsenSchrift = Zeichenschrift(7.5);
+        const QFont labelSchrift = Zeichenschrift(7);
         const QFontMetricsF tickMass(tickSchrift, &dev_);
         const QFontMetricsF achsenMass(achsenSchrift, &dev_);
         const QFontMetricsF labelMass(labelSchrift, &dev_);
@@ -444,7 +437,7 @@ private:
         };
         const double titelH = hoehe(titelSchrift, feld.width() - 2 * pad, q(c.title));
         // A sentence that goes with the chart, under its title.
-        const QFont satzSchrift = schrift(8);
+        const QFont satzSchrift = Zeichenschrift(8);
         const double satzH = c.text.empty() ? 0 : hoehe(satzSchrift, feld.width() - 2 * pad, q(c.text)) + mm(1.5);
         const double legendeH = legende.empty() ? 0 : achsenMass.height() + mm(2);
         QRectF plot = feld.adjusted(
@@ -565,7 +558,7 @@ private:
         }
         p.restore();
 
-        if (!c.note.empty()) text(plot, schrift(12), kGrau, q(c.note), Qt::AlignCenter | Qt::TextWordWrap);
+        if (!c.note.empty()) text(plot, Zeichenschrift(12), kGrau, q(c.note), Qt::AlignCenter | Qt::TextWordWrap);
 
         // The legend, centred under the axis title.
         if (!legende.empty()) {
@@ -595,7 +588,7 @@ private:
     }
 
     void notiz(const Notiz& n) {
-        const QFont f = schrift(9, n.art == Notiz::Art::Hinweis);
+        const QFont f = Zeichenschrift(9, n.art == Notiz::Art::Hinweis);
         QString t = q(n.text);
         if (n.art == Notiz::Art::Meldung) t = QStringLiteral("Meldung: ") + t;
         const double pad = mm(2);
@@ -624,24 +617,24 @@ private:
         const Spalten s = spalten();
         const double pad = zeilenRand();
         if (z.art == Zeile::Art::Zwischentitel)
-            return hoehe(schrift(8.5, false, true), breite(), q(z.beschriftung)) + 2 * pad;
-        const QFont f = schrift(9, z.hauptergebnis);
+            return hoehe(Zeichenschrift(8.5, false, true), breite(), q(z.beschriftung)) + 2 * pad;
+        const QFont f = Zeichenschrift(9, z.hauptergebnis);
         double h = hoehe(f, s.beschriftung - 2 * pad, q(z.beschriftung));
         h = std::max(h, hoehe(f, s.wert - 2 * pad, q(z.wert)));
-        h = std::max(h, hoehe(schrift(8.5), s.einheit - 2 * pad, q(z.einheit)));
-        h = std::max(h, hoehe(schrift(8, false, true), s.markierung - 2 * pad, q(z.markierung)));
+        h = std::max(h, hoehe(Zeichenschrift(8.5), s.einheit - 2 * pad, q(z.einheit)));
+        h = std::max(h, hoehe(Zeichenschrift(8, false, true), s.markierung - 2 * pad, q(z.markierung)));
         return h + 2 * pad;
     }
 
     double titelHoehe(const Tabelle& t) const {
-        return hoehe(schrift(9.5, true), breite() - mm(4), q(t.titel)) + mm(1.6);
+        return hoehe(Zeichenschrift(9.5, true), breite() - mm(4), q(t.titel)) + mm(1.6);
     }
     void tabellenTitel(const Tabelle& t, bool fortsetzung) {
         const double h = titelHoehe(t);
         QString titel = q(t.titel);
         if (fortsetzung) titel += QStringLiteral(" (Fortsetzung)");
         flaeche(QRectF(links_, y_, breite(), h), kKopf);
-        text(QRectF(links_ + mm(2), y_ + mm(0.8), breite() - mm(4), h), schrift(9.5, true), kText, titel);
+        text(QRectF(links_ + mm(2), y_ + mm(0.8), breite() - mm(4), h), Zeichenschrift(9.5, true), kText, titel);
         y_ += h;
     }
 
@@ -667,15 +660,15 @@ private:
             else if (n % 2 == 1) flaeche(QRectF(links_, y_, breite(), h), kStreifen);
             ++n;
             if (z.art == Zeile::Art::Zwischentitel) {
-                text(QRectF(links_ + pad, y_ + pad, breite() - 2 * pad, h), schrift(8.5, false, true), kGrau,
-                     q(z.beschriftung));
+                text(QRectF(links_ + pad, y_ + pad, breite() - 2 * pad, h), Zeichenschrift(8.5, false, true),
+                     kGrau, q(z.beschriftung));
                 y_ += h;
                 continue;
             }
             const bool rot = !z.markierung.empty() && markieren && z.ergebnis;
             QColor farbe = z.gesperrt ? kGrau : kText;
             QColor wertFarbe = z.gesperrt ? kGrau : (rot ? kRot : (z.ergebnis && markieren ? kBlau : kText));
-            const QFont f = schrift(9, z.hauptergebnis);
+            const QFont f = Zeichenschrift(9, z.hauptergebnis);
             double x = links_;
             text(QRectF(x + pad, y_ + pad, s.beschriftung - 2 * pad, h), f, farbe, q(z.beschriftung));
             x += s.beschriftung;
@@ -683,10 +676,10 @@ private:
                 (markieren && istZahl(z.wert) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap;
             text(QRectF(x + pad, y_ + pad, s.wert - 2 * pad, h), f, wertFarbe, q(z.wert), ausrichtung);
             x += s.wert;
-            text(QRectF(x + pad, y_ + pad, s.einheit - 2 * pad, h), schrift(8.5), farbe, q(z.einheit));
+            text(QRectF(x + pad, y_ + pad, s.einheit - 2 * pad, h), Zeichenschrift(8.5), farbe, q(z.einheit));
             x += s.einheit;
             if (!z.markierung.empty())
-                text(QRectF(x + pad, y_ + pad, s.markierung - 2 * pad, h), schrift(8, true, true),
+                text(QRectF(x + pad, y_ + pad, s.markierung - 2 * pad, h), Zeichenschrift(8, true, true),
                      rot ? kRot : kGrau, q(z.markierung));
             y_ += h;
         }

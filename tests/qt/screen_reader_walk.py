@@ -23,9 +23,9 @@ def fail(text):
     print("FAIL " + text)
 
 
-def showing(acc):
+def has_state(acc, state):
     try:
-        return acc.get_state_set().contains(Atspi.StateType.SHOWING)
+        return acc.get_state_set().contains(state)
     except Exception:
         return False
 
@@ -38,7 +38,7 @@ def children(acc):
 
 
 def walk(acc, out):
-    if not showing(acc):
+    if not has_state(acc, Atspi.StateType.SHOWING):
         return
     out.append(acc)
     for c in children(acc):
@@ -94,14 +94,6 @@ def until(condition, seconds=15.0):
         time.sleep(0.1)
 
 
-# A pressed page tab takes the focus.
-def focused(acc):
-    try:
-        return acc.get_state_set().contains(Atspi.StateType.FOCUSED)
-    except Exception:
-        return False
-
-
 def results_said(window):
     nodes = []
     walk(window, nodes)
@@ -128,7 +120,8 @@ checked = 0
 for tab in tabs:
     page = tab.get_name()
     press(tab, page)
-    until(lambda: focused(tab))
+    # A pressed page tab takes the focus.
+    until(lambda: has_state(tab, Atspi.StateType.FOCUSED))
     settle()
     nodes = []
     walk(window, nodes)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/Dialog.h"
 #include "project/Projekt.h"
@@ -66,6 +67,23 @@ void CKavero::Vorgaben() {
     }
     ProjektUebernehmen(text, ProjektSeiten());
     projektdatei_.clear();
+}
+
+void CKavero::Zuruecksetzen(const CKavero& frisch) {
+    for (std::size_t i = 0; i < seiten_.size(); ++i)
+        seiten_[i]->Zuruecksetzen(*frisch.seiten_[i], &frisch.Raum(), &Raum());
+    sichtbar_ = frisch.sichtbar_;
+    projektdatei_ = frisch.projektdatei_;
+}
+
+FrischesProgramm::FrischesProgramm() {
+    frisch_.SeitenErstellen(nullptr);
+    arbeit_.SeitenErstellen(nullptr);
+}
+
+CKavero& FrischesProgramm::Neu() {
+    if (std::exchange(benutzt_, true)) arbeit_.Zuruecksetzen(frisch_);
+    return arbeit_;
 }
 
 bool CKavero::ProjektLaden(const std::string& path, bool* fehlt) {

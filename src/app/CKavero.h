@@ -66,10 +66,30 @@ public:
     // Every page back to its defaults, refreshed and calculated; no project file.
     void Vorgaben();
 
+    // Back to the state of `frisch`, a program whose pages were created
+    // without a tab control and that has not been used since: as if this
+    // program had just been started so (see Seite::Zuruecksetzen).
+    void Zuruecksetzen(const CKavero& frisch);
+
 private:
     std::vector<std::unique_ptr<Seite>> besitz_;
     std::vector<Seite*> seiten_;
     Seite* raumSeite_ = nullptr;
     int sichtbar_ = 0;
     std::string projektdatei_;
+};
+
+// A program as it stands after its start, for one file after another
+// (kavero-cli, the rooms of a building). Its pages are built once and put
+// back to that state for every file, which costs a fraction of building
+// them anew; what a file gives is the same either way.
+class FrischesProgramm {
+public:
+    FrischesProgramm();
+    // The program as just started, its pages created without a tab control.
+    CKavero& Neu();
+
+private:
+    CKavero frisch_, arbeit_;
+    bool benutzt_ = false;
 };

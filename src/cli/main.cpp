@@ -166,11 +166,10 @@ void printModelle(CKavero& kavero, CopyFormat format, std::string& out) {
 
 // Loads one file into a fresh program and prints its lines; false when the
 // file could not be read or found.
-bool processFile(platform::HeadlessPlatform& headless, const std::string& path, Modus modus, CopyFormat format,
-                 std::string& out) {
-    auto kavero = std::make_unique<CKavero>();
+bool processFile(platform::HeadlessPlatform& headless, FrischesProgramm& programm, const std::string& path,
+                 Modus modus, CopyFormat format, std::string& out) {
+    CKavero* const kavero = &programm.Neu();
     kavero->KopierformatSetzen(format);
-    kavero->SeitenErstellen(nullptr);
     // A missing file counts as read for the program (message 109); not for this tool.
     bool missing = false;
     bool read = kavero->ProjektLaden(path, &missing);
@@ -351,10 +350,11 @@ static int laufen(int argc, char** argv) {
     // Into a file or a pipe in large pieces; a terminal shows each file's lines as they come.
     static char puffer[1 << 16];
     if (!StandardAusgabe::terminal()) std::setvbuf(stdout, puffer, _IOFBF, sizeof puffer);
+    FrischesProgramm programm;
     int status = 0;
     std::string out;
     for (const auto& f : files) {
-        if (!processFile(headless, f, modus, format, out)) status = 1;
+        if (!processFile(headless, programm, f, modus, format, out)) status = 1;
         headless.writeMessages();
         ausgabe.schreiben(out);
         out.clear();

@@ -1,7 +1,9 @@
 #include "pages/Seite.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "common/Eingabe.h"
@@ -224,6 +226,31 @@ std::optional<std::string> Seite::KopieOhneRechnen(bool zone) const {
     if (!RechnungSteht()) return std::nullopt;
     if (OhneRaum()) return std::string();
     return zone ? Zonenzeile(kopierformat_) : Kopierzeile(kopierformat_);
+}
+
+void Seite::Zuruecksetzen(const Seite& frisch, const RaumDaten* frischerRaum, const RaumDaten* raum) {
+    if (typeid(frisch) != typeid(*this)) std::abort();
+    restoreFrom(frisch);
+    // What the constructor set (buttons, followers, links, windows) is the
+    // same on both; the rest is what use changes.
+    kopierformat_ = frisch.kopierformat_;
+    verlaufGueltig_ = frisch.verlaufGueltig_;
+    geaendert_ = frisch.geaendert_;
+    bearbeitet_ = frisch.bearbeitet_;
+    verlaufOeffnen_ = frisch.verlaufOeffnen_;
+    hxOeffnen_ = frisch.hxOeffnen_;
+    berechnet_ = RaumFuer(frisch.berechnet_, frischerRaum, raum);
+    stand_ = frisch.stand_;
+    rechnungAb_ = frisch.rechnungAb_;
+    abdruckAb_ = frisch.abdruckAb_;
+    gerechnetBei_ = frisch.gerechnetBei_;
+    raumStand_ = frisch.raumStand_;
+}
+
+const RaumDaten* Seite::RaumFuer(const RaumDaten* r, const RaumDaten* frischerRaum, const RaumDaten* raum) {
+    if (!r) return nullptr;
+    if (r != frischerRaum) std::abort();  // a page knows no other room
+    return raum;
 }
 
 void Seite::FeldZeigen(int id, double wert, int stellen) { edit(id).setText(formatFixed(wert, stellen)); }

@@ -90,6 +90,13 @@ public:
     // Whether the page's last calculation still stands in that sense.
     bool RechnungSteht() const { return gerechnetBei_ == inputGeneration(); }
 
+    // Back to the state of `frisch`, a page of the same class whose window
+    // was created and that has not been used since: its controls, its record
+    // and all it knows, as if this page had just been created (kavero-cli
+    // and a building's rooms take one file after another so). A link to the
+    // room `frischerRaum` (that of `frisch`'s program) becomes one to `raum`.
+    virtual void Zuruecksetzen(const Seite& frisch, const RaumDaten* frischerRaum, const RaumDaten* raum);
+
     // The buttons the command-line tool presses.
     int AllesKopierenButton() const { return knoepfe_.AllesKopieren; }
     int ZonenButton() const { return knoepfe_.ZurZone; }
@@ -227,6 +234,9 @@ protected:
     bool FeldLesen(int id, double& wert, std::string_view name, FeldGrenze grenze, bool komma);
     bool FeldLesen(int id, int& wert, std::string_view name, FeldGrenze grenze, bool komma);
 
+    // `r` as a room of this program: nullptr stays, `frischerRaum` becomes `raum`.
+    static const RaumDaten* RaumFuer(const RaumDaten* r, const RaumDaten* frischerRaum, const RaumDaten* raum);
+
     // Enter and Esc inside a page do nothing.
     void OnOK() override {}
     void OnCancel() override {}
@@ -283,7 +293,15 @@ class SeiteMit : public Seite {
 public:
     using Seite::Seite;
 
+    using DatenTyp = D;
     D Daten;
+
+    // The record too; its room, linked or not, is this program's.
+    void Zuruecksetzen(const Seite& frisch, const RaumDaten* frischerRaum, const RaumDaten* raum) override {
+        Seite::Zuruecksetzen(frisch, frischerRaum, raum);
+        Daten = static_cast<const SeiteMit&>(frisch).Daten;
+        if constexpr (requires { Daten.Raum; }) Daten.Raum = RaumFuer(Daten.Raum, frischerRaum, raum);
+    }
 
     std::size_t Parse(const std::string& text, std::size_t pos) override { return Daten.BlockLesen(text, pos); }
 

@@ -34,6 +34,10 @@ struct SeitenEintrag {
 
 template <class P>
 std::unique_ptr<Seite> neueSeite() {
+    // A page keeps what it knows in its record and in Seite, which a page
+    // used again takes over (Seite::Zuruecksetzen); a member of its own
+    // would not be reset.
+    static_assert(sizeof(P) == sizeof(SeiteMit<typename P::DatenTyp>), "a page holds no members of its own");
     return std::make_unique<P>();
 }
 

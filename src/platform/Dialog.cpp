@@ -269,6 +269,84 @@ void TabControl::setVisibleTab(int index) {
     changed();
 }
 
+// ---- taking over another dialog's state ----
+
+void Control::restoreFrom(const Control& other) {
+    enabled_ = other.enabled_;
+    if (other.tooltip_ == &other.ownTooltip_) {
+        ownTooltip_ = other.ownTooltip_;
+        tooltip_ = &ownTooltip_;
+    } else {
+        ownTooltip_.clear();
+        tooltip_ = other.tooltip_;  // the shared template's
+    }
+}
+
+void Edit::restoreFrom(const Control& other) {
+    Control::restoreFrom(other);
+    text_ = static_cast<const Edit&>(other).text_;
+}
+
+void Combo::restoreFrom(const Control& other) {
+    Control::restoreFrom(other);
+    const auto& o = static_cast<const Combo&>(other);
+    shared_ = o.shared_;
+    if (shared_) own_.clear();
+    else own_ = o.own_;
+    sel_ = o.sel_;
+    text_ = o.text_;
+}
+
+void ListBox::restoreFrom(const Control& other) {
+    Control::restoreFrom(other);
+    const auto& o = static_cast<const ListBox&>(other);
+    entries_ = o.entries_;
+    selected_ = o.selected_;
+}
+
+void Static::restoreFrom(const Control& other) {
+    Control::restoreFrom(other);
+    text_ = static_cast<const Static&>(other).text_;
+}
+
+void CheckBox::restoreFrom(const Control& other) {
+    Control::restoreFrom(other);
+    checked_ = static_cast<const CheckBox&>(other).checked_;
+}
+
+void RadioGroup::restoreFrom(const Control& other) {
+    Control::restoreFrom(other);
+    value_ = static_cast<const RadioGroup&>(other).value_;
+}
+
+void Button::restoreFrom(const Control& other) {
+    Control::restoreFrom(other);
+    menu_ = static_cast<const Button&>(other).menu_;
+}
+
+// Its pages belong to its own dialog.
+void TabControl::restoreFrom(const Control&) {
+    std::fprintf(stderr, "kavero: control %d: a tab control is not restored\n", id());
+    std::abort();
+}
+
+void Dialog::restoreFrom(const Dialog& pristine) {
+    if (pristine.template_ != template_) {
+        std::fprintf(stderr, "kavero: dialog %d restored from another template\n", template_->id);
+        std::abort();
+    }
+    for (std::size_t slot = 0; slot < controls_.size(); ++slot)
+        controls_[slot]->restoreFrom(*pristine.controls_[slot]);
+    initialised_ = pristine.initialised_;
+    ended_ = pristine.ended_;
+    result_ = pristine.result_;
+    clickedTab_ = pristine.clickedTab_;
+    chosenMenuEntry_ = pristine.chosenMenuEntry_;
+    title_ = pristine.title_;
+    modified_ = pristine.modified_;
+    inputGeneration_ = pristine.inputGeneration_;
+}
+
 // ---- Dialog ----
 
 // Where the controls of a template stand: their definitions in template

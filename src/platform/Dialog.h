@@ -68,8 +68,12 @@ protected:
     // A value that the dialog may read back has changed (see Dialog::inputGeneration).
     void inputChanged();
     Dialog& owner() const { return owner_; }
+    // Takes over the state of `other`, the same control of another dialog
+    // of the same template (Dialog::restoreFrom); nobody is told.
+    virtual void restoreFrom(const Control& other);
 
 private:
+    friend class Dialog;
     Dialog& owner_;
     const ControlSpec* def_;
     bool enabled_ = true;
@@ -84,6 +88,7 @@ public:
     void setText(std::string text);
 
 private:
+    void restoreFrom(const Control& other) override;
     std::string text_;
 };
 
@@ -112,6 +117,7 @@ public:
     void setText(std::string text);  // the selection stays as it is
 
 private:
+    void restoreFrom(const Control& other) override;
     friend class Dialog;
     std::vector<std::string>& ownEntries();  // copies the shared entries first
     const std::vector<std::string>* shared_ = nullptr;
@@ -134,6 +140,7 @@ public:
     std::vector<int> selectedIndices() const;
 
 private:
+    void restoreFrom(const Control& other) override;
     std::vector<std::string> entries_;
     std::vector<bool> selected_;
 };
@@ -146,6 +153,7 @@ public:
     bool bold() const { return hasFlag(Bold); }
 
 private:
+    void restoreFrom(const Control& other) override;
     std::string text_;
 };
 
@@ -156,6 +164,7 @@ public:
     void setChecked(bool on);
 
 private:
+    void restoreFrom(const Control& other) override;
     bool checked_ = false;
 };
 
@@ -169,6 +178,7 @@ public:
     int indexOf(int optionId) const;  // -1 when the id is not one of its buttons
 
 private:
+    void restoreFrom(const Control& other) override;
     int value_ = -1;
 };
 
@@ -183,6 +193,7 @@ public:
     void setMenu(std::vector<std::string> entries);
 
 private:
+    void restoreFrom(const Control& other) override;
     std::vector<std::string> menu_;
 };
 
@@ -200,6 +211,7 @@ public:
     void setVisibleTab(int index);
 
 private:
+    void restoreFrom(const Control& other) override;
     std::vector<std::string> tabs_;
     std::vector<Dialog*> pages_;
     int visible_ = 0;
@@ -293,6 +305,15 @@ public:
     void removeObserver(DialogObserver* o);
     void notifyChanged(int id);
     void invalidate();  // ask observers to repaint
+
+    // Takes over the whole state of `pristine`, a dialog built from the same
+    // cached template: every control's value, entries, enabled state and
+    // tooltip, and the dialog's own (initialised, modified, input generation,
+    // title, end). The message map and the observers stay as they are and are
+    // not told: meant for dialogs without a view, used for one file after
+    // another. A dialog with a tab control has pages of its own and is not
+    // restored (abort).
+    void restoreFrom(const Dialog& pristine);
 
 protected:
     virtual void OnInitDialog() {}

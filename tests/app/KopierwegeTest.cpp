@@ -6,53 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/CKavero.h"
 #include "common/Kopie.h"
 #include "platform/testing/FakePlatform.h"
 #include "project/Projekt.h"
+#include "support/Projektreihe.h"
 
 namespace {
 
-std::vector<std::string> tokens(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = text.find('\t', start)) != std::string::npos; start = tab + 1)
-        out.push_back(text.substr(start, tab - start));
-    return out;
-}
-
-// Project `k` of the series: the defaults with some tokens replaced.
-std::string projekt(const std::vector<std::string>& vorgabe, int k) {
-    static const char* const werte[] = {
-        "0",    "-1",  "7",      "2.5",    "1e308",  "-40", "abc",    "",     "",  "99999999999",
-        "3.14", "100", "0.001",  "Raum 2", "12.5 m", "-0",  "5e-324", "1440", "2", "\xe4\xf6\xfc",
-        "-273", "4,5", "1e-300", "60",     "61",     "-61", "1000",   "50",   "9", "quad",
-    };
-    constexpr int n = static_cast<int>(std::size(werte));
-    std::string text;
-    for (int i = 0; i < static_cast<int>(vorgabe.size()); ++i) {
-        const bool ersetzen = (i * 7 + k * 3) % 11 < 2 + k % 3;
-        text += ersetzen ? werte[(i * 13 + k * 5) % n] : vorgabe[static_cast<std::size_t>(i)];
-        text += '\t';
-    }
-    return text;
-}
-
 TEST(Kopierwege, WhatLoadingCalculatedIsWhatTheButtonsCopy) {
     platform::FakePlatform fake;
-    std::string vorgabeText;
-    {
-        CKavero frisch;
-        frisch.SeitenErstellen(nullptr);
-        vorgabeText = ProjektText(frisch.ProjektSeiten());
-    }
-    const std::vector<std::string> vorgabe = tokens(vorgabeText);
-    ASSERT_GT(vorgabe.size(), 90u);
+    const Projektreihe projekt;
+    ASSERT_GT(projekt.tokens(), 90u);
 
     int verglichen = 0;
     for (int k = 0; k < 1500; ++k) {
@@ -60,7 +28,7 @@ TEST(Kopierwege, WhatLoadingCalculatedIsWhatTheButtonsCopy) {
             CKavero kavero;
             kavero.KopierformatSetzen(CopyFormat{k % 2 == 1});
             kavero.SeitenErstellen(nullptr);
-            ProjektUebernehmen(projekt(vorgabe, k), kavero.ProjektSeiten());
+            ProjektUebernehmen(projekt(k), kavero.ProjektSeiten());
             // In tab order, as kavero-cli goes: each page's copy without a
             // calculation, then its button, which calculates first.
             for (Seite* seite : kavero.Seiten()) {
@@ -70,7 +38,7 @@ TEST(Kopierwege, WhatLoadingCalculatedIsWhatTheButtonsCopy) {
                 if (!ohne) continue;
                 ASSERT_EQ(*ohne, fake.clipboard.value_or(""))
                     << seite->Tabtext() << (zone ? " zone row" : " copy line") << ", project " << k << ":\n"
-                    << projekt(vorgabe, k);
+                    << projekt(k);
                 ++verglichen;
             }
             fake.clear();

@@ -1,7 +1,5 @@
 #include "app/RaumLaden.h"
 
-#include <memory>
-
 #include "app/CKavero.h"
 #include "common/Meldung.h"
 #include "common/Zahlen.h"
@@ -50,8 +48,9 @@ RaumWerte RaumLaden(const std::string& pfad) {
         w.fehler = FormatWithArgument(StringTableText(109), pfad);
         return w;
     }
-    auto kavero = std::make_unique<CKavero>();
-    kavero->SeitenErstellen(nullptr);
+    // One program for every room, put back to its start for each.
+    static FrischesProgramm programm;
+    CKavero* const kavero = &programm.Neu();
     if (!kavero->ProjektLaden(pfad)) {
         w.fehler = erfassen.meldungen.empty() ? FormatWithArgument(StringTableText(106), pfad)
                                               : verbunden(erfassen.meldungen);

@@ -79,6 +79,9 @@ void CKavero::Zuruecksetzen(const CKavero& frisch) {
 FrischesProgramm::FrischesProgramm() {
     frisch_.SeitenErstellen(nullptr);
     arbeit_.SeitenErstellen(nullptr);
+    // Each control keeps its share of the fingerprint that every calculation
+    // takes; a reset hands it on with the control's state.
+    for (const Seite* s : frisch_.Seiten()) s->inputFingerprint();
 }
 
 CKavero& FrischesProgramm::Neu() {

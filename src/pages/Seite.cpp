@@ -208,10 +208,7 @@ Seite::Berechnung::Berechnung(Seite& seite) : seite_(seite) {
     seite_.rechnungAb_ = seite_.inputGeneration();
     seite_.abdruckAb_ = seite_.inputFingerprint();
     seite_.stand_ = Stand::Abgebrochen;
-    for (int id : seite_.controlIds())
-        if (seite_.control(id).kind() == platform::ControlKind::Static &&
-            seite_.control(id).hasFlag(platform::Result))
-            seite_.staticText(id).setText("");
+    seite_.clearResults();
 }
 
 Seite::Berechnung::~Berechnung() {

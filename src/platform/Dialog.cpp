@@ -84,6 +84,7 @@ T& as(Control& c, const char* what) {
 void Control::changed() { owner_.notifyChanged(id()); }
 
 void Control::inputChanged() {
+    fingerprinted_ = false;
     if (properties(kind()).input || (kind() == ControlKind::Static && !hasFlag(Result))) ++owner_.inputGeneration_;
 }
 
@@ -128,6 +129,7 @@ std::vector<std::string>& Combo::ownEntries() {
 
 void Combo::resetContent() {
     if (count() != 0 || sel_ != -1 || !text_.empty()) inputChanged();
+    entriesFingerprinted_ = false;
     shared_ = nullptr;
     own_.clear();
     sel_ = -1;
@@ -137,6 +139,7 @@ void Combo::resetContent() {
 
 int Combo::addString(const std::string& s) {
     inputChanged();
+    entriesFingerprinted_ = false;
     int at;
     std::vector<std::string>& entries = ownEntries();
     if (hasFlag(Sorted)) {
@@ -273,6 +276,8 @@ void TabControl::setVisibleTab(int index) {
 
 void Control::restoreFrom(const Control& other) {
     enabled_ = other.enabled_;
+    fingerprint_ = other.fingerprint_;
+    fingerprinted_ = other.fingerprinted_;
     if (other.tooltip_ == &other.ownTooltip_) {
         ownTooltip_ = other.ownTooltip_;
         tooltip_ = &ownTooltip_;
@@ -295,6 +300,8 @@ void Combo::restoreFrom(const Control& other) {
     else own_ = o.own_;
     sel_ = o.sel_;
     text_ = o.text_;
+    entriesFingerprint_ = o.entriesFingerprint_;
+    entriesFingerprinted_ = o.entriesFingerprinted_;
 }
 
 void ListBox::restoreFrom(const Control& other) {
@@ -594,45 +601,78 @@ struct Fingerprint {
 
 }  // namespace
 
-std::uint64_t Dialog::inputFingerprint() const {
+std::uint64_t Combo::entriesFingerprint() const {
+    if (!entriesFingerprinted_) {
+        Fingerprint f;
+        for (const std::string& e : entries()) f.text(e);
+        f.number(static_cast<long long>(count()));
+        entriesFingerprint_ = f.h;
+        entriesFingerprinted_ = true;
+    }
+    return entriesFingerprint_;
+}
+
+namespace {
+
+// What one control adds to the fingerprint.
+std::uint64_t controlFingerprint(const Control& c) {
     Fingerprint f;
-    for (const Control* control : controls_) {
-        const Control& c = *control;
-        f.number(static_cast<long long>(c.enabled()));
-        switch (c.kind()) {
-            case ControlKind::Edit: f.text(static_cast<const Edit&>(c).text()); break;
-            case ControlKind::Combo:
-            case ControlKind::DropList: {
-                const auto& cb = static_cast<const Combo&>(c);
-                f.number(static_cast<long long>(cb.curSel()));
-                f.text(cb.text());
-                for (const std::string& e : cb.entries()) f.text(e);
-                f.number(static_cast<long long>(cb.count()));
-                break;
-            }
-            case ControlKind::ListBox: {
-                const auto& lb = static_cast<const ListBox&>(c);
-                for (int i = 0; i < lb.count(); ++i) {
-                    f.text(lb.entry(i));
-                    f.number(static_cast<long long>(lb.selected(i)));
-                }
-                f.number(static_cast<long long>(lb.count()));
-                break;
-            }
-            case ControlKind::Static:
-                if (!c.hasFlag(Result)) f.text(static_cast<const Static&>(c).text());
-                break;
-            case ControlKind::CheckBox:
-                f.number(static_cast<long long>(static_cast<const CheckBox&>(c).checked()));
-                break;
-            case ControlKind::Radio:
-                f.number(static_cast<long long>(static_cast<const RadioGroup&>(c).value()));
-                break;
-            case ControlKind::Button:
-            case ControlKind::Tab: break;
+    f.number(static_cast<long long>(c.enabled()));
+    switch (c.kind()) {
+        case ControlKind::Edit: f.text(static_cast<const Edit&>(c).text()); break;
+        case ControlKind::Combo:
+        case ControlKind::DropList: {
+            const auto& cb = static_cast<const Combo&>(c);
+            f.number(static_cast<long long>(cb.curSel()));
+            f.text(cb.text());
+            f.number(cb.entriesFingerprint());
+            break;
         }
+        case ControlKind::ListBox: {
+            const auto& lb = static_cast<const ListBox&>(c);
+            for (int i = 0; i < lb.count(); ++i) {
+                f.text(lb.entry(i));
+                f.number(static_cast<long long>(lb.selected(i)));
+            }
+            f.number(static_cast<long long>(lb.count()));
+            break;
+        }
+        case ControlKind::Static:
+            if (!c.hasFlag(Result)) f.text(static_cast<const Static&>(c).text());
+            break;
+        case ControlKind::CheckBox:
+            f.number(static_cast<long long>(static_cast<const CheckBox&>(c).checked()));
+            break;
+        case ControlKind::Radio:
+            f.number(static_cast<long long>(static_cast<const RadioGroup&>(c).value()));
+            break;
+        case ControlKind::Button:
+        case ControlKind::Tab: break;
     }
     return f.h;
+}
+
+}  // namespace
+
+// Each control's share is kept until the control changes (Control::inputChanged).
+std::uint64_t Dialog::inputFingerprint() const {
+    Fingerprint f;
+    for (const Control* c : controls_) {
+        if (!c->fingerprinted_) {
+            c->fingerprint_ = controlFingerprint(*c);
+            c->fingerprinted_ = true;
+        }
+        f.number(c->fingerprint_);
+    }
+    return f.h;
+}
+
+void Dialog::clearResults() {
+    for (Control* c : controls_)
+        if (c->kind() == ControlKind::Static && c->hasFlag(Result)) {
+            auto& cell = static_cast<Static&>(*c);
+            if (!cell.text().empty()) cell.setText({});
+        }
 }
 
 Control& Dialog::control(int id) const {

@@ -75,6 +75,9 @@ protected:
 private:
     friend class Dialog;
     Dialog& owner_;
+    // The control's share of Dialog::inputFingerprint, kept until its value changes.
+    mutable std::uint64_t fingerprint_ = 0;
+    mutable bool fingerprinted_ = false;
     const ControlSpec* def_;
     bool enabled_ = true;
     const std::string* tooltip_;  // the template's or ownTooltip_
@@ -115,6 +118,8 @@ public:
     // was typed or set.
     const std::string& text() const { return text_; }
     void setText(std::string text);  // the selection stays as it is
+    // The entries' share of Dialog::inputFingerprint.
+    std::uint64_t entriesFingerprint() const;
 
 private:
     void restoreFrom(const Control& other) override;
@@ -124,6 +129,9 @@ private:
     std::vector<std::string> own_;
     int sel_ = -1;
     std::string text_;
+    // The entries' share of the fingerprint, kept until the list changes.
+    mutable std::uint64_t entriesFingerprint_ = 0;
+    mutable bool entriesFingerprinted_ = false;
 };
 
 // List box with multiple selection by toggling.
@@ -305,6 +313,9 @@ public:
     void removeObserver(DialogObserver* o);
     void notifyChanged(int id);
     void invalidate();  // ask observers to repaint
+    // Empties every result cell (a static with the flag Result); a cell
+    // that is empty already is left as it is.
+    void clearResults();
 
     // Takes over the whole state of `pristine`, a dialog built from the same
     // cached template: every control's value, entries, enabled state and

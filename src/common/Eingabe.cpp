@@ -6,10 +6,13 @@
 #include "common/Zahlen.h"
 #include "platform/Dialog.h"
 
-std::string fieldText(const platform::Dialog& dlg, int id) {
+namespace {
+
+// The text of a field as it stands, without a copy.
+const std::string& textOf(const platform::Dialog& dlg, int id) {
     using platform::ControlKind;
-    const auto& c = dlg.control(id);
-    switch (c.kind()) {
+    static const std::string none;
+    switch (dlg.control(id).kind()) {
         case ControlKind::Edit: return dlg.edit(id).text();
         case ControlKind::Combo:
         case ControlKind::DropList: return dlg.combo(id).text();
@@ -18,10 +21,14 @@ std::string fieldText(const platform::Dialog& dlg, int id) {
         case ControlKind::CheckBox:
         case ControlKind::Radio:
         case ControlKind::Button:
-        case ControlKind::Tab: return {};
+        case ControlKind::Tab: return none;
     }
-    return {};
+    return none;
 }
+
+}  // namespace
+
+std::string fieldText(const platform::Dialog& dlg, int id) { return textOf(dlg, id); }
 
 bool readDoubleText(const std::string& text, double& field, std::string_view name) {
     field = 0;
@@ -40,14 +47,15 @@ bool readIntText(const std::string& text, int& field, std::string_view name) {
 }
 
 bool readDouble(const platform::Dialog& dlg, int id, double& field, std::string_view name, bool replaceComma) {
-    std::string text = fieldText(dlg, id);
-    if (replaceComma) text = commaToPoint(std::move(text));
+    const std::string& text = textOf(dlg, id);
+    if (replaceComma && text.find(',') != std::string::npos)
+        return readDoubleText(commaToPoint(text), field, name);
     return readDoubleText(text, field, name);
 }
 
 bool readInt(const platform::Dialog& dlg, int id, int& field, std::string_view name, bool replaceComma) {
-    std::string text = fieldText(dlg, id);
-    if (replaceComma) text = commaToPoint(std::move(text));
+    const std::string& text = textOf(dlg, id);
+    if (replaceComma && text.find(',') != std::string::npos) return readIntText(commaToPoint(text), field, name);
     return readIntText(text, field, name);
 }
 

@@ -6,12 +6,46 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The powers of ten that a double holds exactly.
+constexpr double kPow10Exakt[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The number at the start of `t` (a digit first) when it is digits with at
+// most one point between digits, below 2^53 units of its last decimal, with
+// at most 22 decimals and no exponent: then units / 10^decimals is one
+// correctly rounded division of two exact doubles, which is what reading
+// the text exactly gives. Nothing for any other text.
+std::optional<double> dezimalSchnell(std::string_view t) {
+    constexpr std::uint64_t kGrenze = std::uint64_t{1} << 53;
+    std::uint64_t units = 0;
+    int decimals = -1;  // -1: no point yet
+    std::size_t i = 0;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (isDigit(c)) {
+            if (units > (kGrenze - 10) / 10) return std::nullopt;
+            units = units * 10 + static_cast<std::uint64_t>(c - '0');
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0 && i + 1 < t.size() && isDigit(t[i + 1])) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == '.')) return std::nullopt;
+    if (decimals > 22) return std::nullopt;
+    const double v = static_cast<double>(units);
+    return decimals > 0 ? v / kPow10Exakt[decimals] : v;
+}
 
 }  // namespace
 
@@ -27,6 +61,8 @@ std::optional<double> leadingDouble(std::string_view text) {
     // keeps "inf", "nan" and "0x" prefixes (read as 0 then) out.
     if (i >= text.size()) return std::nullopt;
     if (!isDigit(text[i]) && !(text[i] == '.' && i + 1 < text.size() && isDigit(text[i + 1]))) return std::nullopt;
+    if (isDigit(text[i]))
+        if (const std::optional<double> v = dezimalSchnell(text.substr(i))) return negative ? -*v : *v;
     double v = 0;
     const char* first = text.data() + i;
     const char* last = text.data() + text.size();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/Zahlen.h"
@@ -50,6 +52,48 @@ TEST(LeadingDouble, ReadsTheNumberAtTheStart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(leadingDouble(c.text), c.expected);
+    }
+}
+
+// Short decimals are read without the library; every text must still read
+// to the double the library reads, the nearest one: here digits of every
+// length around 2^53 units, points, exponents and trailing text.
+TEST(LeadingDouble, SameAsTheLibraryForEveryDecimal) {
+    std::mt19937_64 zufall(7);
+    const char* const enden[] = {"", " m", "e5", "E-3", "e", ",5", ".", ".5", "x", "\t1"};
+    auto ziffern = [&](int n) {
+        std::string z;
+        for (int i = 0; i < n; ++i) z += static_cast<char>('0' + zufall() % 10);
+        return z;
+    };
+    std::vector<std::string> texte = {"9007199254740991",
+                                      "9007199254740992",
+                                      "9007199254740993",
+                                      "0.1",
+                                      "0.30000000000000004",
+                                      "2.675",
+                                      "1.0005",
+                                      "4503599627370495.5",
+                                      "0." + std::string(22, '0') + "1",
+                                      "1." + std::string(22, '9'),
+                                      "123456789012345678901234567890"};
+    for (int n = 0; n < 200000; ++n) {
+        std::string t = zufall() % 4 == 0 ? "-" : "";
+        t += ziffern(1 + static_cast<int>(zufall() % 18));
+        if (zufall() % 3) t += "." + ziffern(1 + static_cast<int>(zufall() % 24));
+        t += enden[zufall() % std::size(enden)];
+        texte.push_back(t);
+    }
+    for (const std::string& t : texte) {
+        const bool minus = t[0] == '-';
+        double erwartet = 0;
+        const char* anfang = t.data() + (minus ? 1 : 0);
+        const auto [ende, fehler] = std::from_chars(anfang, t.data() + t.size(), erwartet);
+        ASSERT_EQ(fehler, std::errc()) << t;
+        const std::optional<double> gelesen = leadingDouble(t);
+        ASSERT_TRUE(gelesen) << t;
+        const double soll = minus ? -erwartet : erwartet;
+        ASSERT_EQ(std::memcmp(&*gelesen, &soll, sizeof soll), 0) << t << ": " << *gelesen << " != " << soll;
     }
 }
 

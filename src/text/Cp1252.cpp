@@ -58,10 +58,15 @@ bool decode(std::string_view s, std::size_t& i, char32_t& cp) {
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (char ch : bytes) {
-        auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b < 0xA0) appendUtf8(out, kHigh[b - 0x80]);
-        else appendUtf8(out, b);
+    for (std::size_t i = 0; i < bytes.size();) {
+        // Runs of ASCII, most of a project file, go over as they are.
+        std::size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+        out.append(bytes.data() + i, ascii - i);
+        if (ascii == bytes.size()) break;
+        const auto b = static_cast<unsigned char>(bytes[ascii]);
+        appendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : b);
+        i = ascii + 1;
     }
     return out;
 }

@@ -3,7 +3,8 @@
 // kavero-cli takes them from the load's calculation and by the buttons. Nothing
 // may crash, no "nan" or "inf" may reach a field or the clipboard, and every
 // copy line is one line with as many fields as its page's line holds with
-// the defaults, every zone row one line of 16 columns.
+// the defaults, every zone row one line of 16 columns. A program used for
+// the inputs before must give the same as a fresh one.
 
 #include <unistd.h>
 #include <cstddef>
@@ -109,26 +110,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto& fields = lineFields();
     platform::FakePlatform fake;
-    CKavero kavero;
-    kavero.SeitenErstellen(nullptr);
-    kavero.ProjektLaden(path);
     // What kavero-cli copies without calculating again must be what the
     // buttons copy after calculating.
     const auto sameAs = [](const std::optional<std::string>& ohne, const std::optional<std::string>& button) {
         if (ohne && *ohne != button.value_or("")) __builtin_trap();
     };
-    for (std::size_t i = 0; i < kavero.Seiten().size(); ++i) {
-        Seite& page = *kavero.Seiten()[i];
-        const std::optional<std::string> ohne = page.KopieOhneRechnen(false);
-        const std::optional<std::string> line = copy(fake, page, page.AllesKopierenButton());
-        sameAs(ohne, line);
-        checkShape(line, fields[i]);
-        const std::optional<std::string> ohneZone = page.KopieOhneRechnen(true);
-        const std::optional<std::string> zone = copy(fake, page, page.ZonenButton());
-        sameAs(ohneZone, zone);
-        checkShape(zone, kZoneColumns);
-        check(page);
-    }
-    for (const auto& t : fake.clipboardTexts) checkText(t);
+    // Loads the input and copies every page's line and zone row; returns
+    // the messages and copies in order.
+    const auto durchlauf = [&](CKavero& kavero) {
+        fake.clear();
+        kavero.ProjektLaden(path);
+        std::string alles;
+        for (std::size_t i = 0; i < kavero.Seiten().size(); ++i) {
+            Seite& page = *kavero.Seiten()[i];
+            const std::optional<std::string> ohne = page.KopieOhneRechnen(false);
+            const std::optional<std::string> line = copy(fake, page, page.AllesKopierenButton());
+            sameAs(ohne, line);
+            checkShape(line, fields[i]);
+            const std::optional<std::string> ohneZone = page.KopieOhneRechnen(true);
+            const std::optional<std::string> zone = copy(fake, page, page.ZonenButton());
+            sameAs(ohneZone, zone);
+            checkShape(zone, kZoneColumns);
+            check(page);
+        }
+        for (const auto& t : fake.clipboardTexts) {
+            checkText(t);
+            alles += t + '\n';
+        }
+        for (const auto& b : fake.boxTexts()) alles += b + '\n';
+        return alles;
+    };
+    CKavero kavero;
+    kavero.SeitenErstellen(nullptr);
+    const std::string frisch = durchlauf(kavero);
+    // kavero-cli puts one program back for every file: whatever came before,
+    // the input must give what it gives in a fresh program.
+    static FrischesProgramm programm;
+    if (durchlauf(programm.Neu()) != frisch) __builtin_trap();
     return 0;
 }

@@ -20,7 +20,10 @@ else()
 endif()
 
 # libxlsxwriter: not for the cross build (Debian has none for MinGW); there
-# the CSV export stays and the XLSX one says that it is not built in.
+# the CSV export stays and the XLSX one says that it is not built in. The
+# writer (src/building/xlsx/) is kavero_xlsx, which kavero-cli links, and the
+# module kavero-xlsx, which the window loads at its first export: no start
+# of the window pays for the library and what it draws in.
 set(KAVERO_XLSX OFF)
 if(NOT CMAKE_CROSSCOMPILING)
   find_package(PkgConfig QUIET)
@@ -28,8 +31,10 @@ if(NOT CMAKE_CROSSCOMPILING)
     pkg_check_modules(XLSXWRITER QUIET IMPORTED_TARGET xlsxwriter)
     if(XLSXWRITER_FOUND)
       set(KAVERO_XLSX ON)
-      target_link_libraries(kavero_core PRIVATE PkgConfig::XLSXWRITER)
-      target_compile_definitions(kavero_core PRIVATE KAVERO_XLSX)
+      add_library(kavero_xlsx STATIC ${CMAKE_SOURCE_DIR}/src/building/xlsx/MappeSchreiben.cpp)
+      target_include_directories(kavero_xlsx PUBLIC ${CMAKE_SOURCE_DIR}/src)
+      target_link_libraries(kavero_xlsx PUBLIC PkgConfig::XLSXWRITER)
+      target_compile_definitions(kavero_xlsx INTERFACE KAVERO_XLSX)
     endif()
   endif()
 endif()

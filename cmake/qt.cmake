@@ -56,6 +56,19 @@ set_target_properties(kavero-report PROPERTIES
   CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 target_compile_definitions(kavero_qt PRIVATE KAVERO_REPORT_MODULE="$<TARGET_FILE_NAME:kavero-report>")
 
+# ---- the XLSX writer: libxlsxwriter in a module of its own ----
+# Loaded by the window at its first export, from beside the executable
+# (cmake/building.cmake). It shares only the workbook's plain data.
+if(KAVERO_XLSX)
+  add_library(kavero-xlsx MODULE ${CMAKE_SOURCE_DIR}/src/building/xlsx/MappeSchreiben.cpp
+                                 ${CMAKE_SOURCE_DIR}/src/building/xlsx/Modul.cpp)
+  target_include_directories(kavero-xlsx PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(kavero-xlsx PRIVATE PkgConfig::XLSXWRITER)
+  set_target_properties(kavero-xlsx PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endif()
+
 # ---- build tools: the icon and the help document are drawn by Qt itself ----
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 add_executable(kavero-icon ${CMAKE_SOURCE_DIR}/src/tools/KaveroIcon.cpp)
@@ -201,6 +214,10 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 target_link_libraries(Kavero PRIVATE kavero_building_qt kavero_qt PkgConfig::FONTCONFIG)
 add_dependencies(Kavero kavero-charts kavero-report)
+if(KAVERO_XLSX)
+  add_dependencies(Kavero kavero-xlsx)
+  target_compile_definitions(Kavero PRIVATE KAVERO_XLSX_MODULE="$<TARGET_FILE_NAME:kavero-xlsx>")
+endif()
 set_target_properties(Kavero PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 kavero_add_guide(Kavero)
 
@@ -218,6 +235,10 @@ if(KAVERO_TESTS)
                                                KAVERO_REPORT_MODULE_FILE="$<TARGET_FILE:kavero-report>"
                                                KAVERO_EXE="$<TARGET_FILE:Kavero>")
     add_dependencies(test_qt kavero-charts kavero-report Kavero)
+    if(KAVERO_XLSX)
+      target_compile_definitions(test_qt PRIVATE KAVERO_XLSX_MODULE_FILE="$<TARGET_FILE:kavero-xlsx>")
+      add_dependencies(test_qt kavero-xlsx)
+    endif()
     # Qt Charts and Qt Print Support are the modules' alone: the program starts without them.
     add_test(NAME kavero_starts_without_qt_charts
       COMMAND sh -c "libs=$(ldd \"$1\") || exit 2; case \"$libs\" in *Qt6Charts*|*Qt6Svg*) exit 1;; esac" sh
@@ -278,6 +299,9 @@ set(KAVERO_INSTALL_DIR lib/kavero)
 install(TARGETS Kavero RUNTIME DESTINATION ${KAVERO_INSTALL_DIR})
 install(TARGETS kavero-charts LIBRARY DESTINATION ${KAVERO_INSTALL_DIR})
 install(TARGETS kavero-report LIBRARY DESTINATION ${KAVERO_INSTALL_DIR})
+if(KAVERO_XLSX)
+  install(TARGETS kavero-xlsx LIBRARY DESTINATION ${KAVERO_INSTALL_DIR})
+endif()
 install(FILES ${KAVERO_HELP_PDF} DESTINATION ${KAVERO_INSTALL_DIR})
 if(TARGET kavero-cli)
   install(FILES ${KAVERO_DEFAULT_INI} DESTINATION ${KAVERO_INSTALL_DIR})

@@ -52,7 +52,7 @@ dpkg-deb -x "$deb" "$root"
 expected=(
   usr/bin/kavero usr/bin/kavero-cli
   usr/lib/kavero/Kavero usr/lib/kavero/Kavero.INI usr/lib/kavero/Kavero.pdf
-  usr/lib/kavero/libkavero-charts.so usr/lib/kavero/libkavero-report.so
+  usr/lib/kavero/libkavero-charts.so usr/lib/kavero/libkavero-report.so usr/lib/kavero/libkavero-xlsx.so
   usr/share/applications/kavero.desktop
   usr/share/icons/hicolor/48x48/apps/kavero.png
   usr/share/icons/hicolor/64x64/apps/kavero.png

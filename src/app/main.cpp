@@ -1,6 +1,8 @@
 // Kavero: the Qt application, the Qt platform and the main window.
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,6 +33,7 @@
 #include "app/Pfad.h"
 #include "app/RaumLaden.h"
 #include "building/qt/GebaeudeFenster.h"
+#include "building/qt/XlsxModul.h"
 #include "common/Zahlen.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtPlatform.h"
@@ -154,6 +157,10 @@ int main(int argc, char** argv) {
     // application connects to the display.
     std::thread fonts([] { FcInit(); });
     QApplication app(argc, argv);
+#ifdef KAVERO_XLSX_MODULE
+    gebaeude::qt::XlsxModulVerwenden(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KAVERO_XLSX_MODULE)));
+#endif
     // Drawing spreads large fills over a pool of threads. For a window of
     // this size starting them (and joining them at the end) costs more than
     // it saves; the program gives the pool no other work.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "building/Gebaeude.h"
+#include "building/Mappe.h"
 #include "common/Kopie.h"
 
 namespace gebaeude {
@@ -59,7 +60,10 @@ std::string CsvText(const Tabelle& t, bool dezimalkomma);
 
 // XLSX with the table (sums as formulas) on the first sheet and the title
 // block on the second. Returns an empty text on success, otherwise the
-// reason in German; XlsxEingebaut() false: this build cannot write XLSX.
+// reason in German; XlsxEingebaut() false: this program cannot write XLSX.
+// The program says where the writer comes from (XlsxSchreiberHolen, once
+// at its start): linked in, or a module loaded when first asked for.
+void XlsxSchreiberHolen(MappenSchreiberHolen holen);
 bool XlsxEingebaut();
 std::string XlsxSchreiben(const std::string& pfad, const Tabelle& t, const Titelblock& titel);
 

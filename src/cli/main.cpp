@@ -36,6 +36,7 @@
 
 #include "KaveroVersion.h"
 #include "app/CKavero.h"
+#include "building/Export.h"
 #include "charts/Course.h"
 #include "charts/HxDiagramm.h"
 #include "cli/Gebaeude.h"
@@ -264,6 +265,9 @@ bool printPage(const std::string& seite, const std::string& path, Was was, std::
 
 static int laufen(int argc, char** argv) {
     AusgabeAlsBytes();
+#ifdef KAVERO_XLSX
+    gebaeude::XlsxSchreiberHolen([] { return &gebaeude::MappeSchreiben; });
+#endif
     StandardAusgabe ausgabe;
     Modus modus = Modus::Kopierzeilen;
     CopyFormat format;

@@ -20,6 +20,12 @@
 
 namespace {
 
+#ifdef KAVERO_XLSX
+constexpr bool kXlsxEingebaut = true;  // kavero-cli writes XLSX
+#else
+constexpr bool kXlsxEingebaut = false;
+#endif
+
 using testgebaeude::Raum;
 
 class Gebaeude : public Cli {
@@ -286,7 +292,7 @@ TEST_F(Gebaeude, CsvForSpreadsheetsWithTheChosenDecimalMark) {
 // rooms, the sums as formulas; then recalculated by LibreOffice after a value
 // has been changed, as a designer would change it.
 TEST_F(Gebaeude, XlsxHoldsValuesFormatsAndSumFormulasThatRecalculate) {
-    if (!gebaeude::XlsxEingebaut()) {
+    if (!kXlsxEingebaut) {
         Result r = run("--gebaeude " + q(dir.string()) + " --xlsx " + q(path("t.xlsx")));
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("XLSX ist in dieses Programm nicht eingebaut"), std::string::npos) << r.err;

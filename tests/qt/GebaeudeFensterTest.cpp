@@ -1,6 +1,7 @@
 // The building window beside the main window: criteria and zones changed in
 // the table, a room opened, changed and saved in the main window, its row
-// following the file; closing asks while the building file is changed.
+// following the file; closing asks while the building file is changed; the
+// export writes XLSX through the module it loads then.
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include "QtTestSupport.h"
 #include "app/RaumLaden.h"
 #include "building/qt/GebaeudeFenster.h"
+#include "building/qt/XlsxModul.h"
 #include "common/Zahlen.h"
 #include "pages/hygausl/CTabRaum.h"
 #include "support/TestGebaeude.h"
@@ -194,6 +196,31 @@ TEST_F(GebaeudeFensterQt, ARoomOpenedChangedAndSavedInTheMainWindowUpdatesItsRow
     ASSERT_TRUE(warte([&] { return zelle("Wohnen.INI", gq::FsFlaeche) == QStringLiteral("80.000"); }));
     EXPECT_NE(zelle("Wohnen.INI", gq::FsZuluft), vorher);
     EXPECT_FALSE(fenster->geaendert()) << "a room's file is not the building file";
+}
+
+// Without its module the window offers CSV; with it, the workbook.
+TEST_F(GebaeudeFensterQt, ExportWritesTheWorkbookThroughItsModule) {
+    auto* knopf = [&]() -> QPushButton* {
+        for (auto* b : fenster->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("E&xportieren…")) return b;
+        return nullptr;
+    }();
+    ASSERT_NE(knopf, nullptr);
+    // A name chosen without an extension: the export adds the one of its kind.
+    const auto exportieren = [&](const fs::path& name) {
+        platform_.files.push_back(name.string());
+        knopf->click();
+    };
+    gq::XlsxModulVerwenden(QStringLiteral("/nicht/da/libkavero-xlsx.so"));
+    exportieren(ordner.parent_path() / "ohne");
+    EXPECT_NE(slurpDatei(ordner.parent_path() / "ohne.csv").find("Wohnen.INI"), std::string::npos);
+#ifdef KAVERO_XLSX_MODULE_FILE
+    gq::XlsxModulVerwenden(QStringLiteral(KAVERO_XLSX_MODULE_FILE));
+    exportieren(ordner.parent_path() / "mappe");
+    const fs::path mappe = ordner.parent_path() / "mappe.xlsx";
+    ASSERT_EQ(platform_.boxTexts().back(), "Tabelle exportiert nach: " + mappe.string());
+    EXPECT_EQ(slurpDatei(mappe).substr(0, 2), "PK") << "a workbook is a zip archive";
+#endif
 }
 
 TEST_F(GebaeudeFensterQt, ClosingWithAChangedBuildingFileAsks) {

@@ -250,7 +250,11 @@ const RaumDaten* Seite::RaumFuer(const RaumDaten* r, const RaumDaten* frischerRa
     return raum;
 }
 
-void Seite::FeldZeigen(int id, double wert, int stellen) { edit(id).setText(formatFixed(wert, stellen)); }
+// The same number again leaves the field as it is: its text would be the same.
+void Seite::FeldZeigen(int id, double wert, int stellen) {
+    platform::Edit& feld = edit(id);
+    if (!feld.showsNumber(wert, stellen)) feld.setNumber(wert, stellen, formatFixed(wert, stellen));
+}
 
 void Seite::FeldZeigen(int id, int wert, int /*stellen*/) { edit(id).setText(formatInt(wert)); }
 

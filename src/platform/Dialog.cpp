@@ -102,9 +102,22 @@ void Control::setTooltip(std::string text) {
 }
 
 void Edit::setText(std::string text) {
+    numberDecimals_ = -1;
     if (text != text_) inputChanged();
     text_ = std::move(text);
     changed();
+}
+
+void Edit::setNumber(double value, int decimals, std::string text) {
+    setText(std::move(text));
+    std::memcpy(&numberBits_, &value, sizeof value);
+    numberDecimals_ = decimals;
+}
+
+bool Edit::showsNumber(double value, int decimals) const {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return numberDecimals_ >= 0 && numberDecimals_ == decimals && numberBits_ == bits;
 }
 
 // ---- Combo ----
@@ -289,7 +302,10 @@ void Control::restoreFrom(const Control& other) {
 
 void Edit::restoreFrom(const Control& other) {
     Control::restoreFrom(other);
-    text_ = static_cast<const Edit&>(other).text_;
+    const auto& o = static_cast<const Edit&>(other);
+    text_ = o.text_;
+    numberBits_ = o.numberBits_;
+    numberDecimals_ = o.numberDecimals_;
 }
 
 void Combo::restoreFrom(const Control& other) {

@@ -89,10 +89,17 @@ public:
     using Control::Control;
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // A number shown with `decimals`: `text` is how it reads. While nothing
+    // else has set the text, showsNumber() tells that number (bit for bit)
+    // from others, so that showing it again needs no new text.
+    void setNumber(double value, int decimals, std::string text);
+    bool showsNumber(double value, int decimals) const;
 
 private:
     void restoreFrom(const Control& other) override;
     std::string text_;
+    std::uint64_t numberBits_ = 0;
+    int numberDecimals_ = -1;  // -1: the text was not set as a number
 };
 
 // Drop-down list, with (Combo) or without (DropList) an edit part.

@@ -105,6 +105,28 @@ TEST(Dialog, InputGenerationCountsChangedValuesOnly) {
     EXPECT_NE(p.inputFingerprint(), now);
 }
 
+// A field knows the number it shows only until its text is set otherwise:
+// a typed "20.00" must become "20.0" again when 20 is shown with one decimal.
+TEST(Edit, KnowsTheNumberItShowsUntilTheTextIsSetOtherwise) {
+    Probe p;
+    Edit& e = p.edit(1);
+    e.setNumber(20.0, 1, "20.0");
+    EXPECT_TRUE(e.showsNumber(20.0, 1));
+    EXPECT_FALSE(e.showsNumber(20.0, 2));
+    EXPECT_FALSE(e.showsNumber(20.000001, 1)) << "the same text, another number";
+    e.setNumber(0.0, 1, "0.0");
+    EXPECT_FALSE(e.showsNumber(-0.0, 1));
+    const std::pair<const char*, std::function<void()>> forget[] = {
+        {"typed", [&] { p.userType(1, "20.00"); }},
+        {"set", [&] { e.setText("20.0"); }},
+    };
+    for (const auto& [what, step] : forget) {
+        e.setNumber(20.0, 1, "20.0");
+        step();
+        EXPECT_FALSE(e.showsNumber(20.0, 1)) << what;
+    }
+}
+
 TEST(Combo, SelectionAndTextFollowEachOther) {
     Probe p;
     auto& c = p.combo(2);

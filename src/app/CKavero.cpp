@@ -82,6 +82,8 @@ FrischesProgramm::FrischesProgramm() {
     // Each control keeps its share of the fingerprint that every calculation
     // takes; a reset hands it on with the control's state.
     for (const Seite* s : frisch_.Seiten()) s->inputFingerprint();
+    // Once whole; from then on a reset takes over only what has changed.
+    arbeit_.Zuruecksetzen(frisch_);
 }
 
 CKavero& FrischesProgramm::Neu() {

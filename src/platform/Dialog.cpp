@@ -85,6 +85,7 @@ void Control::changed() { owner_.notifyChanged(id()); }
 
 void Control::inputChanged() {
     fingerprinted_ = false;
+    restored_ = false;
     if (properties(kind()).input || (kind() == ControlKind::Static && !hasFlag(Result))) ++owner_.inputGeneration_;
 }
 
@@ -96,6 +97,7 @@ void Control::enable(bool on) {
 }
 
 void Control::setTooltip(std::string text) {
+    stateChanged();
     ownTooltip_ = std::move(text);
     tooltip_ = &ownTooltip_;
     changed();
@@ -112,6 +114,7 @@ void Edit::setNumber(double value, int decimals, std::string text) {
     setText(std::move(text));
     std::memcpy(&numberBits_, &value, sizeof value);
     numberDecimals_ = decimals;
+    stateChanged();
 }
 
 bool Edit::showsNumber(double value, int decimals) const {
@@ -253,6 +256,7 @@ int RadioGroup::indexOf(int optionId) const {
 }
 
 void Button::setMenu(std::vector<std::string> entries) {
+    stateChanged();
     menu_ = std::move(entries);
     changed();
 }
@@ -358,8 +362,12 @@ void Dialog::restoreFrom(const Dialog& pristine) {
         std::fprintf(stderr, "kavero: dialog %d restored from another template\n", template_->id);
         std::abort();
     }
-    for (std::size_t slot = 0; slot < controls_.size(); ++slot)
-        controls_[slot]->restoreFrom(*pristine.controls_[slot]);
+    for (std::size_t slot = 0; slot < controls_.size(); ++slot) {
+        Control& c = *controls_[slot];
+        if (c.restored_) continue;
+        c.restoreFrom(*pristine.controls_[slot]);
+        c.restored_ = true;
+    }
     initialised_ = pristine.initialised_;
     ended_ = pristine.ended_;
     result_ = pristine.result_;

@@ -71,6 +71,8 @@ protected:
     // Takes over the state of `other`, the same control of another dialog
     // of the same template (Dialog::restoreFrom); nobody is told.
     virtual void restoreFrom(const Control& other);
+    // A state that is no input value has changed (the next restore takes it over).
+    void stateChanged() { restored_ = false; }
 
 private:
     friend class Dialog;
@@ -78,6 +80,8 @@ private:
     // The control's share of Dialog::inputFingerprint, kept until its value changes.
     mutable std::uint64_t fingerprint_ = 0;
     mutable bool fingerprinted_ = false;
+    // Unchanged since Dialog::restoreFrom took over its state.
+    bool restored_ = false;
     const ControlSpec* def_;
     bool enabled_ = true;
     const std::string* tooltip_;  // the template's or ownTooltip_
@@ -329,8 +333,10 @@ public:
     // tooltip, and the dialog's own (initialised, modified, input generation,
     // title, end). The message map and the observers stay as they are and are
     // not told: meant for dialogs without a view, used for one file after
-    // another. A dialog with a tab control has pages of its own and is not
-    // restored (abort).
+    // another. A control that has not changed since it was last restored is
+    // left as it is, so `pristine` must be the same dialog every time and
+    // must not change. A dialog with a tab control has pages of its own and
+    // is not restored (abort).
     void restoreFrom(const Dialog& pristine);
 
 protected:

@@ -223,6 +223,18 @@ TEST_F(GebaeudeFensterQt, ExportWritesTheWorkbookThroughItsModule) {
 #endif
 }
 
+// Right after a file dialog of the building window no window is active for
+// a moment; the message that follows must stand over the building window,
+// or the main window comes up over it.
+TEST_F(GebaeudeFensterQt, WhatItAsksRightAfterADialogStandsOverIt) {
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.data()));
+    ASSERT_EQ(platform_.activeWindow(), fenster.data());
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_EQ(platform_.activeWindow(), fenster.data());
+}
+
 TEST_F(GebaeudeFensterQt, ClosingWithAChangedBuildingFileAsks) {
     fenster->close();
     EXPECT_TRUE(warte([&] { return fenster.isNull(); })) << "nothing changed: closes without asking";

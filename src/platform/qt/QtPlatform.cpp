@@ -75,6 +75,12 @@ QtPlatform::~QtPlatform() {
 
 QWidget* QtPlatform::activeWindow() const {
     QWidget* active = QApplication::activeWindow();
+    // Between a dialog's end and the window below it taking the focus again
+    // no window is active: what is asked then belongs to the window that was
+    // active last (a message after a file dialog of the building window
+    // stands over that window, not over the main window).
+    if (active) lastActive_ = active;
+    else if (lastActive_ && lastActive_->isVisible()) active = lastActive_;
     if (windows_.empty()) return active;
     QWidget* top = windows_.back();
     // A window of the running one's own (a chart, the plan, the guide) owns

@@ -114,6 +114,8 @@ private:
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<ChartWindows> charts_;
     QPointer<GuideWindow> guide_;
+    // The window that was active when last asked (activeWindow).
+    mutable QPointer<QWidget> lastActive_;
     QString dialogStart_;
     QString settingsFile_;
     std::unique_ptr<QSettings> settings_;

@@ -425,18 +425,9 @@ std::pair<std::size_t, std::size_t> storageOf(ControlKind kind) {
     return {sizeof(Control), alignof(Control)};  // not reached: every kind has its case
 }
 
-void collectDefinitions(const std::vector<Group>& groups, std::vector<const ControlSpec*>& definitions) {
-    for (const auto& g : groups) {
-        for (const auto& r : g.rows)
-            for (const auto& c : r.cells)
-                if (c.isControl) definitions.push_back(&c.control);
-        collectDefinitions(g.groups, definitions);
-    }
-}
-
 std::shared_ptr<const DialogLayout> makeLayout(const DialogTemplate& t) {
     auto layout = std::make_shared<DialogLayout>();
-    collectDefinitions(t.groups, layout->definitions);
+    groupControls(t.groups, layout->definitions);
     for (const auto& b : t.buttons) layout->definitions.push_back(&b);
     const std::size_t n = layout->definitions.size();
     layout->sortedEntries.resize(n);

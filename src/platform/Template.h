@@ -207,4 +207,16 @@ inline Group group(std::string title, std::vector<Row> rows, int column = 0, std
     return g;
 }
 
+// The controls of `groups` and their inner groups, in template order
+// (each group's rows, then its inner groups); the template's buttons are
+// not among them.
+inline void groupControls(const std::vector<Group>& groups, std::vector<const ControlSpec*>& out) {
+    for (const Group& g : groups) {
+        for (const Row& r : g.rows)
+            for (const Cell& c : r.cells)
+                if (c.isControl) out.push_back(&c.control);
+        groupControls(g.groups, out);
+    }
+}
+
 }  // namespace platform

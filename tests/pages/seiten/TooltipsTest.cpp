@@ -16,18 +16,8 @@ namespace {
 
 using platform::ControlKind;
 using platform::ControlSpec;
-using platform::Group;
 
 bool istEingabe(ControlKind k) { return platform::properties(k).input; }
-
-void sammle(const std::vector<Group>& groups, std::vector<const ControlSpec*>& out) {
-    for (const Group& g : groups) {
-        for (const auto& r : g.rows)
-            for (const auto& c : r.cells)
-                if (c.isControl) out.push_back(&c.control);
-        sammle(g.groups, out);
-    }
-}
 
 TEST(Tooltips, EveryInputOfEveryPageHasOneAndTheWindowShowsIt) {
     platform::FakePlatform fake;
@@ -36,7 +26,7 @@ TEST(Tooltips, EveryInputOfEveryPageHasOneAndTheWindowShowsIt) {
         auto page = art.erstellen();
         page->initDialog();
         std::vector<const ControlSpec*> controls;
-        sammle(page->dialogTemplate().groups, controls);
+        platform::groupControls(page->dialogTemplate().groups, controls);
         int eingaben = 0;
         for (const ControlSpec* c : controls) {
             if (istEingabe(c->kind)) {
@@ -57,7 +47,7 @@ TEST(Tooltips, EveryButtonSaysWhatItDoes) {
         auto page = art.erstellen();
         page->initDialog();
         std::vector<const ControlSpec*> controls;
-        sammle(page->dialogTemplate().groups, controls);
+        platform::groupControls(page->dialogTemplate().groups, controls);
         for (const ControlSpec& b : page->dialogTemplate().buttons) controls.push_back(&b);
         int knoepfe = 0;
         for (const ControlSpec* c : controls) {

@@ -7,74 +7,66 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace platform {
 
 namespace {
 
-// Collation key for sorted lists: case-insensitive, German umlauts next to
-// their base letters, as the desktop's sorted lists order them.
-std::string sortKey(const std::string& s) {
-    std::string k;
-    k.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c == 0xC3 && i + 1 < s.size()) {
-            auto d = static_cast<unsigned char>(s[i + 1]);
-            const char* repl = nullptr;
-            switch (d) {
+// The collation of sorted lists: case-insensitive, German umlauts next to
+// their base letters, as the desktop's sorted lists order them. Yields the
+// folded bytes of a text one by one ("ß" as "ss"), -1 at its end.
+class Gefaltet {
+public:
+    explicit Gefaltet(std::string_view s) : s_(s) {}
+    int next() {
+        if (pending_) return std::exchange(pending_, 0);
+        if (i_ >= s_.size()) return -1;
+        auto c = static_cast<unsigned char>(s_[i_++]);
+        if (c == 0xC3 && i_ < s_.size()) {
+            switch (static_cast<unsigned char>(s_[i_])) {
                 case 0xA4:
-                case 0x84: repl = "a"; break;  // ä Ä
+                case 0x84: ++i_; return 'a';  // ä Ä
                 case 0xB6:
-                case 0x96: repl = "o"; break;  // ö Ö
+                case 0x96: ++i_; return 'o';  // ö Ö
                 case 0xBC:
-                case 0x9C: repl = "u"; break;   // ü Ü
-                case 0x9F: repl = "ss"; break;  // ß
+                case 0x9C: ++i_; return 'u';  // ü Ü
+                case 0x9F:                    // ß
+                    ++i_;
+                    pending_ = 's';
+                    return 's';
                 default: break;
-            }
-            if (repl) {
-                k += repl;
-                ++i;
-                continue;
             }
         }
         if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
-        k += static_cast<char>(c);
+        return c;
     }
-    return k;
+
+private:
+    std::string_view s_;
+    std::size_t i_ = 0;
+    int pending_ = 0;
+};
+
+// Whether `a` sorts before `b`: their folded bytes compared as unsigned, a
+// prefix first.
+bool sortsBefore(std::string_view a, std::string_view b) {
+    Gefaltet x(a), y(b);
+    for (;;) {
+        const int p = x.next();
+        const int q = y.next();
+        if (p != q) return p < q;
+        if (p < 0) return false;
+    }
 }
 
 int sortedInsert(std::vector<std::string>& v, const std::string& s) {
-    const std::string key = sortKey(s);
-    auto it = std::upper_bound(v.begin(), v.end(), key,
-                               [](const std::string& k, const std::string& e) { return k < sortKey(e); });
+    auto it = std::upper_bound(v.begin(), v.end(), s,
+                               [](const std::string& k, const std::string& e) { return sortsBefore(k, e); });
     const auto at = it - v.begin();  // before the insert, which may reallocate
     v.insert(it, s);
     return static_cast<int>(at);
-}
-
-[[noreturn]] void wrongControl(int id, const char* what) {
-    std::fprintf(stderr, "kavero: control %d is not a %s\n", id, what);
-    std::abort();
-}
-
-bool isKind(const Control& c, const Edit*) { return c.kind() == ControlKind::Edit; }
-bool isKind(const Control& c, const Combo*) {
-    return c.kind() == ControlKind::Combo || c.kind() == ControlKind::DropList;
-}
-bool isKind(const Control& c, const ListBox*) { return c.kind() == ControlKind::ListBox; }
-bool isKind(const Control& c, const Static*) { return c.kind() == ControlKind::Static; }
-bool isKind(const Control& c, const CheckBox*) { return c.kind() == ControlKind::CheckBox; }
-bool isKind(const Control& c, const RadioGroup*) { return c.kind() == ControlKind::Radio; }
-bool isKind(const Control& c, const Button*) { return c.kind() == ControlKind::Button; }
-bool isKind(const Control& c, const TabControl*) { return c.kind() == ControlKind::Tab; }
-
-// The kind decides the class (createControl), so a kind check is a safe cast.
-template <class T>
-T& as(Control& c, const char* what) {
-    if (!isKind(c, static_cast<const T*>(nullptr))) wrongControl(c.id(), what);
-    return static_cast<T&>(c);
 }
 
 }  // namespace
@@ -85,6 +77,7 @@ void Control::changed() { owner_.notifyChanged(id()); }
 
 void Control::inputChanged() {
     fingerprinted_ = false;
+    owner_.fingerprinted_ = false;
     restored_ = false;
     if (properties(kind()).input || (kind() == ControlKind::Static && !hasFlag(Result))) ++owner_.inputGeneration_;
 }
@@ -376,6 +369,8 @@ void Dialog::restoreFrom(const Dialog& pristine) {
     title_ = pristine.title_;
     modified_ = pristine.modified_;
     inputGeneration_ = pristine.inputGeneration_;
+    fingerprint_ = pristine.fingerprint_;
+    fingerprinted_ = pristine.fingerprinted_;
 }
 
 // ---- Dialog ----
@@ -453,10 +448,11 @@ std::shared_ptr<const DialogLayout> makeLayout(const DialogTemplate& t) {
             std::abort();
         }
     }
-    // A table by id where the ids lie close together, as a form numbers them.
+    // A table by id where the ids lie close together, as a form numbers them
+    // (the buttons OK and Cancel a thousand below the rest still do).
     if (!index.empty()) {
         const long long span = static_cast<long long>(index.back().first) - index.front().first + 1;
-        if (span <= 4 * static_cast<long long>(index.size()) + 64) {
+        if (span <= 4 * static_cast<long long>(index.size()) + 4096) {
             layout->firstId = index.front().first;
             layout->slotById.assign(static_cast<std::size_t>(span), 0);
             for (const auto& [id, slot] : index)
@@ -507,6 +503,9 @@ Dialog::Dialog(std::shared_ptr<const DialogTemplate> tmpl)
     static_assert(alignof(std::max_align_t) >= alignof(Combo) && alignof(std::max_align_t) >= alignof(TabControl));
     block_.reset(new std::byte[layout_->blockSize]);  // left uninitialised: each control is built into it
     controls_.reserve(layout_->definitions.size());
+    slotById_ = layout_->slotById.data();
+    slotSpan_ = layout_->slotById.size();
+    firstId_ = layout_->firstId;
     try {
         for (std::size_t slot = 0; slot < layout_->definitions.size(); ++slot)
             createControl(*layout_->definitions[slot], slot);
@@ -523,9 +522,14 @@ void Dialog::destroyControls() {
 
 const std::vector<int>& Dialog::controlIds() const { return layout_->order; }
 
-Control* Dialog::find(int id) const {
+Control* Dialog::findSpread(int id) const {
     const int slot = layout_->slotOf(id);
     return slot < 0 ? nullptr : controls_[static_cast<std::size_t>(slot)];
+}
+
+void Dialog::wrongControl(int id, const char* what) {
+    std::fprintf(stderr, "kavero: control %d is not a %s\n", id, what);
+    std::abort();
 }
 
 std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)()) {
@@ -671,6 +675,7 @@ std::uint64_t controlFingerprint(const Control& c) {
 
 // Each control's share is kept until the control changes (Control::inputChanged).
 std::uint64_t Dialog::inputFingerprint() const {
+    if (fingerprinted_) return fingerprint_;
     Fingerprint f;
     for (const Control* c : controls_) {
         if (!c->fingerprinted_) {
@@ -679,6 +684,8 @@ std::uint64_t Dialog::inputFingerprint() const {
         }
         f.number(c->fingerprint_);
     }
+    fingerprint_ = f.h;
+    fingerprinted_ = true;
     return f.h;
 }
 
@@ -690,23 +697,10 @@ void Dialog::clearResults() {
         }
 }
 
-Control& Dialog::control(int id) const {
-    Control* c = find(id);
-    if (!c) {
-        std::fprintf(stderr, "kavero: dialog %d has no control %d\n", template_->id, id);
-        std::abort();
-    }
-    return *c;
+void Dialog::missingControl(int id) const {
+    std::fprintf(stderr, "kavero: dialog %d has no control %d\n", template_->id, id);
+    std::abort();
 }
-
-Edit& Dialog::edit(int id) const { return as<Edit>(control(id), "edit"); }
-Combo& Dialog::combo(int id) const { return as<Combo>(control(id), "combo box"); }
-ListBox& Dialog::listBox(int id) const { return as<ListBox>(control(id), "list box"); }
-Static& Dialog::staticText(int id) const { return as<Static>(control(id), "static"); }
-CheckBox& Dialog::checkBox(int id) const { return as<CheckBox>(control(id), "check box"); }
-RadioGroup& Dialog::radio(int id) const { return as<RadioGroup>(control(id), "radio group"); }
-Button& Dialog::button(int id) const { return as<Button>(control(id), "button"); }
-TabControl& Dialog::tabControl(int id) const { return as<TabControl>(control(id), "tab control"); }
 
 void Dialog::initDialog() {
     if (initialised_) return;
@@ -848,6 +842,7 @@ void Dialog::removeObserver(DialogObserver* o) {
 }
 
 void Dialog::notifyChanged(int id) {
+    if (observers_.empty()) return;
     tellObservers(observers_, [this, id](DialogObserver& o) { o.controlChanged(*this, id); });
 }
 

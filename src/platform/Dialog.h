@@ -281,16 +281,36 @@ public:
     // filled anew with the same entries).
     std::uint64_t inputFingerprint() const;
 
+    // The pages look their controls up by id at every step, so these stand
+    // here, inline; a wrong id or kind is a programming error and aborts.
     bool has(int id) const { return find(id) != nullptr; }
-    Control& control(int id) const;
-    Edit& edit(int id) const;
-    Combo& combo(int id) const;  // Combo and DropList
-    ListBox& listBox(int id) const;
-    Static& staticText(int id) const;
-    CheckBox& checkBox(int id) const;
-    RadioGroup& radio(int id) const;  // by the group's id or any of its buttons' ids
-    Button& button(int id) const;
-    TabControl& tabControl(int id) const;
+    Control& control(int id) const {
+        Control* c = find(id);
+        if (!c) missingControl(id);
+        return *c;
+    }
+    Edit& edit(int id) const { return checked<Edit>(id, ControlKind::Edit, ControlKind::Edit, "edit"); }
+    Combo& combo(int id) const {  // Combo and DropList
+        return checked<Combo>(id, ControlKind::Combo, ControlKind::DropList, "combo box");
+    }
+    ListBox& listBox(int id) const {
+        return checked<ListBox>(id, ControlKind::ListBox, ControlKind::ListBox, "list box");
+    }
+    Static& staticText(int id) const {
+        return checked<Static>(id, ControlKind::Static, ControlKind::Static, "static");
+    }
+    CheckBox& checkBox(int id) const {
+        return checked<CheckBox>(id, ControlKind::CheckBox, ControlKind::CheckBox, "check box");
+    }
+    RadioGroup& radio(int id) const {  // by the group's id or any of its buttons' ids
+        return checked<RadioGroup>(id, ControlKind::Radio, ControlKind::Radio, "radio group");
+    }
+    Button& button(int id) const {
+        return checked<Button>(id, ControlKind::Button, ControlKind::Button, "button");
+    }
+    TabControl& tabControl(int id) const {
+        return checked<TabControl>(id, ControlKind::Tab, ControlKind::Tab, "tab control");
+    }
     // Ids of all controls in template order (groups, then buttons).
     const std::vector<int>& controlIds() const;
 
@@ -382,13 +402,33 @@ private:
     friend class TabControl;
 
     std::shared_ptr<const DialogTemplate> template_;
-    Control* find(int id) const;
+    Control* find(int id) const {
+        const auto at = static_cast<unsigned long long>(static_cast<long long>(id) - firstId_);
+        if (at < slotSpan_) {
+            const int slot = slotById_[at];
+            return slot ? controls_[static_cast<std::size_t>(slot - 1)] : nullptr;
+        }
+        return slotSpan_ ? nullptr : findSpread(id);
+    }
+    Control* findSpread(int id) const;  // the ids spread too far for a table
+    template <class T>
+    T& checked(int id, ControlKind kind, ControlKind alsoKind, const char* what) const {
+        Control& c = control(id);
+        if (c.kind() != kind && c.kind() != alsoKind) wrongControl(id, what);
+        return static_cast<T&>(c);
+    }
+    [[noreturn]] void missingControl(int id) const;
+    [[noreturn]] static void wrongControl(int id, const char* what);
 
     // Where each control stands (shared by the dialogs of a cached template)
     // and the controls in that order.
     std::shared_ptr<const DialogLayout> layout_;
     std::unique_ptr<std::byte[]> block_;  // every control, built in place
     std::vector<Control*> controls_;
+    // The layout's table of slots by id (slot + 1, 0 for none), or none.
+    const int* slotById_ = nullptr;
+    std::size_t slotSpan_ = 0;
+    int firstId_ = 0;
     void destroyControls();
     // The message map, sorted by event and id: a member function of the
     // dialog or a function.
@@ -409,6 +449,9 @@ private:
     std::optional<std::string> title_;
     bool modified_ = false;
     std::uint64_t inputGeneration_ = 0;
+    // inputFingerprint() while no control changed since (Control::inputChanged).
+    mutable std::uint64_t fingerprint_ = 0;
+    mutable bool fingerprinted_ = false;
     friend class Control;
     Dialog* changesGoTo_ = nullptr;  // the dialog whose tab shows this one
 };

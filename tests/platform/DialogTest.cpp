@@ -89,8 +89,10 @@ TEST(Dialog, InputGenerationCountsChangedValuesOnly) {
     };
     for (const auto& [what, step] : changes) {
         const std::uint64_t before = p.inputGeneration();
+        const std::uint64_t fingerprintBefore = p.inputFingerprint();
         step();
         EXPECT_GT(p.inputGeneration(), before) << what;
+        EXPECT_NE(p.inputFingerprint(), fingerprintBefore) << what;
     }
     // The fingerprint tells values that came back from values that changed.
     const std::uint64_t now = p.inputFingerprint();

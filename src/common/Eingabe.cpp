@@ -8,22 +8,24 @@
 
 namespace {
 
+const std::string kKeinText;
+
 // The text of a field as it stands, without a copy.
 const std::string& textOf(const platform::Dialog& dlg, int id) {
     using platform::ControlKind;
-    static const std::string none;
-    switch (dlg.control(id).kind()) {
-        case ControlKind::Edit: return dlg.edit(id).text();
+    const platform::Control& c = dlg.control(id);
+    switch (c.kind()) {
+        case ControlKind::Edit: return static_cast<const platform::Edit&>(c).text();
         case ControlKind::Combo:
-        case ControlKind::DropList: return dlg.combo(id).text();
-        case ControlKind::Static: return dlg.staticText(id).text();
+        case ControlKind::DropList: return static_cast<const platform::Combo&>(c).text();
+        case ControlKind::Static: return static_cast<const platform::Static&>(c).text();
         case ControlKind::ListBox:
         case ControlKind::CheckBox:
         case ControlKind::Radio:
         case ControlKind::Button:
-        case ControlKind::Tab: return none;
+        case ControlKind::Tab: break;
     }
-    return none;
+    return kKeinText;
 }
 
 }  // namespace

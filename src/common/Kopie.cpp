@@ -5,35 +5,42 @@
 #include "common/Zahlen.h"
 
 std::string copyNumber(double value, int decimals, CopyFormat format) {
-    std::string s = formatFixed(value, decimals);
-    // formatFixed writes at most one point, that of the decimals.
-    if (format.decimalComma) std::replace(s.begin(), s.end(), '.', ',');
+    std::string s;
+    appendFixed(s, value, decimals, format.decimalComma ? ',' : '.');
     return s;
 }
+
+namespace {
+
+// `text` with its control characters as blanks, appended to `out`: the runs
+// between them go over as they are.
+void appendCopyText(std::string& out, std::string_view text) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // U+0080..U+009F (0xC2 0x80..0x9F) is what the code page's undefined bytes are read as.
+        const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (c >= 0x20 && c != 0x7F && !c1) continue;
+        out.append(text.data() + run, i - run);
+        out += ' ';
+        if (c1) ++i;
+        run = i + 1;
+    }
+    out.append(text.data() + run, text.size() - run);
+}
+
+}  // namespace
 
 std::string copyText(std::string_view text) {
     std::string s;
     s.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) {
-            s += ' ';
-        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0 &&
-                   static_cast<unsigned char>(text[i + 1]) >= 0x80) {
-            // U+0080..U+009F: what the code page's undefined bytes are read as.
-            s += ' ';
-            ++i;
-        } else {
-            s += static_cast<char>(c);
-        }
-    }
+    appendCopyText(s, text);
     return s;
 }
 
 void copyDouble(std::string& out, double value, CopyFormat format) {
-    const std::size_t from = out.size();
-    appendFixed(out, value, 3);
-    if (format.decimalComma) std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', ',');
+    appendFixed(out, value, 3, format.decimalComma ? ',' : '.');
     out += '\t';
 }
 
@@ -43,7 +50,7 @@ void copyInt(std::string& out, int value) {
 }
 
 void copyCell(std::string& out, std::string_view text) {
-    out += copyText(text);
+    appendCopyText(out, text);
     out += '\t';
 }
 

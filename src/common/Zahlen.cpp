@@ -26,22 +26,24 @@ constexpr double kPow10Exakt[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // the text exactly gives. Nothing for any other text.
 std::optional<double> dezimalSchnell(std::string_view t) {
     constexpr std::uint64_t kGrenze = std::uint64_t{1} << 53;
+    const char* p = t.data();
+    const char* const end = p + t.size();
     std::uint64_t units = 0;
-    int decimals = -1;  // -1: no point yet
-    std::size_t i = 0;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (isDigit(c)) {
-            if (units > (kGrenze - 10) / 10) return std::nullopt;
-            units = units * 10 + static_cast<std::uint64_t>(c - '0');
-            if (decimals >= 0) ++decimals;
-        } else if (c == '.' && decimals < 0 && i + 1 < t.size() && isDigit(t[i + 1])) {
-            decimals = 0;
-        } else {
-            break;
+    auto ziffern = [&] {
+        for (; p < end && isDigit(*p); ++p) {
+            if (units > (kGrenze - 10) / 10) return false;
+            units = units * 10 + static_cast<std::uint64_t>(*p - '0');
         }
+        return true;
+    };
+    if (!ziffern()) return std::nullopt;
+    std::ptrdiff_t decimals = 0;
+    if (end - p >= 2 && *p == '.' && isDigit(p[1])) {
+        const char* const first = ++p;
+        if (!ziffern()) return std::nullopt;
+        decimals = p - first;
     }
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == '.')) return std::nullopt;
+    if (p < end && (*p == 'e' || *p == 'E' || *p == '.')) return std::nullopt;
     if (decimals > 22) return std::nullopt;
     const double v = static_cast<double>(units);
     return decimals > 0 ? v / kPow10Exakt[decimals] : v;
@@ -144,7 +146,7 @@ char* digitsBefore(char* end, std::uint64_t value) {
 // Writes backwards, ending at `end` (at least 32 chars after the buffer's
 // start), and returns where the text starts, or nullptr when the value is
 // outside that range.
-char* fixedFast(char* end, double value, int decimals) {
+char* fixedFast(char* end, double value, int decimals, char point) {
     if (decimals < 0 || decimals > 9) return nullptr;
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -167,6 +169,21 @@ char* fixedFast(char* end, double value, int decimals) {
         const unsigned __int128 p = static_cast<unsigned __int128>(m << e) * scale;
         if (p >> 64) return nullptr;
         units = static_cast<std::uint64_t>(p);
+    } else if (e > -64) {
+        // The usual case, values from about 2^-11 on: the product's two
+        // 64-bit halves shifted right by 1 to 63.
+        const int shift = -e;
+        const unsigned __int128 p = static_cast<unsigned __int128>(m) * scale;
+        const auto lo = static_cast<std::uint64_t>(p);
+        const auto hi = static_cast<std::uint64_t>(p >> 64);
+        if (hi >> shift) return nullptr;
+        units = (lo >> shift) | (hi << (64 - shift));
+        const std::uint64_t rest = lo & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (units & 1))) {
+            if (units == UINT64_MAX) return nullptr;
+            ++units;
+        }
     } else {
         const int shift = -e;
         const unsigned __int128 p = static_cast<unsigned __int128>(m) * scale;
@@ -185,7 +202,7 @@ char* fixedFast(char* end, double value, int decimals) {
     if (decimals > 0) {
         whole = units / scale;
         p = digitsBefore(p, units - whole * scale, decimals);
-        *--p = '.';
+        *--p = point;
     }
     p = digitsBefore(p, whole);
     // A value that rounds to zero shows no sign: "-0.0" would read as a result.
@@ -195,13 +212,13 @@ char* fixedFast(char* end, double value, int decimals) {
 
 }  // namespace
 
-void appendFixed(std::string& out, double value, int decimals) {
+void appendFixed(std::string& out, double value, int decimals, char point) {
     // Results are kept finite by their calculations; this is the last guard
     // so that no "nan" or "inf" ever reaches a form, a file or the clipboard.
     if (!std::isfinite(value)) value = 0;
     char fast[32];
     char* const end = fast + sizeof fast;
-    if (const char* text = fixedFast(end, value, decimals)) {
+    if (const char* text = fixedFast(end, value, decimals, point)) {
         out.append(text, static_cast<std::size_t>(end - text));
         return;
     }
@@ -214,7 +231,9 @@ void appendFixed(std::string& out, double value, int decimals) {
     // No sign on a value that rounds to zero, as above.
     const char* first = buf;
     if (buf[0] == '-' && std::all_of(buf + 1, ptr, [](char c) { return c == '0' || c == '.'; })) ++first;
+    const std::size_t from = out.size();
     out.append(first, static_cast<std::size_t>(ptr - first));
+    if (point != '.') std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', point);
 }
 
 std::string formatFixed(double value, int decimals) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -180,6 +181,9 @@ TEST(FormatFixed, SameAsTheCLibraryForEveryDouble) {
                          std::pow(10.0, static_cast<double>(random() % 7)));
         values.push_back((static_cast<double>(random() % 100000) + 0.5) /
                          static_cast<double>(1u << (random() % 12)));
+        // Every binary exponent around the one where the product needs more than 64 bits.
+        const auto mantissa = static_cast<double>((random() >> 11) | (std::uint64_t{1} << 52));
+        values.push_back(std::ldexp(mantissa, -52 - static_cast<int>(i % 40)));
     }
     for (const double v : values) {
         for (const int decimals : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 17}) {
@@ -188,6 +192,11 @@ TEST(FormatFixed, SameAsTheCLibraryForEveryDouble) {
             std::string appended = "x";
             appendFixed(appended, v, decimals);
             ASSERT_EQ(appended, "x" + expected);
+            std::string withComma;
+            appendFixed(withComma, v, decimals, ',');
+            std::string expectedComma = expected;
+            std::replace(expectedComma.begin(), expectedComma.end(), '.', ',');
+            ASSERT_EQ(withComma, expectedComma) << std::hexfloat << v << " with " << decimals;
         }
     }
 }

@@ -50,6 +50,8 @@ void copyInt(std::string& out, int value) {
 }
 
 void copyCell(std::string& out, std::string_view text) {
+    // A line starts with a cell: room for a usual line saves its growing steps.
+    if (out.capacity() < 320) out.reserve(320);
     appendCopyText(out, text);
     out += '\t';
 }

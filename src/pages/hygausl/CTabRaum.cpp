@@ -1,5 +1,7 @@
 #include "pages/hygausl/CTabRaum.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -313,14 +315,50 @@ void CTabRaum::UpdateDisplay() {
     edit(IDC_RAUMBEZ).setText(d.RaumBez);
 }
 
+namespace {
+
+// The lists below are filled anew with every choice in the list above them;
+// their entries are written once.
+
+// The building list's entry for a category with an emission class (0 to 2;
+// any other has no rates).
+const std::string& GebaeudeEintrag(int klasse, int kat) {
+    constexpr int kKlassen = 3;
+    static const auto eintraege = [] {
+        std::array<std::array<std::string, 4>, kKlassen + 1> t;
+        for (int k = 0; k <= kKlassen; ++k)
+            for (int c = 1; c <= 4; ++c)
+                t[static_cast<std::size_t>(k)][static_cast<std::size_t>(c - 1)] =
+                    formatFixed(LuftrateGebaeude(c, k), 2) + " Kat " + kKategorie[c - 1];
+        return t;
+    }();
+    const int zeile = klasse >= 0 && klasse < kKlassen ? klasse : kKlassen;
+    return eintraege[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(kat - 1)];
+}
+
+// The smoking list's entry for a room type in a category below IV.
+const std::string& RauchenEintrag(int kat, int art) {
+    static const auto eintraege = [] {
+        std::array<std::array<std::string, 4>, kKatIV> t;
+        for (int k = 0; k < kKatIV; ++k)
+            for (int a = 1; a <= 4; ++a)
+                t[static_cast<std::size_t>(k)][static_cast<std::size_t>(a - 1)] =
+                    formatFixed(LuftrateRauchen(k, a), 2) + " " + kRaumart[a - 1];
+        return t;
+    }();
+    // No selection (-1) has the rates of no category, as category 0.
+    return eintraege[static_cast<std::size_t>(std::max(kat, 0))][static_cast<std::size_t>(art - 1)];
+}
+
+}  // namespace
+
 // The building-rate entries carry the rates of the chosen emission class.
 void CTabRaum::OnSelChangeEmissKlasse() {
     const int klasse = combo(IDC_EMISSKLASSE).curSel();
     Combo& geb = combo(IDC_GEBLUFTRATE);
     geb.resetContent();
     geb.addString("Keine");
-    for (int kat = 1; kat <= 4; ++kat)
-        geb.addString(formatFixed(LuftrateGebaeude(kat, klasse), 2) + " Kat " + kKategorie[kat - 1]);
+    for (int kat = 1; kat <= 4; ++kat) geb.addString(GebaeudeEintrag(klasse, kat));
     geb.setCurSel(0);
     OnSelChangeGebLuftrate();
 }
@@ -332,8 +370,7 @@ void CTabRaum::OnSelChangeGebLuftrate() {
     rauch.resetContent();
     rauch.addString("Keine");
     if (kat < kKatIV) {
-        for (int art = 1; art <= 4; ++art)
-            rauch.addString(formatFixed(LuftrateRauchen(kat, art), 2) + " " + kRaumart[art - 1]);
+        for (int art = 1; art <= 4; ++art) rauch.addString(RauchenEintrag(kat, art));
     }
     rauch.setCurSel(0);
 }

@@ -49,6 +49,13 @@ bool readIntText(const std::string& text, int& field, std::string_view name) {
 }
 
 bool readDouble(const platform::Dialog& dlg, int id, double& field, std::string_view name, bool replaceComma) {
+    // A field showing a number knows what its text reads as.
+    const platform::Control& c = dlg.control(id);
+    if (c.kind() == platform::ControlKind::Edit)
+        if (const std::optional<double> v = static_cast<const platform::Edit&>(c).textReadsAs()) {
+            field = *v;
+            return true;
+        }
     const std::string& text = textOf(dlg, id);
     if (replaceComma && text.find(',') != std::string::npos)
         return readDoubleText(commaToPoint(text), field, name);

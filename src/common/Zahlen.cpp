@@ -146,7 +146,7 @@ char* digitsBefore(char* end, std::uint64_t value) {
 // Writes backwards, ending at `end` (at least 32 chars after the buffer's
 // start), and returns where the text starts, or nullptr when the value is
 // outside that range.
-char* fixedFast(char* end, double value, int decimals, char point) {
+char* fixedFast(char* end, double value, int decimals, char point, std::optional<double>* readsAs) {
     if (decimals < 0 || decimals > 9) return nullptr;
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -207,21 +207,17 @@ char* fixedFast(char* end, double value, int decimals, char point) {
     p = digitsBefore(p, whole);
     // A value that rounds to zero shows no sign: "-0.0" would read as a result.
     if (negative && units != 0) *--p = '-';
+    // The text reads as units / 10^decimals, one correctly rounded division
+    // of two exact doubles while units stays below 2^53.
+    if (readsAs && units < (std::uint64_t{1} << 53)) {
+        const double v = static_cast<double>(units) / kPow10Exakt[decimals];
+        *readsAs = negative && units != 0 ? -v : v;
+    }
     return p;
 }
 
-}  // namespace
-
-void appendFixed(std::string& out, double value, int decimals, char point) {
-    // Results are kept finite by their calculations; this is the last guard
-    // so that no "nan" or "inf" ever reaches a form, a file or the clipboard.
-    if (!std::isfinite(value)) value = 0;
-    char fast[32];
-    char* const end = fast + sizeof fast;
-    if (const char* text = fixedFast(end, value, decimals, point)) {
-        out.append(text, static_cast<std::size_t>(end - text));
-        return;
-    }
+// The text of a value outside fixedFast's range, through the library.
+[[gnu::noinline]] void appendFixedSlow(std::string& out, double value, int decimals, char point) {
     char buf[400];
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     if (ec != std::errc()) {
@@ -236,9 +232,35 @@ void appendFixed(std::string& out, double value, int decimals, char point) {
     if (point != '.') std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', point);
 }
 
+void fixedAnhaengen(std::string& out, double value, int decimals, char point, std::optional<double>* readsAs) {
+    // Results are kept finite by their calculations; this is the last guard
+    // so that no "nan" or "inf" ever reaches a form, a file or the clipboard.
+    if (!std::isfinite(value)) value = 0;
+    char fast[32];
+    char* const end = fast + sizeof fast;
+    if (const char* text = fixedFast(end, value, decimals, point, readsAs)) {
+        out.append(text, static_cast<std::size_t>(end - text));
+        return;
+    }
+    appendFixedSlow(out, value, decimals, point);
+}
+
+}  // namespace
+
+void appendFixed(std::string& out, double value, int decimals, char point) {
+    fixedAnhaengen(out, value, decimals, point, nullptr);
+}
+
 std::string formatFixed(double value, int decimals) {
     std::string out;
-    appendFixed(out, value, decimals);
+    fixedAnhaengen(out, value, decimals, '.', nullptr);
+    return out;
+}
+
+std::string formatFixed(double value, int decimals, std::optional<double>& readsAs) {
+    readsAs.reset();
+    std::string out;
+    fixedAnhaengen(out, value, decimals, '.', &readsAs);
     return out;
 }
 

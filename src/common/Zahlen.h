@@ -18,6 +18,9 @@ std::optional<int> leadingInt(std::string_view text);
 // "%.Nlf": fixed notation with `decimals` digits behind the point; a value
 // that rounds to zero has no sign, and one that is no number shows as 0.
 std::string formatFixed(double value, int decimals);
+// The same, and in `readsAs` what leadingDouble reads from the text, where
+// that is known without reading it (nothing otherwise).
+std::string formatFixed(double value, int decimals, std::optional<double>& readsAs);
 // The same, appended to `out`, with `point` as the decimal mark.
 void appendFixed(std::string& out, double value, int decimals, char point = '.');
 // "%lf": six decimals.

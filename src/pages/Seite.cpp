@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -253,7 +254,10 @@ const RaumDaten* Seite::RaumFuer(const RaumDaten* r, const RaumDaten* frischerRa
 // The same number again leaves the field as it is: its text would be the same.
 void Seite::FeldZeigen(int id, double wert, int stellen) {
     platform::Edit& feld = edit(id);
-    if (!feld.showsNumber(wert, stellen)) feld.setNumber(wert, stellen, formatFixed(wert, stellen));
+    if (feld.showsNumber(wert, stellen)) return;
+    std::optional<double> liest;
+    std::string text = formatFixed(wert, stellen, liest);
+    feld.setNumber(wert, stellen, std::move(text), liest);
 }
 
 void Seite::FeldZeigen(int id, int wert, int /*stellen*/) { edit(id).setText(formatInt(wert)); }

@@ -103,10 +103,11 @@ void Edit::setText(std::string text) {
     changed();
 }
 
-void Edit::setNumber(double value, int decimals, std::string text) {
+void Edit::setNumber(double value, int decimals, std::string text, std::optional<double> readsAs) {
     setText(std::move(text));
     std::memcpy(&numberBits_, &value, sizeof value);
     numberDecimals_ = decimals;
+    readsAs_ = readsAs;
     stateChanged();
 }
 
@@ -303,6 +304,7 @@ void Edit::restoreFrom(const Control& other) {
     text_ = o.text_;
     numberBits_ = o.numberBits_;
     numberDecimals_ = o.numberDecimals_;
+    readsAs_ = o.readsAs_;
 }
 
 void Combo::restoreFrom(const Control& other) {

@@ -96,14 +96,18 @@ public:
     // A number shown with `decimals`: `text` is how it reads. While nothing
     // else has set the text, showsNumber() tells that number (bit for bit)
     // from others, so that showing it again needs no new text.
-    void setNumber(double value, int decimals, std::string text);
+    // `readsAs` is the number the text reads as, where the caller knows it;
+    // textReadsAs() tells it while the text stands.
+    void setNumber(double value, int decimals, std::string text, std::optional<double> readsAs = {});
     bool showsNumber(double value, int decimals) const;
+    std::optional<double> textReadsAs() const { return numberDecimals_ >= 0 ? readsAs_ : std::optional<double>{}; }
 
 private:
     void restoreFrom(const Control& other) override;
     std::string text_;
     std::uint64_t numberBits_ = 0;
     int numberDecimals_ = -1;  // -1: the text was not set as a number
+    std::optional<double> readsAs_;
 };
 
 // Drop-down list, with (Combo) or without (DropList) an edit part.

@@ -197,6 +197,14 @@ TEST(FormatFixed, SameAsTheCLibraryForEveryDouble) {
             std::string expectedComma = expected;
             std::replace(expectedComma.begin(), expectedComma.end(), '.', ',');
             ASSERT_EQ(withComma, expectedComma) << std::hexfloat << v << " with " << decimals;
+            // What the text reads as, where the writer knows it, is what reading it gives.
+            std::optional<double> readsAs;
+            formatFixed(v, decimals, readsAs);
+            if (readsAs) {
+                const std::optional<double> read = leadingDouble(expected);
+                ASSERT_TRUE(read);
+                ASSERT_EQ(std::memcmp(&*readsAs, &*read, sizeof(double)), 0) << expected;
+            }
         }
     }
 }

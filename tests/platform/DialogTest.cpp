@@ -123,9 +123,11 @@ TEST(Edit, KnowsTheNumberItShowsUntilTheTextIsSetOtherwise) {
         {"set", [&] { e.setText("20.0"); }},
     };
     for (const auto& [what, step] : forget) {
-        e.setNumber(20.0, 1, "20.0");
+        e.setNumber(20.0, 1, "20.0", 20.0);
+        EXPECT_EQ(e.textReadsAs(), 20.0);
         step();
         EXPECT_FALSE(e.showsNumber(20.0, 1)) << what;
+        EXPECT_FALSE(e.textReadsAs()) << what << ": a typed text is read, not remembered";
     }
 }
 

@@ -1,11 +1,13 @@
 #include "common/Zahlen.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -145,8 +147,9 @@ char* digitsBefore(char* end, std::uint64_t value) {
 // exact integer arithmetic, as the C library rounds the exact binary value.
 // Writes backwards, ending at `end` (at least 32 chars after the buffer's
 // start), and returns where the text starts, or nullptr when the value is
-// outside that range.
-char* fixedFast(char* end, double value, int decimals, char point, std::optional<double>* readsAs) {
+// outside that range. Sets `readsAs` to the number the text reads as, where
+// that follows from its digits.
+char* fixedFast(char* end, double value, int decimals, std::optional<double>* readsAs) {
     if (decimals < 0 || decimals > 9) return nullptr;
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -202,7 +205,7 @@ char* fixedFast(char* end, double value, int decimals, char point, std::optional
     if (decimals > 0) {
         whole = units / scale;
         p = digitsBefore(p, units - whole * scale, decimals);
-        *--p = point;
+        *--p = '.';
     }
     p = digitsBefore(p, whole);
     // A value that rounds to zero shows no sign: "-0.0" would read as a result.
@@ -232,17 +235,63 @@ char* fixedFast(char* end, double value, int decimals, char point, std::optional
     if (point != '.') std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', point);
 }
 
+// The texts of numbers written last, by their bits and decimals. A
+// project's pages, a building's rooms and their copy lines write the same
+// values again and again (defaults, equal rooms, a value shown and copied);
+// looking one up costs a fraction of writing it.
+class Geschrieben {
+public:
+    struct Eintrag {
+        std::uint64_t bits = 0;
+        int decimals = -1;  // -1: empty
+        int punkt = -1;     // where the point stands, -1 for none
+        std::size_t laenge = 0;
+        std::optional<double> readsAs;
+        char text[32];
+    };
+    Eintrag& fuer(std::uint64_t bits, int decimals) {
+        const auto slot = ((bits ^ static_cast<std::uint64_t>(decimals)) * 0x9E3779B97F4A7C15ull) >> (64 - kBits);
+        return eintraege_[slot];
+    }
+    static Geschrieben& dieses() {
+        // One for each thread that writes numbers, made at its first.
+        thread_local const std::unique_ptr<Geschrieben> g = std::make_unique<Geschrieben>();
+        return *g;
+    }
+
+private:
+    static constexpr int kBits = 10;
+    std::array<Eintrag, std::size_t{1} << kBits> eintraege_;
+};
+
 void fixedAnhaengen(std::string& out, double value, int decimals, char point, std::optional<double>* readsAs) {
     // Results are kept finite by their calculations; this is the last guard
     // so that no "nan" or "inf" ever reaches a form, a file or the clipboard.
     if (!std::isfinite(value)) value = 0;
-    char fast[32];
-    char* const end = fast + sizeof fast;
-    if (const char* text = fixedFast(end, value, decimals, point, readsAs)) {
-        out.append(text, static_cast<std::size_t>(end - text));
-        return;
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Geschrieben::Eintrag& e = Geschrieben::dieses().fuer(bits, decimals);
+    if (e.decimals != decimals || e.bits != bits) {
+        char buf[sizeof e.text];
+        char* const end = buf + sizeof buf;
+        std::optional<double> liest;
+        const char* text = fixedFast(end, value, decimals, &liest);
+        if (!text) {
+            appendFixedSlow(out, value, decimals, point);
+            return;
+        }
+        e.laenge = static_cast<std::size_t>(end - text);
+        std::memcpy(e.text, text, e.laenge);
+        const void* p = std::memchr(e.text, '.', e.laenge);
+        e.punkt = p ? static_cast<int>(static_cast<const char*>(p) - e.text) : -1;
+        e.readsAs = liest;
+        e.bits = bits;
+        e.decimals = decimals;
     }
-    appendFixedSlow(out, value, decimals, point);
+    const std::size_t from = out.size();
+    out.append(e.text, e.laenge);
+    if (point != '.' && e.punkt >= 0) out[from + static_cast<std::size_t>(e.punkt)] = point;
+    if (readsAs) *readsAs = e.readsAs;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Tooltips as the window shows them: a field's label tells what the field
 // tells, and lines break at blanks only.
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolTip>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,39 @@ TEST(TooltipLines, EachLineIsAsFullAsItMayBe) {
                 EXPECT_LE(fm.horizontalAdvance(lines[i]), width) << chars << ": " << lines[i].toStdString();
             }
         }
+    }
+}
+
+// A list is as wide as its widest entry measured whole, though most entries
+// are only estimated: every list of every page, and texts that kern.
+TEST_F(TooltipsQt, TheWidestTextAsMeasuredWhole) {
+    auto measured = [](const QFont& font, const QStringList& texts) {
+        const QFontMetrics fm(font);
+        int widest = 0;
+        for (const QString& t : texts) widest = std::max(widest, fm.horizontalAdvance(t));
+        return widest;
+    };
+    int lists = 0;
+    for (int i = 0; i < tabs->count(); ++i) {
+        for (const QComboBox* c : page(i)->findChildren<QComboBox*>()) {
+            QStringList items;
+            for (int k = 0; k < c->count(); ++k) items << c->itemText(k);
+            EXPECT_EQ(platform::qt::Textbreiten::fuer(c->font()).breiteste(items), measured(c->font(), items))
+                << items.join(QLatin1Char('|')).toStdString();
+            ++lists;
+        }
+    }
+    EXPECT_GT(lists, 10);
+    const QStringList kerning = {QStringLiteral("AVAVAVAVAV"),
+                                 QStringLiteral("WAWAWAWAWA"),
+                                 QStringLiteral("Ty Tv Ta"),
+                                 QStringLiteral("ffffffffii"),
+                                 QStringLiteral("Wärmebrücken Außenwände"),
+                                 QString()};
+    const QFont font = tabs->font();
+    for (qsizetype n = 1; n <= kerning.size(); ++n) {
+        const QStringList some = kerning.mid(0, n);
+        EXPECT_EQ(platform::qt::Textbreiten::fuer(font).breiteste(some), measured(font, some)) << n;
     }
 }
 

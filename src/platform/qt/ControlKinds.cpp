@@ -30,6 +30,7 @@
 #include "platform/qt/Accessible.h"
 #include "platform/qt/Cp1252Validator.h"
 #include "platform/qt/DialogViewParts.h"
+#include "platform/qt/FormStyle.h"
 #include "platform/qt/ViewWidgets.h"
 
 namespace platform::qt {
@@ -145,8 +146,10 @@ struct DialogView::Kinds {
     static void fitComboWidth(DialogView& view, Binding& b) {
         QComboBox* c = b.combo;
         const QFontMetrics fm(c->font());
-        int text = 0;
-        for (int i = 0; i < c->count(); ++i) text = std::max(text, fm.horizontalAdvance(c->itemText(i)));
+        QStringList items;
+        items.reserve(c->count());
+        for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+        const int text = Textbreiten::fuer(c->font()).breiteste(items);
         const bool wide = view.dlg_.control(b.id).hasFlag(Wide);
         const int limit = fm.averageCharWidth() * (wide ? 38 : 30);
 

@@ -1,12 +1,17 @@
 #pragma once
-// The desktop's style with one change: a group box's frame is drawn with
-// two lines instead of from an image, which the style would first read
-// through every image plugin on the system (a cost the first frame pays).
+// The desktop's style with its frames drawn on whole pixels: a group box's
+// frame with two lines instead of from an image, which the style would
+// first read through every image plugin on the system, and the panels of
+// buttons and the frames of fields without antialiasing (costs the first
+// frame pays).
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QProxyStyle>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 namespace platform::qt {
 
@@ -20,10 +25,37 @@ public:
 // Puts FormStyle over the application's style, once.
 void useFormStyle();
 
+// Widths of texts in one font. Asking for a whole text's width shapes it,
+// which costs more than building a field; the sum of its characters'
+// advances (each character asked once) comes within a few pixels of it, the
+// kerning. A width is measured whole only where an estimate cannot decide.
+class Textbreiten {
+public:
+    explicit Textbreiten(const QFontMetrics& fm);
+    qreal zeichen(QChar c);
+    qreal geschaetzt(const QString& text);
+    // How far an estimate may lie from the measured width.
+    qreal spielraum() const { return spielraum_; }
+    int gemessen(const QString& text) const { return fm_.horizontalAdvance(text); }
+    // The largest measured width of `texts` (0 for none), measuring only
+    // those whose estimate comes near the largest.
+    int breiteste(const QStringList& texts);
+
+    // The one of a font, kept for the program's run.
+    static Textbreiten& fuer(const QFont& font);
+
+private:
+    QFontMetrics fm_;
+    QFontMetricsF metrics_;
+    qreal spielraum_;
+    std::array<qreal, 256> bekannt_;
+};
+
 // A plain text broken into lines no wider than `width` at its blanks only,
 // so that "CO2-Konzentration", "m³/(h Pers)" or "0,70" never split; a word
 // wider than `width` stands on a line of its own.
 QStringList linesAtBlanks(const QString& text, const QFontMetrics& fm, int width);
+QStringList linesAtBlanks(const QString& text, Textbreiten& breiten, int width);
 
 // A tooltip as the view shows it: the plain text on lines broken at blanks
 // only (rich text that wraps nowhere else), its numbers with a decimal

@@ -2,12 +2,15 @@
 // tells, and lines break at blanks only.
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include "platform/qt/DialogView.h"
 #include "platform/qt/FormStyle.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/ViewWidgets.h"
 
 namespace {
 
@@ -147,6 +151,41 @@ TEST_F(TooltipsQt, TheWidestTextAsMeasuredWhole) {
         const QStringList some = kerning.mid(0, n);
         EXPECT_EQ(platform::qt::Textbreiten::fuer(font).breiteste(some), measured(font, some)) << n;
     }
+}
+
+// The captions and units that a page draws itself are as wide and look
+// exactly as QPainter::drawText measures and draws them.
+TEST_F(TooltipsQt, CaptionsMeasureAndDrawAsDrawTextDoes) {
+    for (int i = 0; i < tabs->count(); ++i) page(i);
+    int captions = 0;
+    for (QObject* o : window->findChildren<QObject*>()) {
+        const auto* layer = dynamic_cast<const platform::qt::TextLayer*>(o);
+        if (!layer) continue;
+        const auto* owner = static_cast<const QWidget*>(o->parent());
+        const QFontMetrics fm(owner->font());
+        for (const platform::qt::TextItem* item : layer->items()) {
+            SCOPED_TRACE(item->text().toStdString());
+            EXPECT_EQ(item->sizeHint().width(), fm.horizontalAdvance(item->text()) + 1);
+            const QRect r = item->geometry();
+            auto drawn = [&](const std::function<void(QPainter&)>& draw) {
+                QImage image(r.size() + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QPainter p(&image);
+                p.setFont(owner->font());
+                p.setPen(Qt::black);
+                p.translate(-r.topLeft() + QPoint(4, 4));
+                draw(p);
+                return image;
+            };
+            const QImage own = drawn([&](QPainter& p) { item->draw(p); });
+            const QImage library = drawn([&](QPainter& p) {
+                p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item->text());
+            });
+            EXPECT_TRUE(own == library);
+            ++captions;
+        }
+    }
+    EXPECT_GT(captions, 100);
 }
 
 // Qt's own texts (standard buttons, file dialogs) are German.

@@ -122,12 +122,25 @@ void lineEditFrame(const QStyleOption* option, QPainter* painter) {
 
 void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
+    // Lines on whole pixels need a painter that keeps a pixel a pixel; a
+    // scaled screen gets the style's own antialiased frames.
+    const bool wholePixels = painter->deviceTransform().type() <= QTransform::TxTranslate;
     switch (element) {
-        case PE_PanelButtonCommand: buttonPanel(option, painter); return;
-        case PE_FrameLineEdit: lineEditFrame(option, painter); return;
-        case PE_FrameGroupBox: break;
-        default: QProxyStyle::drawPrimitive(element, option, painter, widget); return;
+        case PE_PanelButtonCommand:
+            if (!wholePixels) break;
+            buttonPanel(option, painter);
+            return;
+        case PE_FrameLineEdit:
+            if (!wholePixels) break;
+            lineEditFrame(option, painter);
+            return;
+        case PE_FrameGroupBox: groupBoxFrame(option, painter, widget); return;
+        default: break;
     }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void FormStyle::groupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
     // A light inner line inside a darker outer one, with rounded corners;
     // no fill (labels may already stand on the box).
     // Below the title, as the style draws it.

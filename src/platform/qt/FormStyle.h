@@ -20,6 +20,9 @@ public:
     using QProxyStyle::QProxyStyle;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+
+private:
+    void groupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 };
 
 // Puts FormStyle over the application's style, once.

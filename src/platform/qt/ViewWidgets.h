@@ -19,12 +19,15 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
 #include <QtMath>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,7 +97,44 @@ class TextItem : public QLayoutItem {
 public:
     TextItem(const QWidget* owner, QString text) : text_(std::move(text)) {
         const QFontMetrics fm(owner->font());
-        size_ = QSize(fm.horizontalAdvance(text_) + 1, fm.height());
+        // Laid out once, for its width and for every paint, as
+        // QPainter::drawText lays out a single line: shaping a text costs
+        // more than drawing it. A text drawText would change first (line
+        // breaks, tabs) is measured and drawn by it.
+        if (std::any_of(text_.begin(), text_.end(), [](QChar c) {
+                return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') ||
+                       c == QChar(0x9c);
+            })) {
+            size_ = QSize(fm.horizontalAdvance(text_) + 1, fm.height());
+            return;
+        }
+        layout_ = std::make_unique<QTextLayout>(text_, owner->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout_->setTextOption(option);
+        layout_->setCacheEnabled(true);
+        layout_->beginLayout();
+        QTextLine line = layout_->createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        layout_->endLayout();
+        // The advance of the whole line is what horizontalAdvance measures.
+        size_ = QSize(qRound(line.horizontalAdvance()) + 1, fm.height());
+    }
+    // Drawn left and centred in height on one line, as QPainter::drawText
+    // draws it with Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine.
+    void draw(QPainter& p) const {
+        if (layout_) {
+            const QTextLine line = layout_->lineAt(0);
+            const qreal height = line.ascent() + line.descent();
+            const QPointF at(rect_.x(), rect_.y() + (rect_.height() - height) / 2);
+            if (QRectF(rect_).contains(QRectF(at, QSizeF(line.naturalTextWidth(), height)))) {
+                line.draw(&p, at);
+                return;
+            }
+        }
+        p.drawText(rect_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
     }
     QSize sizeHint() const override { return size_; }
     QSize minimumSize() const override { return size_; }
@@ -113,6 +153,7 @@ private:
     QString tip_;
     QSize size_;
     QRect rect_;
+    std::unique_ptr<QTextLayout> layout_;
 };
 
 class TextLayer : public QObject {
@@ -143,9 +184,7 @@ protected:
             p.setPen(owner_->palette().color(owner_->isEnabled() ? QPalette::Active : QPalette::Disabled,
                                              QPalette::WindowText));
             for (const TextItem* item : items_)
-                if (item->geometry().intersects(dirty))
-                    p.drawText(item->geometry(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                               item->text());
+                if (item->geometry().intersects(dirty)) item->draw(p);
         }
         return QObject::eventFilter(watched, e);
     }

@@ -75,10 +75,16 @@ int sortedInsert(std::vector<std::string>& v, const std::string& s) {
 
 void Control::changed() { owner_.notifyChanged(id()); }
 
+void Control::stateChanged() {
+    if (!restored_) return;
+    restored_ = false;
+    owner_.changedSlots_.push_back(slot_);
+}
+
 void Control::inputChanged() {
     fingerprinted_ = false;
     owner_.fingerprinted_ = false;
-    restored_ = false;
+    stateChanged();
     if (properties(kind()).input || (kind() == ControlKind::Static && !hasFlag(Result))) ++owner_.inputGeneration_;
 }
 
@@ -357,12 +363,19 @@ void Dialog::restoreFrom(const Dialog& pristine) {
         std::fprintf(stderr, "kavero: dialog %d restored from another template\n", template_->id);
         std::abort();
     }
-    for (std::size_t slot = 0; slot < controls_.size(); ++slot) {
+    auto restore = [&](std::size_t slot) {
         Control& c = *controls_[slot];
-        if (c.restored_) continue;
+        if (c.restored_) return;
         c.restoreFrom(*pristine.controls_[slot]);
         c.restored_ = true;
+    };
+    if (everRestored_) {
+        for (const std::uint32_t slot : changedSlots_) restore(slot);
+    } else {
+        for (std::size_t slot = 0; slot < controls_.size(); ++slot) restore(slot);
+        everRestored_ = true;
     }
+    changedSlots_.clear();
     initialised_ = pristine.initialised_;
     ended_ = pristine.ended_;
     result_ = pristine.result_;
@@ -385,6 +398,7 @@ struct DialogLayout {
     std::vector<const ControlSpec*> definitions;
     std::vector<int> order;
     std::vector<std::vector<std::string>> sortedEntries;  // per slot, sorted combos only
+    std::vector<std::uint32_t> resultSlots;               // the statics that show results
     int firstId = 0;
     std::vector<int> slotById;                    // slot + 1 at id - firstId, 0 for none
     std::vector<std::pair<int, int>> slotSorted;  // (id, slot) when the ids spread too far for that
@@ -438,6 +452,8 @@ std::shared_ptr<const DialogLayout> makeLayout(const DialogTemplate& t) {
                 if (o.id != def.id) index.emplace_back(o.id, static_cast<int>(slot));
         if ((def.kind == ControlKind::Combo || def.kind == ControlKind::DropList) && (def.flags & Sorted))
             for (const auto& e : def.entries) sortedInsert(layout->sortedEntries[slot], e);
+        if (def.kind == ControlKind::Static && (def.flags & Result))
+            layout->resultSlots.push_back(static_cast<std::uint32_t>(slot));
         const auto [size, align] = storageOf(def.kind);
         layout->blockSize = (layout->blockSize + align - 1) / align * align;
         layout->offsets.push_back(layout->blockSize);
@@ -591,6 +607,7 @@ void Dialog::createControl(const ControlSpec& def, std::size_t slot) {
         case ControlKind::Tab: c = new (at) TabControl(*this, def); break;
     }
     controls_.push_back(c);
+    c->slot_ = static_cast<std::uint32_t>(slot);
     if (def.kind == ControlKind::ListBox)
         for (const auto& e : def.entries) static_cast<ListBox*>(c)->addString(e);
 }
@@ -692,11 +709,10 @@ std::uint64_t Dialog::inputFingerprint() const {
 }
 
 void Dialog::clearResults() {
-    for (Control* c : controls_)
-        if (c->kind() == ControlKind::Static && c->hasFlag(Result)) {
-            auto& cell = static_cast<Static&>(*c);
-            if (!cell.text().empty()) cell.setText({});
-        }
+    for (const std::uint32_t slot : layout_->resultSlots) {
+        auto& cell = static_cast<Static&>(*controls_[slot]);
+        if (!cell.text().empty()) cell.setText({});
+    }
 }
 
 void Dialog::missingControl(int id) const {

@@ -72,7 +72,7 @@ protected:
     // of the same template (Dialog::restoreFrom); nobody is told.
     virtual void restoreFrom(const Control& other);
     // A state that is no input value has changed (the next restore takes it over).
-    void stateChanged() { restored_ = false; }
+    void stateChanged();
 
 private:
     friend class Dialog;
@@ -80,8 +80,10 @@ private:
     // The control's share of Dialog::inputFingerprint, kept until its value changes.
     mutable std::uint64_t fingerprint_ = 0;
     mutable bool fingerprinted_ = false;
-    // Unchanged since Dialog::restoreFrom took over its state.
+    // Unchanged since Dialog::restoreFrom took over its state; its slot in
+    // the dialog.
     bool restored_ = false;
+    std::uint32_t slot_ = 0;
     const ControlSpec* def_;
     bool enabled_ = true;
     const std::string* tooltip_;  // the template's or ownTooltip_
@@ -456,6 +458,10 @@ private:
     // inputFingerprint() while no control changed since (Control::inputChanged).
     mutable std::uint64_t fingerprint_ = 0;
     mutable bool fingerprinted_ = false;
+    // The slots of the controls changed since the last restoreFrom, after
+    // the first (which takes over every control).
+    std::vector<std::uint32_t> changedSlots_;
+    bool everRestored_ = false;
     friend class Control;
     Dialog* changesGoTo_ = nullptr;  // the dialog whose tab shows this one
 };

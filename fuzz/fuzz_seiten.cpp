@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/CKavero.h"
+#include "common/Kopie.h"
 #include "platform/testing/FakePlatform.h"
 #include "project/ProjektDatei.h"
 #include "text/Cp1252.h"
@@ -105,8 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = cp1252ToUtf8(std::string(reinterpret_cast<const char*>(data), size));
     if (text.empty() || !RahmenSchreiben(path, text).empty()) return 0;
     // The reader stops at a zero byte; so do the texts it hands to the pages.
+    // A copy shows DEL and the code page's undefined bytes as blanks too, so
+    // the words of the input are taken as a copy shows them.
     g_inputTokens.clear();
-    for (const auto& t : split(text.substr(0, text.find('\0')), kSeparators)) g_inputTokens.insert(t);
+    for (const auto& t : split(copyText(text.substr(0, text.find('\0'))), kSeparators)) g_inputTokens.insert(t);
 
     const auto& fields = lineFields();
     platform::FakePlatform fake;

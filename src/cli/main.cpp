@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -201,6 +203,91 @@ bool processFile(platform::HeadlessPlatform& headless, FrischesProgramm& program
     return read && !missing;
 }
 
+// Many files go through several workers, each with a program and a
+// platform of its own, and leave in the order of the files: each file's
+// messages, then its lines, as one program gives them.
+int nebeneinander(const std::vector<std::string>& files, Modus modus, CopyFormat format, StandardAusgabe& ausgabe,
+                  unsigned arbeiter) {
+    // How far the workers may run ahead of the output.
+    constexpr std::size_t kVoraus = 512;
+    struct Ergebnis {
+        std::string zeilen;
+        std::string meldungen;
+        bool gelesen = true;
+        std::exception_ptr fehler;
+    };
+    const std::size_t n = files.size();
+    std::vector<Ergebnis> ergebnisse(n);
+    // A worker hands a result over through its flag; the writer waits on
+    // the flag of the file it writes next, a worker that is too far ahead on
+    // the count of files written.
+    const std::unique_ptr<std::atomic<bool>[]> fertig(new std::atomic<bool>[n]);
+    for (std::size_t i = 0; i < n; ++i) fertig[i].store(false, std::memory_order_relaxed);
+    std::atomic<std::size_t> naechste{0};
+    std::atomic<std::size_t> geschrieben{0};
+    std::atomic<bool> aufhoeren{false};
+    auto arbeit = [&] {
+        platform::HeadlessPlatform headless("kavero-cli", platform::HeadlessPlatform::Scope::Thread);
+        headless.collectMessages(true);
+        FrischesProgramm programm;
+        for (;;) {
+            const std::size_t i = naechste.fetch_add(1);
+            if (i >= n) return;
+            for (std::size_t g = geschrieben.load(); i >= g + kVoraus; g = geschrieben.load()) {
+                if (aufhoeren.load()) return;
+                geschrieben.wait(g);
+            }
+            if (aufhoeren.load()) return;
+            Ergebnis& e = ergebnisse[i];
+            try {
+                e.gelesen = processFile(headless, programm, files[i], modus, format, e.zeilen);
+            } catch (...) {
+                e.fehler = std::current_exception();
+            }
+            e.meldungen = headless.takeMessages();
+            fertig[i].store(true, std::memory_order_release);
+            fertig[i].notify_one();
+        }
+    };
+    std::vector<std::thread> faeden;
+    for (unsigned k = 0; k < arbeiter; ++k) faeden.emplace_back(arbeit);
+    auto beendeAlle = [&] {
+        aufhoeren.store(true);
+        geschrieben.fetch_add(kVoraus);  // wakes a worker waiting to run ahead
+        geschrieben.notify_all();
+        for (std::thread& t : faeden) t.join();
+    };
+    // Both outputs leave in large pieces, the messages of a piece before its
+    // lines (standard output is a file or a pipe here, written in pieces).
+    std::string meldungen;
+    std::string zeilen;
+    auto raus = [&] {
+        if (!meldungen.empty()) std::fwrite(meldungen.data(), 1, meldungen.size(), stderr);
+        meldungen.clear();
+        ausgabe.schreiben(zeilen);
+        zeilen.clear();
+    };
+    int status = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        while (!fertig[i].load(std::memory_order_acquire)) fertig[i].wait(false, std::memory_order_acquire);
+        Ergebnis e = std::move(ergebnisse[i]);
+        geschrieben.store(i + 1);
+        geschrieben.notify_all();
+        meldungen += e.meldungen;
+        if (e.fehler) {
+            raus();
+            beendeAlle();
+            std::rethrow_exception(e.fehler);
+        }
+        if (!e.gelesen) status = 1;
+        zeilen += e.zeilen;
+        if (zeilen.size() >= (std::size_t{1} << 16)) raus();
+    }
+    raus();
+    beendeAlle();
+    return status;
+}
+
 // The tab texts of the pages that compute a course (`hx` false) or show
 // their air states in an h,x diagram (`hx` true), in tab order.
 const std::vector<std::string>& seitenMit(bool hx) {
@@ -354,6 +441,11 @@ static int laufen(int argc, char** argv) {
     // Into a file or a pipe in large pieces; a terminal shows each file's lines as they come.
     static char puffer[1 << 16];
     if (!StandardAusgabe::terminal()) std::setvbuf(stdout, puffer, _IOFBF, sizeof puffer);
+    // Many files into a file or a pipe: side by side, on up to eight cores.
+    constexpr std::size_t kNebeneinanderAb = 64;
+    const unsigned kerne = std::min(8u, std::thread::hardware_concurrency());
+    if (!StandardAusgabe::terminal() && files.size() >= kNebeneinanderAb && kerne > 1)
+        return beenden(ausgabe, nebeneinander(files, modus, format, ausgabe, kerne));
     FrischesProgramm programm;
     int status = 0;
     std::string out;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -488,9 +489,18 @@ std::map<const DialogTemplate*, std::shared_ptr<const DialogLayout>>& cachedLayo
     return layouts;
 }
 
+// Guards both caches: kavero-cli's workers build their dialogs side by side.
+std::recursive_mutex& cacheMutex() {
+    static std::recursive_mutex m;
+    return m;
+}
+
 std::shared_ptr<const DialogLayout> layoutOf(const DialogTemplate& t) {
-    const auto& cached = cachedLayouts();
-    if (auto it = cached.find(&t); it != cached.end()) return it->second;
+    {
+        const std::lock_guard<std::recursive_mutex> lock(cacheMutex());
+        const auto& cached = cachedLayouts();
+        if (auto it = cached.find(&t); it != cached.end()) return it->second;
+    }
     return makeLayout(t);
 }
 
@@ -552,6 +562,7 @@ void Dialog::wrongControl(int id, const char* what) {
 
 std::shared_ptr<const DialogTemplate> cachedTemplate(DialogTemplate (*build)()) {
     static std::map<DialogTemplate (*)(), std::shared_ptr<const DialogTemplate>> cache;
+    const std::lock_guard<std::recursive_mutex> lock(cacheMutex());
     auto& t = cache[build];
     if (!t) {
         t = std::make_shared<const DialogTemplate>(build());
@@ -565,7 +576,7 @@ Dialog::~Dialog() { destroyControls(); }
 namespace {
 // Counts the dialogs that the user ended with OK after changing inputs in
 // them, so that the dialog that opened one learns of it.
-int acceptedChanges = 0;
+thread_local int acceptedChanges = 0;
 }  // namespace
 
 void Dialog::setTitle(std::string title) {

@@ -8,9 +8,12 @@
 namespace platform {
 namespace {
 Platform* g_platform = nullptr;
-}
+// A platform of one thread's own, in front of the process's.
+thread_local Platform* t_platform = nullptr;
+}  // namespace
 
 Platform& current() {
+    if (t_platform) return *t_platform;
     if (!g_platform) {
         std::fputs("kavero: no platform installed\n", stderr);
         std::abort();
@@ -33,6 +36,7 @@ std::string BasicPlatform::writeReportPdf(const report::Bericht&, const std::str
 }
 
 void install(Platform* p) { g_platform = p; }
-bool installed() { return g_platform != nullptr; }
+void installForThisThread(Platform* p) { t_platform = p; }
+bool installed() { return t_platform != nullptr || g_platform != nullptr; }
 
 }  // namespace platform

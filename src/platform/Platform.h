@@ -123,5 +123,8 @@ public:
 Platform& current();
 void install(Platform* p);
 bool installed();
+// A platform for the calling thread only, which current() gives there in
+// front of the process's (a worker of kavero-cli); nullptr ends it.
+void installForThisThread(Platform* p);
 
 }  // namespace platform

@@ -7,11 +7,16 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "pages/Seiten.h"
+#include "project/ProjektDatei.h"
 #include "support/Cli.h"
 #include "support/Felder.h"
+#include "support/Projektreihe.h"
 
 namespace {
 
@@ -29,6 +34,41 @@ TEST_F(Cli, DefaultsGiveOneLinePerPageInTabOrder) {
 
     Result z = run("--zone " + q(path("d.INI")));
     EXPECT_EQ(lines(z.out)[0], "HygAusl\t01-12\tSekreteriat\t42.000\t17.500\t155.411\t\tx\t\t\t\t\t\t\t\t\t");
+}
+
+// Many files go through several workers side by side; what leaves is what
+// one program gives file after file: the same lines, the same messages in
+// the same order, the same status.
+TEST_F(Cli, ManyFilesGiveWhatTheyGiveFewAtATime) {
+    const Projektreihe projekt;
+    std::vector<std::string> namen;
+    for (int k = 0; k < 150; ++k) {
+        const std::string p = path(("p" + std::to_string(k) + ".INI").c_str());
+        ASSERT_EQ(RahmenSchreiben(p, projekt(k)), "");
+        namen.push_back(q(p));
+    }
+    namen.insert(namen.begin() + 70, q(path("fehlt.INI")));
+    for (const std::string modus : {"", "--zone ", "--komma --lueftungsplan "}) {
+        SCOPED_TRACE(modus);
+        std::string alle;
+        for (const std::string& n : namen) alle += " " + n;
+        const Result zusammen = run(modus + alle);
+        // Fewer files than the workers take: one after the other.
+        Result stueckweise{0, "", ""};
+        for (std::size_t von = 0; von < namen.size(); von += 40) {
+            std::string einige;
+            for (std::size_t i = von; i < std::min(namen.size(), von + 40); ++i) einige += " " + namen[i];
+            const Result r = run(modus + einige);
+            stueckweise.out += r.out;
+            stueckweise.err += r.err;
+            stueckweise.status = std::max(stueckweise.status, r.status);
+        }
+        EXPECT_EQ(zusammen.status, 1) << "a file is missing";
+        EXPECT_EQ(zusammen.status, stueckweise.status);
+        EXPECT_EQ(zusammen.err, stueckweise.err);
+        EXPECT_TRUE(zusammen.out == stueckweise.out);
+        EXPECT_GT(zusammen.out.size(), 150 * 100u);
+    }
 }
 
 TEST_F(Cli, UnreadableAndMissingFilesReportAndExitOne) {

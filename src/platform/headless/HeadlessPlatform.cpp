@@ -7,11 +7,16 @@
 
 namespace platform {
 
-HeadlessPlatform::HeadlessPlatform(std::string modulePath) : modulePath_(std::move(modulePath)) { install(this); }
+HeadlessPlatform::HeadlessPlatform(std::string modulePath, Scope scope)
+    : modulePath_(std::move(modulePath)), scope_(scope) {
+    if (scope_ == Scope::Thread) installForThisThread(this);
+    else install(this);
+}
 
 HeadlessPlatform::~HeadlessPlatform() {
     writeMessages();
-    if (installed() && &current() == this) install(nullptr);
+    if (scope_ == Scope::Thread) installForThisThread(nullptr);
+    else if (installed() && &current() == this) install(nullptr);
 }
 
 Answer HeadlessPlatform::messageBox(const std::string& text, const std::string& caption, Icon, Buttons buttons) {
@@ -31,6 +36,8 @@ void HeadlessPlatform::collectMessages(bool on) {
     collect_ = on;
     if (!on) writeMessages();
 }
+
+std::string HeadlessPlatform::takeMessages() { return std::exchange(messages_, {}); }
 
 void HeadlessPlatform::writeMessages() {
     if (messages_.empty()) return;

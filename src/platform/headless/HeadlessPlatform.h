@@ -13,9 +13,11 @@ namespace platform {
 
 class HeadlessPlatform : public BasicPlatform {
 public:
-    // Installs itself; `modulePath` stands for the executable (the captions
-    // of the main window's boxes are its base name).
-    explicit HeadlessPlatform(std::string modulePath);
+    // Installs itself, for the process or for the calling thread only;
+    // `modulePath` stands for the executable (the captions of the main
+    // window's boxes are its base name).
+    enum class Scope { Process, Thread };
+    explicit HeadlessPlatform(std::string modulePath, Scope scope = Scope::Process);
     ~HeadlessPlatform() override;  // uninstalls itself
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
@@ -35,6 +37,8 @@ public:
     // many boxes. Off, each box is written at once.
     void collectMessages(bool on);
     void writeMessages();
+    // The lines kept so far, handed over instead of written.
+    std::string takeMessages();
 
     // The last text handed to the clipboard since clearClipboard.
     const std::optional<std::string>& clipboard() const { return clipboard_; }
@@ -42,6 +46,7 @@ public:
 
 private:
     std::string modulePath_;
+    Scope scope_;
     std::optional<std::string> clipboard_;
     bool collect_ = false;
     std::string messages_;

@@ -19,10 +19,12 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -210,6 +212,7 @@ int nebeneinander(const std::vector<std::string>& files, Modus modus, CopyFormat
                   unsigned arbeiter) {
     // How far the workers may run ahead of the output.
     constexpr std::size_t kVoraus = 512;
+    constexpr std::size_t kNiemand = static_cast<std::size_t>(-1);
     struct Ergebnis {
         std::string zeilen;
         std::string meldungen;
@@ -218,14 +221,17 @@ int nebeneinander(const std::vector<std::string>& files, Modus modus, CopyFormat
     };
     const std::size_t n = files.size();
     std::vector<Ergebnis> ergebnisse(n);
-    // A worker hands a result over through its flag; the writer waits on
-    // the flag of the file it writes next, a worker that is too far ahead on
-    // the count of files written.
-    const std::unique_ptr<std::atomic<bool>[]> fertig(new std::atomic<bool>[n]);
-    for (std::size_t i = 0; i < n; ++i) fertig[i].store(false, std::memory_order_relaxed);
-    std::atomic<std::size_t> naechste{0};
-    std::atomic<std::size_t> geschrieben{0};
-    std::atomic<bool> aufhoeren{false};
+    std::atomic<std::size_t> naechste{0};  // the next file a worker takes
+    // Under `m`: which results are there, which one the writer waits for,
+    // how many are out, and how many workers wait for room ahead.
+    std::mutex m;
+    std::condition_variable bereit;  // the writer's file is there
+    std::condition_variable platz;   // the writer has moved on
+    std::vector<char> fertig(n, 0);
+    std::size_t wartetAuf = kNiemand;
+    std::size_t geschrieben = 0;
+    int wartend = 0;
+    bool aufhoeren = false;
     auto arbeit = [&] {
         platform::HeadlessPlatform headless("kavero-cli", platform::HeadlessPlatform::Scope::Thread);
         headless.collectMessages(true);
@@ -233,11 +239,15 @@ int nebeneinander(const std::vector<std::string>& files, Modus modus, CopyFormat
         for (;;) {
             const std::size_t i = naechste.fetch_add(1);
             if (i >= n) return;
-            for (std::size_t g = geschrieben.load(); i >= g + kVoraus; g = geschrieben.load()) {
-                if (aufhoeren.load()) return;
-                geschrieben.wait(g);
+            {
+                std::unique_lock<std::mutex> lock(m);
+                if (i >= geschrieben + kVoraus) {
+                    ++wartend;
+                    platz.wait(lock, [&] { return aufhoeren || i < geschrieben + kVoraus; });
+                    --wartend;
+                }
+                if (aufhoeren) return;
             }
-            if (aufhoeren.load()) return;
             Ergebnis& e = ergebnisse[i];
             try {
                 e.gelesen = processFile(headless, programm, files[i], modus, format, e.zeilen);
@@ -245,16 +255,19 @@ int nebeneinander(const std::vector<std::string>& files, Modus modus, CopyFormat
                 e.fehler = std::current_exception();
             }
             e.meldungen = headless.takeMessages();
-            fertig[i].store(true, std::memory_order_release);
-            fertig[i].notify_one();
+            const std::lock_guard<std::mutex> lock(m);
+            fertig[i] = 1;
+            if (wartetAuf == i) bereit.notify_one();
         }
     };
     std::vector<std::thread> faeden;
     for (unsigned k = 0; k < arbeiter; ++k) faeden.emplace_back(arbeit);
     auto beendeAlle = [&] {
-        aufhoeren.store(true);
-        geschrieben.fetch_add(kVoraus);  // wakes a worker waiting to run ahead
-        geschrieben.notify_all();
+        {
+            const std::lock_guard<std::mutex> lock(m);
+            aufhoeren = true;
+            platz.notify_all();
+        }
         for (std::thread& t : faeden) t.join();
     };
     // Both outputs leave in large pieces, the messages of a piece before its
@@ -269,10 +282,16 @@ int nebeneinander(const std::vector<std::string>& files, Modus modus, CopyFormat
     };
     int status = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        while (!fertig[i].load(std::memory_order_acquire)) fertig[i].wait(false, std::memory_order_acquire);
-        Ergebnis e = std::move(ergebnisse[i]);
-        geschrieben.store(i + 1);
-        geschrieben.notify_all();
+        Ergebnis e;
+        {
+            std::unique_lock<std::mutex> lock(m);
+            wartetAuf = i;
+            bereit.wait(lock, [&] { return fertig[i] != 0; });
+            wartetAuf = kNiemand;
+            e = std::move(ergebnisse[i]);
+            geschrieben = i + 1;
+            if (wartend > 0) platz.notify_all();
+        }
         meldungen += e.meldungen;
         if (e.fehler) {
             raus();

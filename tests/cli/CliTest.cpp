@@ -40,14 +40,15 @@ TEST_F(Cli, DefaultsGiveOneLinePerPageInTabOrder) {
 // one program gives file after file: the same lines, the same messages in
 // the same order, the same status.
 TEST_F(Cli, ManyFilesGiveWhatTheyGiveFewAtATime) {
+    // Enough files for the workers, few enough for a Windows command line.
     const Projektreihe projekt;
     std::vector<std::string> namen;
-    for (int k = 0; k < 150; ++k) {
+    for (int k = 0; k < 80; ++k) {
         const std::string p = path(("p" + std::to_string(k) + ".INI").c_str());
         ASSERT_EQ(RahmenSchreiben(p, projekt(k)), "");
         namen.push_back(q(p));
     }
-    namen.insert(namen.begin() + 70, q(path("fehlt.INI")));
+    namen.insert(namen.begin() + 50, q(path("fehlt.INI")));
     for (const std::string modus : {"", "--zone ", "--komma --lueftungsplan "}) {
         SCOPED_TRACE(modus);
         std::string alle;
@@ -55,9 +56,9 @@ TEST_F(Cli, ManyFilesGiveWhatTheyGiveFewAtATime) {
         const Result zusammen = run(modus + alle);
         // Fewer files than the workers take: one after the other.
         Result stueckweise{0, "", ""};
-        for (std::size_t von = 0; von < namen.size(); von += 40) {
+        for (std::size_t von = 0; von < namen.size(); von += 30) {
             std::string einige;
-            for (std::size_t i = von; i < std::min(namen.size(), von + 40); ++i) einige += " " + namen[i];
+            for (std::size_t i = von; i < std::min(namen.size(), von + 30); ++i) einige += " " + namen[i];
             const Result r = run(modus + einige);
             stueckweise.out += r.out;
             stueckweise.err += r.err;
@@ -67,7 +68,7 @@ TEST_F(Cli, ManyFilesGiveWhatTheyGiveFewAtATime) {
         EXPECT_EQ(zusammen.status, stueckweise.status);
         EXPECT_EQ(zusammen.err, stueckweise.err);
         EXPECT_TRUE(zusammen.out == stueckweise.out);
-        EXPECT_GT(zusammen.out.size(), 150 * 100u);
+        EXPECT_GT(zusammen.out.size(), 80 * 100u);
     }
 }
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Instructions kavero-cli spends on one project file: callgrind counts a
-# call with 1 file and one with 201 generated files (scripts/project-files.sh);
+# call with 65 generated files (scripts/project-files.sh) and one with 265;
 # the difference over 200 is the figure, free of start-up and of the
-# machine's noise. Prints it per mode and ends with 1 when a mode exceeds the
-# limit (the second argument, instructions a file; 0 reports only).
+# machine's noise. Both calls run on the workers that many files go through,
+# so that the workers' own start counts on both sides. Prints it per mode
+# and ends with 1 when a mode exceeds the limit (the second argument,
+# instructions a file; 0 reports only).
 #
 #   scripts/cli-instructions.sh [BUILD_DIR] [LIMIT]
 set -euo pipefail
@@ -14,7 +16,8 @@ cli="$build/kavero-cli"
 command -v valgrind >/dev/null || { echo "valgrind is not installed (scripts/setup.sh)" >&2; exit 2; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-bash "$(dirname "$0")/project-files.sh" "$cli" "$dir" 200
+bash "$(dirname "$0")/project-files.sh" "$cli" "$dir" 264
+few=("$dir"/p0[0-5]?.INI "$dir"/p06[0-4].INI)
 
 # Instructions of one call of kavero-cli with the given arguments.
 instructions() {
@@ -24,10 +27,10 @@ instructions() {
 
 status=0
 for mode in "" --zone --komma --lueftungsplan --fenstermodelle; do
-    one=$(instructions $mode "$dir/p000.INI")
+    some=$(instructions $mode "${few[@]}")
     all=$(instructions $mode "$dir"/p*.INI)
-    per=$(((all - one) / 200))
-    printf 'kavero-cli %-16s %9d instructions a file (%d for 1 file, %d for 201)\n' "${mode:-plain}" "$per" "$one" "$all"
+    per=$(((all - some) / 200))
+    printf 'kavero-cli %-16s %9d instructions a file (%d for 65 files, %d for 265)\n' "${mode:-plain}" "$per" "$some" "$all"
     if [ "$limit" -gt 0 ] && [ "$per" -gt "$limit" ]; then status=1; fi
 done
 exit $status

@@ -219,6 +219,24 @@ if(KAVERO_XLSX)
   target_compile_definitions(Kavero PRIVATE KAVERO_XLSX_MODULE="$<TARGET_FILE_NAME:kavero-xlsx>")
 endif()
 set_target_properties(Kavero PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# The code the window runs until its first frame, side by side: the kernel
+# maps a program's code in blocks of 64 KB, and spread over the program that
+# code maps nearly all of it. cmake/start-order.txt names those functions'
+# sections (scripts/start-order.sh writes it from a run, with the link map
+# kept here); a function not named there stands after them. Without the gold
+# linker the program is linked as any other.
+set(KAVERO_START_ORDER ${CMAKE_SOURCE_DIR}/cmake/start-order.txt)
+if(NOT WIN32 AND NOT KAVERO_SANITIZE AND NOT KAVERO_FUZZ)
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=gold LINKER:--section-ordering-file=${KAVERO_START_ORDER})
+  check_cxx_source_compiles("int main() { return 0; }" KAVERO_LINK_IN_START_ORDER)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(KAVERO_LINK_IN_START_ORDER)
+    target_link_options(Kavero PRIVATE -fuse-ld=gold LINKER:--section-ordering-file=${KAVERO_START_ORDER}
+                        LINKER:-Map=${CMAKE_BINARY_DIR}/Kavero.map)
+    set_property(TARGET Kavero APPEND PROPERTY LINK_DEPENDS ${KAVERO_START_ORDER})
+  endif()
+endif()
 kavero_add_guide(Kavero)
 
 

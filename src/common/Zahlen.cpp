@@ -253,13 +253,19 @@ public:
         const auto slot = ((bits ^ static_cast<std::uint64_t>(decimals)) * 0x9E3779B97F4A7C15ull) >> (64 - kBits);
         return eintraege_[slot];
     }
-    static Geschrieben& dieses() {
-        // One for each thread that writes numbers, made at its first.
-        thread_local const std::unique_ptr<Geschrieben> g = std::make_unique<Geschrieben>();
-        return *g;
+    // The table of this thread, or none yet: a thread gets one at its 256th
+    // number. The window writes about 160 at its start and need not keep
+    // 72 KB for them; a worker of kavero-cli has its table within its first
+    // file.
+    static Geschrieben* dieses() {
+        thread_local std::unique_ptr<Geschrieben> g;
+        thread_local unsigned bisher = 0;
+        if (!g && ++bisher >= kAb) g = std::make_unique<Geschrieben>();
+        return g.get();
     }
 
 private:
+    static constexpr unsigned kAb = 256;
     static constexpr int kBits = 10;
     std::array<Eintrag, std::size_t{1} << kBits> eintraege_;
 };
@@ -270,7 +276,9 @@ void fixedAnhaengen(std::string& out, double value, int decimals, char point, st
     if (!std::isfinite(value)) value = 0;
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    Geschrieben::Eintrag& e = Geschrieben::dieses().fuer(bits, decimals);
+    Geschrieben* const tabelle = Geschrieben::dieses();
+    Geschrieben::Eintrag ohneTabelle;
+    Geschrieben::Eintrag& e = tabelle ? tabelle->fuer(bits, decimals) : ohneTabelle;
     if (e.decimals != decimals || e.bits != bits) {
         char buf[sizeof e.text];
         char* const end = buf + sizeof buf;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/DialogView.h"
 #include "platform/qt/DialogWindow.h"
+#include "platform/qt/FormStyle.h"
 #include "qt/QtTestSupport.h"
 
 using kavero::test::ScriptedQtPlatform;
@@ -169,3 +171,61 @@ TEST(FensterStart, BoxesOfTheStartStandOverTheShownWindowInOrder) {
 }
 
 }  // namespace
+
+// The tooltips of the page shown at the start are laid out once the first
+// frame is on the screen, not before it; then every field has its own.
+TEST(FensterStart, TooltipsFollowTheFirstFrame) {
+    ScriptedQtPlatform platform_;
+    QTemporaryDir dir;
+    platform_.exePath = dir.filePath(QStringLiteral("Kavero")).toStdString();
+    CKaveroDlg dlg;
+    // The fields of the first page that have a tooltip, and what they show.
+    auto fields = [](DialogWindow* w) {
+        std::vector<std::pair<QWidget*, QString>> out;
+        platform::qt::DialogView* page = w->view()->pageView(IDC_TAB, 0);
+        if (!page) return out;
+        for (int id : page->dialog().controlIds()) {
+            const std::string& tip = page->dialog().control(id).tooltip();
+            if (QWidget* f = page->widgetFor(id); f && !tip.empty())
+                out.emplace_back(f, platform::qt::tooltipText(QString::fromStdString(tip)));
+        }
+        return out;
+    };
+    struct FirstPaint : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::Paint && seen) {
+                auto* w = qobject_cast<QWidget*>(watched);
+                if (auto* main = w ? dynamic_cast<DialogWindow*>(w->window()) : nullptr;
+                    main && !main->parentWidget())
+                    std::exchange(seen, nullptr)();
+            }
+            return QObject::eventFilter(watched, e);
+        }
+    } firstPaint;
+    int shownAtFirstPaint = -1;
+    firstPaint.seen = [&] {
+        shownAtFirstPaint = 0;
+        for (const auto& [field, tip] : fields(platform_.windows().back()))
+            if (!field->toolTip().isEmpty()) ++shownAtFirstPaint;
+    };
+    qApp->installEventFilter(&firstPaint);
+    std::size_t count = 0;
+    bool allShown = false;
+    QTimer::singleShot(0, [&] {
+        DialogWindow* w = platform_.windows().back();
+        count = fields(w).size();
+        allShown = QTest::qWaitFor([&] {
+            if (shownAtFirstPaint < 0) return false;
+            for (const auto& [field, tip] : fields(w))
+                if (field->toolTip() != tip) return false;
+            return true;
+        });
+        dlg.userKey(platform::Key::Escape);
+    });
+    platform_.runModal(dlg);
+    qApp->removeEventFilter(&firstPaint);
+    EXPECT_GT(count, 10u);
+    EXPECT_EQ(shownAtFirstPaint, 0) << "tooltips laid out before the first frame";
+    EXPECT_TRUE(allShown);
+}

@@ -116,6 +116,7 @@ private:
 
     // dialog -> widgets (DialogViewSync.cpp)
     void sync(Binding& b);
+    void showTooltip(Binding& b);
     void refreshColours(Binding& b);
     void refreshAllColours();
     DialogView* outermost();

@@ -50,6 +50,7 @@ struct DialogView::Binding {
     int listRows = 0;    // a list shows at least these rows
     bool alone = false;  // the only cell of its row
     std::string tooltip;
+    bool tooltipLater = false;   // shown once the window's first frame is on the screen
     bool result = false;         // a calculated result
     bool readOnlyField = false;  // a text shown like a field that takes no input
     QString accessibleUnit;      // its description, unless it falls short of its minimum

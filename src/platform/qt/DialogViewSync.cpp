@@ -48,16 +48,30 @@ void DialogView::sync(Binding& b) {
     for (auto* rb : b.radioButtons) rb->setEnabled(ctrl.enabled());
     if (ctrl.tooltip() != b.tooltip) {
         b.tooltip = ctrl.tooltip();
-        const QString tip = tooltipText(q(b.tooltip));
-        b.widget->setToolTip(tip);
-        for (auto* rb : b.radioButtons) rb->setToolTip(tip);
-        // The label of a field tells the same.
-        for (auto* l : b.labelWidgets) l->setToolTip(tip);
-        for (auto* t : b.labelTexts) t->setToolTip(tip);
         describe(b);
+        // Laying out a tooltip's lines costs more than building a field; at
+        // the start that waits for the first frame.
+        if (FirstFrameFirst* start = FirstFrameFirst::of(this)) {
+            if (!b.tooltipLater) {
+                b.tooltipLater = true;
+                start->later(this, [this, id = b.id] { showTooltip(*bindings_.at(id)); });
+            }
+        } else {
+            showTooltip(b);
+        }
     }
 
     kindOf(b.kind).show(*this, b);
+}
+
+void DialogView::showTooltip(Binding& b) {
+    b.tooltipLater = false;
+    const QString tip = tooltipText(q(b.tooltip));
+    b.widget->setToolTip(tip);
+    for (auto* rb : b.radioButtons) rb->setToolTip(tip);
+    // The label of a field tells the same.
+    for (auto* l : b.labelWidgets) l->setToolTip(tip);
+    for (auto* t : b.labelTexts) t->setToolTip(tip);
 }
 
 void DialogView::refreshColours(Binding& b) {

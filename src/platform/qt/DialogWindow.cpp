@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/qt/DialogView.h"
+#include "platform/qt/ViewWidgets.h"
 
 namespace platform::qt {
 
@@ -50,6 +51,8 @@ DialogWindow::DialogWindow(Dialog& dlg, QWidget* parent) : QDialog(parent), dlg_
     view_->onEnded = [this](int result) { done(result); };
     view_->onTitleChanged = [this] { setWindowTitle(QString::fromStdString(dlg_.title())); };
 }
+
+void DialogWindow::showFirstFrameFirst() { new FirstFrameFirst(this); }
 
 DialogWindow::~DialogWindow() {
     // The view leaves the dialog's observers before the window goes.

@@ -37,6 +37,10 @@ public:
     void placeIn(const QRect& area);
     // From now on the window stays where it is when it grows.
     void setPlaced() { placed_ = true; }
+    // What its first frame does not show (the tooltips of what is built
+    // until then) waits until that frame is on the screen: for a main
+    // window at the start, before its dialog starts.
+    void showFirstFrameFirst();
     // The outer rectangle (with the window frame) the window had when the
     // user last closed it; taken only where its title bar lies on a screen.
     void restorePlace(const QRect& frame) { remembered_ = frame; }

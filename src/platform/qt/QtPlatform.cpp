@@ -382,6 +382,7 @@ int QtPlatform::runModal(Dialog& dlg) {
     QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
     window.restoreSaved(saved);
     starting_ = &window;
+    if (!parent) window.showFirstFrameFirst();
     dlg.initDialog();
     // A window that takes the size of its largest page has them all before
     // it is shown (else it would grow when they are built after its first

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 #include <QStyle>
@@ -23,6 +24,7 @@
 #include <QTextOption>
 #include <QTimer>
 #include <QToolTip>
+#include <QVariant>
 #include <QWidget>
 #include <QtMath>
 
@@ -88,6 +90,31 @@ protected:
 
 private:
     std::function<void()> then_;
+};
+
+// What a window's first frame does not show (its tooltips), put off until
+// that frame is on the screen. The main window carries one while it starts;
+// each piece of work runs once, unless its owner has gone.
+class FirstFrameFirst : public QObject {
+public:
+    explicit FirstFrameFirst(QWidget* window) : QObject(window) {
+        window->setProperty(kProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+        new AfterFirstPaint(window, [this, window] {
+            window->setProperty(kProperty, QVariant());
+            for (auto& [owner, work] : std::exchange(waiting_, {}))
+                if (owner) work();
+            deleteLater();
+        });
+    }
+    // The one `w`'s window carries while its first frame is still to come.
+    static FirstFrameFirst* of(const QWidget* w) {
+        return static_cast<FirstFrameFirst*>(w->window()->property(kProperty).value<QObject*>());
+    }
+    void later(QObject* owner, std::function<void()> work) { waiting_.emplace_back(owner, std::move(work)); }
+
+private:
+    static constexpr char kProperty[] = "kaveroFirstFrameFirst";
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting_;
 };
 
 // Labels and units are drawn by the widget they stand in: a page has dozens

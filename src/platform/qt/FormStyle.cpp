@@ -47,8 +47,20 @@ QColor onWholePixels(const QColor& outline, const QColor& below) { return mixed(
 
 // The four sides of `r` on whole pixels, its corner pixels left out: it
 // reads as rounded and needs no antialiasing, which costs the first frame
-// more than all other lines of a window together.
+// more than all other lines of a window together. Where a pixel stays a
+// pixel the sides are filled as rows and columns of pixels, the same
+// pixels a line would cover at a tenth of the cost.
 void roundedFrame(QPainter* painter, const QRect& r, const QColor& colour) {
+    if (painter->deviceTransform().type() <= QTransform::TxTranslate && r.width() >= 3 && r.height() >= 3 &&
+        colour.alpha() == 255 && painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
+        const int w = r.width() - 2;
+        const int h = r.height() - 2;
+        painter->fillRect(r.left() + 1, r.top(), w, 1, colour);
+        painter->fillRect(r.left() + 1, r.bottom(), w, 1, colour);
+        painter->fillRect(r.left(), r.top() + 1, 1, h, colour);
+        painter->fillRect(r.right(), r.top() + 1, 1, h, colour);
+        return;
+    }
     painter->setPen(colour);
     const QLine sides[4] = {{r.left() + 1, r.top(), r.right() - 1, r.top()},
                             {r.left() + 1, r.bottom(), r.right() - 1, r.bottom()},

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -277,8 +278,13 @@ TEST_F(FormularTest, ResultsLookLikeFieldsInTheColoursTheDialogAsks) {
     auto* gesamt = widget<QLabel>(view, GESAMT);
     EXPECT_EQ(gesamt->font().weight(), 800);
     EXPECT_GT(QFontInfo(gesamt->font()).pixelSize(), QFontInfo(ergebnis->font()).pixelSize());
-    EXPECT_TRUE(gesamt->autoFillBackground());
     EXPECT_EQ(gesamt->palette().color(QPalette::Window), QColor(255, 255, 0));
+    // The field fills itself with it inside its frame (drawn without the
+    // background Qt would lay under any widget).
+    QImage shown(gesamt->size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    gesamt->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, 3), QColor(255, 255, 0));
 }
 
 TEST_F(FormularTest, MnemonicsLeadToTheirControls) {

@@ -256,8 +256,7 @@ struct DialogView::Kinds {
 
     static void createStatic(DialogView& view, Binding& b, const ControlSpec& def, const Shape& s,
                              QWidget* parent) {
-        QLabel* l = s.fieldLook ? static_cast<QLabel*>(new FieldLabel(parent))
-                                : new BoundedLabel(parent, view.fieldWidth_ * 6);
+        FieldLabel* l = s.fieldLook ? new FieldLabel(parent) : new BoundedLabel(parent, view.fieldWidth_ * 6);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment((s.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         if (s.fieldLook) {
@@ -269,7 +268,7 @@ struct DialogView::Kinds {
             for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
                 grey.setColor(g, QPalette::Window, grey.color(g, QPalette::Window).darker(107));
             l->setPalette(grey);
-            l->setAutoFillBackground(true);
+            l->setFillsBackground(true);
             b.readOnlyField = true;
             l->setMinimumHeight(view.fieldHeight_);
             l->setMinimumWidth(s.width);

@@ -20,6 +20,7 @@
 
 namespace platform::qt {
 
+class FieldLabel;
 class TextItem;
 
 struct DialogView::Binding {
@@ -29,7 +30,7 @@ struct DialogView::Binding {
     QLineEdit* edit = nullptr;
     QComboBox* combo = nullptr;
     QTreeWidget* list = nullptr;
-    QLabel* label = nullptr;
+    FieldLabel* label = nullptr;
     QCheckBox* check = nullptr;
     QButtonGroup* radios = nullptr;
     std::vector<QRadioButton*> radioButtons;

@@ -100,7 +100,7 @@ void DialogView::refreshColours(Binding& b) {
     }
     b.widget->setPalette(p);
     for (auto* rb : b.radioButtons) rb->setPalette(p);
-    if (b.label) b.label->setAutoFillBackground(bg.has_value() || b.readOnlyField);
+    if (b.label) b.label->setFillsBackground(bg.has_value() || b.readOnlyField);
 }
 
 void DialogView::refreshAllColours() {

@@ -272,9 +272,22 @@ public:
     QSize sizeHint() const override { return {minimumWidth(), QLabel::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
     bool elided() const { return QFontMetrics(font()).horizontalAdvance(text()) > room().width(); }
+    // Filled with its palette's background, as autoFillBackground fills a
+    // widget. Qt cuts a widget that fills itself so out of everything
+    // painted below it, and the window's frames would be drawn through a
+    // clip of a hundred rectangles.
+    void setFillsBackground(bool fills) {
+        if (fills == fills_) return;
+        fills_ = fills;
+        update();
+    }
+    bool fillsBackground() const { return fills_; }
 
 protected:
     QRect room() const { return contentsRect().adjusted(indent(), 0, -indent(), 0); }
+    void fillBackground() {
+        if (fills_) QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
+    }
     bool event(QEvent* e) override {
         if (e->type() == QEvent::ToolTip && elided()) {
             const QString tip = toolTip().isEmpty() ? text().toHtmlEscaped()
@@ -285,6 +298,7 @@ protected:
         return ValueLabel::event(e);
     }
     void paintEvent(QPaintEvent* e) override {
+        fillBackground();
         const QRect room = this->room();
         const QFontMetrics fm(font());
         if (fm.horizontalAdvance(text()) <= room.width()) {
@@ -297,6 +311,9 @@ protected:
         style()->drawItemText(&p, room, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
                               fm.elidedText(text(), Qt::ElideRight, room.width()), foregroundRole());
     }
+
+private:
+    bool fills_ = false;
 };
 
 // A text beside the fields: as wide as it is up to `widest`, never wider; a
@@ -318,8 +335,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        if (wordWrap()) QLabel::paintEvent(e);  // NOLINT(bugprone-parent-virtual-call)
-        else FieldLabel::paintEvent(e);
+        if (wordWrap()) {
+            fillBackground();
+            QLabel::paintEvent(e);  // NOLINT(bugprone-parent-virtual-call)
+        } else {
+            FieldLabel::paintEvent(e);
+        }
     }
 
 private:

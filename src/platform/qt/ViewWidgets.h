@@ -272,16 +272,15 @@ public:
     QSize sizeHint() const override { return {minimumWidth(), QLabel::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
     bool elided() const { return QFontMetrics(font()).horizontalAdvance(text()) > room().width(); }
-    // Filled with its palette's background, as autoFillBackground fills a
-    // widget. Qt cuts a widget that fills itself so out of everything
-    // painted below it, and the window's frames would be drawn through a
-    // clip of a hundred rectangles.
+    // Filled with its palette's background, as autoFillBackground would fill
+    // it. Qt takes a widget with autoFillBackground for opaque and cuts it
+    // out of everything painted below it: a page of results would have its
+    // frames drawn through a clip of a hundred rectangles.
     void setFillsBackground(bool fills) {
         if (fills == fills_) return;
         fills_ = fills;
         update();
     }
-    bool fillsBackground() const { return fills_; }
 
 protected:
     QRect room() const { return contentsRect().adjusted(indent(), 0, -indent(), 0); }

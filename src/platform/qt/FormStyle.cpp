@@ -45,14 +45,18 @@ QColor mixed(const QColor& a, const QColor& b, int percentOfA) {
 // colour to look the same.
 QColor onWholePixels(const QColor& outline, const QColor& below) { return mixed(outline, below, 76); }
 
+// A painter that keeps a pixel a pixel (no scale, no rotation): lines on
+// whole pixels stay on whole pixels of the screen.
+bool keepsPixels(const QPainter* painter) { return painter->deviceTransform().type() <= QTransform::TxTranslate; }
+
 // The four sides of `r` on whole pixels, its corner pixels left out: it
 // reads as rounded and needs no antialiasing, which costs the first frame
 // more than all other lines of a window together. Where a pixel stays a
 // pixel the sides are filled as rows and columns of pixels, the same
 // pixels a line would cover at a tenth of the cost.
 void roundedFrame(QPainter* painter, const QRect& r, const QColor& colour) {
-    if (painter->deviceTransform().type() <= QTransform::TxTranslate && r.width() >= 3 && r.height() >= 3 &&
-        colour.alpha() == 255 && painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
+    if (keepsPixels(painter) && r.width() >= 3 && r.height() >= 3 && colour.alpha() == 255 &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
         const int w = r.width() - 2;
         const int h = r.height() - 2;
         painter->fillRect(r.left() + 1, r.top(), w, 1, colour);
@@ -136,7 +140,7 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
                               const QWidget* widget) const {
     // Lines on whole pixels need a painter that keeps a pixel a pixel; a
     // scaled screen gets the style's own antialiased frames.
-    const bool wholePixels = painter->deviceTransform().type() <= QTransform::TxTranslate;
+    const bool wholePixels = keepsPixels(painter);
     switch (element) {
         case PE_PanelButtonCommand:
             if (!wholePixels) break;

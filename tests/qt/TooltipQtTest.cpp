@@ -153,6 +153,43 @@ TEST_F(TooltipsQt, TheWidestTextAsMeasuredWhole) {
     }
 }
 
+// A result is as high as QLabel makes it, though the line of its font is
+// measured only once: texts of the font's own characters and of other
+// faces, of several lines or none, with the field's least height and
+// without it, in the normal and the bold font of the results.
+TEST_F(TooltipsQt, ResultsAreAsHighAsQLabelMakesThem) {
+    std::vector<platform::qt::FieldLabel*> results;
+    for (int i = 0; i < tabs->count(); ++i)
+        for (auto* l : page(i)->findChildren<platform::qt::ValueLabel*>())
+            if (auto* r = dynamic_cast<platform::qt::FieldLabel*>(l); r && r->frameWidth() > 0)
+                results.push_back(r);
+    ASSERT_GT(results.size(), 20U);
+    ASSERT_TRUE(std::any_of(results.begin(), results.end(), [&](const QLabel* l) { return l->font().bold(); }));
+    const QStringList texts = {QStringLiteral("155.4"),
+                               QStringLiteral("0.00 Großraumbüro"),
+                               QStringLiteral("≙ 43.3 l/h je Person"),
+                               QStringLiteral("Ä|gjpq_"),
+                               QStringLiteral("漢字"),
+                               QStringLiteral("😀 1"),
+                               QChar(0x2329) + QStringLiteral("1") + QChar(0x232A),  // a higher face
+                               QStringLiteral("a\nb"),
+                               QString()};
+    for (platform::qt::FieldLabel* l : results) {
+        const QString was = l->text();
+        const int least = l->minimumHeight();
+        for (const int minimum : {least, 0}) {
+            l->setMinimumHeight(minimum);
+            for (const QString& t : texts) {
+                l->setText(t);
+                EXPECT_EQ(l->sizeHint(), QSize(l->minimumWidth(), l->QLabel::sizeHint().height()))
+                    << t.toStdString() << " bold " << l->font().bold() << " least " << minimum;
+            }
+        }
+        l->setMinimumHeight(least);
+        l->setText(was);
+    }
+}
+
 // The captions and units that a page draws itself are as wide and look
 // exactly as QPainter::drawText measures and draws them.
 TEST_F(TooltipsQt, CaptionsMeasureAndDrawAsDrawTextDoes) {

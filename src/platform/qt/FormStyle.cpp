@@ -185,12 +185,14 @@ Textbreiten::Textbreiten(const QFontMetrics& fm) : fm_(fm), metrics_(fm), spielr
     bekannt_.fill(-1);
 }
 
+Textbreiten::Textbreiten(const QFont& font) : Textbreiten(QFontMetrics(font)) { roh_ = QRawFont::fromFont(font); }
+
 Textbreiten& Textbreiten::fuer(const QFont& font) {
     // A few fonts at most: the application's, a bold one, the tooltips'.
     static std::vector<std::pair<QFont, std::unique_ptr<Textbreiten>>> bekannte;
     for (auto& [f, b] : bekannte)
         if (f == font) return *b;
-    bekannte.emplace_back(font, std::make_unique<Textbreiten>(QFontMetrics(font)));
+    bekannte.emplace_back(font, std::make_unique<Textbreiten>(font));
     return *bekannte.back().second;
 }
 
@@ -224,6 +226,19 @@ int Textbreiten::breiteste(const QStringList& texts) {
         if (schaetzung[static_cast<std::size_t>(i)] + 2 * spielraum_ >= groesste)
             breite = std::max(breite, gemessen(texts[i]));
     return breite;
+}
+
+int Textbreiten::zeile(const QString& text) {
+    if (!roh_.isValid() || text.isEmpty()) return -1;
+    for (const QChar c : text) {
+        // A line break, a separator of text variants or a character of another face.
+        if (c.isSurrogate() || c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar(0x9c) || !roh_.supportsCharacter(c))
+            return -1;
+    }
+    if (zeile_ < 0)
+        zeile_ = fm_.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, QStringLiteral("0")).height();
+    return zeile_;
 }
 
 QStringList linesAtBlanks(const QString& text, const QFontMetrics& fm, int width) {

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QProxyStyle>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,7 @@ void useFormStyle();
 class Textbreiten {
 public:
     explicit Textbreiten(const QFontMetrics& fm);
+    explicit Textbreiten(const QFont& font);
     qreal zeichen(QChar c);
     qreal geschaetzt(const QString& text);
     // How far an estimate may lie from the measured width.
@@ -43,6 +45,12 @@ public:
     // The largest measured width of `texts` (0 for none), measuring only
     // those whose estimate comes near the largest.
     int breiteste(const QStringList& texts);
+    // The height of the box QFontMetrics::boundingRect gives `text` on one
+    // line. It is the font's own for every text the font draws with its own
+    // characters, so it is measured once; -1 for a text that has to be
+    // measured itself (empty, of several lines, or with a character another
+    // font draws) and for widths made from metrics alone.
+    int zeile(const QString& text);
 
     // The one of a font, kept for the program's run.
     static Textbreiten& fuer(const QFont& font);
@@ -52,6 +60,8 @@ private:
     QFontMetricsF metrics_;
     qreal spielraum_;
     std::array<qreal, 256> bekannt_;
+    QRawFont roh_;  // the font's first face: where another face takes over, the line may be higher
+    int zeile_ = -1;
 };
 
 // A plain text broken into lines no wider than `width` at its blanks only,

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "platform/qt/Accessible.h"
+#include "platform/qt/FormStyle.h"
 
 namespace platform::qt {
 
@@ -269,7 +270,7 @@ private:
 class FieldLabel : public ValueLabel {
 public:
     explicit FieldLabel(QWidget* parent) : ValueLabel(parent) {}
-    QSize sizeHint() const override { return {minimumWidth(), QLabel::sizeHint().height()}; }
+    QSize sizeHint() const override { return {minimumWidth(), textHeight()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
     bool elided() const { return QFontMetrics(font()).horizontalAdvance(text()) > room().width(); }
     // Filled with its palette's background, as autoFillBackground would fill
@@ -284,6 +285,18 @@ public:
 
 protected:
     QRect room() const { return contentsRect().adjusted(indent(), 0, -indent(), 0); }
+    // QLabel's height for the text. QLabel measures the text for it, three
+    // times at every change, which costs a page of results more than
+    // drawing it; a line of the font's own characters is as high as any.
+    int textHeight() const {
+        ensurePolished();
+        const int line = wordWrap() || (alignment() & (Qt::AlignTop | Qt::AlignBottom))
+                             ? -1
+                             : Textbreiten::fuer(font()).zeile(text());
+        if (line < 0) return QLabel::sizeHint().height();
+        const QMargins m = contentsMargins();
+        return std::max(minimumHeight(), line + 2 * margin() + m.top() + m.bottom());
+    }
     void fillBackground() {
         if (fills_) QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
     }

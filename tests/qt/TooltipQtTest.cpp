@@ -164,7 +164,7 @@ TEST_F(TooltipsQt, ResultsAreAsHighAsQLabelMakesThem) {
             if (auto* r = dynamic_cast<platform::qt::FieldLabel*>(l); r && r->frameWidth() > 0)
                 results.push_back(r);
     ASSERT_GT(results.size(), 20U);
-    ASSERT_TRUE(std::any_of(results.begin(), results.end(), [&](const QLabel* l) { return l->font().bold(); }));
+    ASSERT_TRUE(std::any_of(results.begin(), results.end(), [](const QLabel* l) { return l->font().bold(); }));
     const QStringList texts = {QStringLiteral("155.4"),
                                QStringLiteral("0.00 Großraumbüro"),
                                QStringLiteral("≙ 43.3 l/h je Person"),

@@ -21,9 +21,14 @@ command -v valgrind >/dev/null || { echo "valgrind is not installed (scripts/set
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Each profile is named by its process: Qt may start a helper by fork
+# (dbus-launch, where no session bus runs), whose copy writes one too.
 for start in first kept; do
     XDG_CONFIG_HOME="$work/config" KAVERO_END_AFTER_FIRST_PAINT=1 valgrind --tool=callgrind --demangle=no \
-        --dump-instr=yes --callgrind-out-file="$work/$start.out" "$kavero" >/dev/null 2>&1
+        --dump-instr=yes --callgrind-out-file="$work/$start.%p" "$kavero" >/dev/null 2>&1 &
+    pid=$!
+    wait "$pid"
+    mv "$work/$start.$pid" "$work/$start.out"
 done
 
 python3 - "$kavero" "$map" "$out" "$work/first.out" "$work/kept.out" <<'EOF'

@@ -193,36 +193,48 @@ TEST_F(TooltipsQt, ResultsAreAsHighAsQLabelMakesThem) {
 // The captions and units that a page draws itself are as wide and look
 // exactly as QPainter::drawText measures and draws them.
 TEST_F(TooltipsQt, CaptionsMeasureAndDrawAsDrawTextDoes) {
+    auto check = [](const QWidget* owner, const platform::qt::TextItem& item) {
+        SCOPED_TRACE(item.text().toStdString());
+        const QFontMetrics fm(owner->font());
+        EXPECT_EQ(item.sizeHint().width(), fm.horizontalAdvance(item.text()) + 1);
+        const QRect r = item.geometry();
+        auto drawn = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image(r.size() + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(owner->font());
+            p.setPen(Qt::black);
+            p.translate(-r.topLeft() + QPoint(4, 4));
+            draw(p);
+            return image;
+        };
+        const QImage own = drawn([&](QPainter& p) { item.draw(p); });
+        const QImage library = drawn([&](QPainter& p) {
+            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.text());
+        });
+        EXPECT_TRUE(own == library);
+    };
     for (int i = 0; i < tabs->count(); ++i) page(i);
     int captions = 0;
     for (QObject* o : window->findChildren<QObject*>()) {
         const auto* layer = dynamic_cast<const platform::qt::TextLayer*>(o);
         if (!layer) continue;
-        const auto* owner = static_cast<const QWidget*>(o->parent());
-        const QFontMetrics fm(owner->font());
         for (const platform::qt::TextItem* item : layer->items()) {
-            SCOPED_TRACE(item->text().toStdString());
-            EXPECT_EQ(item->sizeHint().width(), fm.horizontalAdvance(item->text()) + 1);
-            const QRect r = item->geometry();
-            auto drawn = [&](const std::function<void(QPainter&)>& draw) {
-                QImage image(r.size() + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::white);
-                QPainter p(&image);
-                p.setFont(owner->font());
-                p.setPen(Qt::black);
-                p.translate(-r.topLeft() + QPoint(4, 4));
-                draw(p);
-                return image;
-            };
-            const QImage own = drawn([&](QPainter& p) { item->draw(p); });
-            const QImage library = drawn([&](QPainter& p) {
-                p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item->text());
-            });
-            EXPECT_TRUE(own == library);
+            check(static_cast<const QWidget*>(o->parent()), *item);
             ++captions;
         }
     }
     EXPECT_GT(captions, 100);
+    // Texts that drawText puts on one line first: its breaks and separators become blanks.
+    for (const QString& text :
+         {QStringLiteral("Zeile\neins"), QStringLiteral("Tab\tweiter"),
+          QStringLiteral("Zeile") + QChar(QChar::LineSeparator) + QStringLiteral("zwei"),
+          QStringLiteral("Absatz") + QChar(QChar::ParagraphSeparator) + QStringLiteral("zwei"),
+          QStringLiteral("lang") + QChar(0x9c) + QStringLiteral("kurz")}) {
+        platform::qt::TextItem item(tabs, text);
+        item.setGeometry(QRect(QPoint(3, 2), item.sizeHint() + QSize(0, 6)));
+        check(tabs, item);
+    }
 }
 
 // Qt's own texts (standard buttons, file dialogs) are German.

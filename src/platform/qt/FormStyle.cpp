@@ -231,10 +231,7 @@ int Textbreiten::breiteste(const QStringList& texts) {
 int Textbreiten::zeile(const QString& text) {
     if (!roh_.isValid() || text.isEmpty()) return -1;
     for (const QChar c : text) {
-        // A line break, a separator of text variants or a character of another face.
-        if (c.isSurrogate() || c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator || c == QChar(0x9c) || !roh_.supportsCharacter(c))
-            return -1;
+        if (breaksLine(c) || c.isSurrogate() || !roh_.supportsCharacter(c)) return -1;
     }
     if (zeile_ < 0)
         zeile_ = fm_.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, QStringLiteral("0")).height();

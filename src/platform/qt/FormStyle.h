@@ -29,6 +29,14 @@ private:
 // Puts FormStyle over the application's style, once.
 void useFormStyle();
 
+// A character after which QPainter::drawText does not go on along one line:
+// a line or paragraph break, or the mark (U+009C) between a text's variants
+// of different length, of which it shows the first that fits.
+inline bool breaksLine(QChar c) {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator || c == QChar(0x9c);
+}
+
 // Widths of texts in one font. Asking for a whole text's width shapes it,
 // which costs more than building a field; the sum of its characters'
 // advances (each character asked once) comes within a few pixels of it, the

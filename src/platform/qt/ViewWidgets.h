@@ -129,10 +129,8 @@ public:
         // QPainter::drawText lays out a single line: shaping a text costs
         // more than drawing it. A text drawText would change first (line
         // breaks, tabs) is measured and drawn by it.
-        if (std::any_of(text_.begin(), text_.end(), [](QChar c) {
-                return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') ||
-                       c == QChar(0x9c);
-            })) {
+        if (std::any_of(text_.begin(), text_.end(),
+                        [](QChar c) { return breaksLine(c) || c == QLatin1Char('\t'); })) {
             size_ = QSize(fm.horizontalAdvance(text_) + 1, fm.height());
             return;
         }

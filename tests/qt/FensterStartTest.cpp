@@ -26,12 +26,12 @@ using platform::qt::DialogWindow;
 namespace {
 
 // Watches the main window: its size when it is shown and every size it
-// takes after that.
+// takes after that, and the same for its tab control.
 class SizesAfterShow : public QObject {
 public:
     bool shown = false;
-    QSize atShow;
-    std::vector<QSize> after;
+    QSize atShow, tabsAtShow;
+    std::vector<QSize> after, tabsAfter;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -40,12 +40,19 @@ protected:
             if (e->type() == QEvent::Show && !shown) {
                 shown = true;
                 atShow = w->size();
+                tabs_ = w->view()->widgetFor(IDC_TAB);
+                tabsAtShow = tabs_->size();
             } else if (e->type() == QEvent::Resize && shown) {
                 after.push_back(static_cast<QResizeEvent*>(e)->size());
             }
         }
+        if (watched == tabs_ && e->type() == QEvent::Resize && shown)
+            tabsAfter.push_back(static_cast<QResizeEvent*>(e)->size());
         return QObject::eventFilter(watched, e);
     }
+
+private:
+    QWidget* tabs_ = nullptr;
 };
 
 // The first start (no place kept: the size of the largest page) and the
@@ -79,8 +86,45 @@ TEST(FensterStart, TheMainWindowIsShownOnceAtItsFinalSize) {
             << start << ": shown at " << sizes.atShow.width() << "x" << sizes.atShow.height() << ", then "
             << sizes.after.size() << " sizes, the last " << sizes.after.back().width() << "x"
             << sizes.after.back().height();
+        // The tab control as large as its largest page from the start,
+        // though a later start builds the other pages after its first frame.
+        EXPECT_TRUE(sizes.tabsAfter.empty())
+            << start << ": tab control shown at " << sizes.tabsAtShow.width() << "x" << sizes.tabsAtShow.height()
+            << ", then " << sizes.tabsAfter.size() << " sizes, the last " << sizes.tabsAfter.back().width() << "x"
+            << sizes.tabsAfter.back().height();
     }
     EXPECT_FALSE(platform_.setting("Fenster/102").empty());
+}
+
+// The kept size of the tab control is a guess for the first frame: one that
+// no longer fits (other fonts), or a damaged one, leaves the tab control
+// at its own size once its pages are built.
+TEST(FensterStart, AKeptTabSizeGivesWayToTheRealOne) {
+    ScriptedQtPlatform platform_;
+    QTemporaryDir dir;
+    platform_.exePath = dir.filePath(QStringLiteral("Kavero")).toStdString();
+    auto start = [&](const std::function<void(QWidget * tabs)>& atEnd) {
+        CKaveroDlg dlg;
+        QTimer::singleShot(0, [&] {
+            DialogWindow* w = platform_.windows().back();
+            QTest::qWaitFor([w] {
+                for (int i = 0; i < kAnzahlSeiten; ++i)
+                    if (!w->view()->pageView(IDC_TAB, i)) return false;
+                return true;
+            });
+            QTest::qWait(50);
+            atEnd(w->view()->widgetFor(IDC_TAB));
+            dlg.userKey(platform::Key::Escape);
+        });
+        platform_.runModal(dlg);
+    };
+    QSize real;
+    start([&](QWidget* tabs) { real = tabs->size(); });
+    ASSERT_EQ(platform_.setting("Seiten/102"), std::to_string(real.width()) + "x" + std::to_string(real.height()));
+    for (const char* kept : {"1500x900", "10x10", "0x0", "-5x10", "99999x99999", "998", "axb", ""}) {
+        platform_.setSetting("Seiten/102", kept);
+        start([&](QWidget* tabs) { EXPECT_EQ(tabs->size(), real) << kept; });
+    }
 }
 
 // Asks its boxes in its start, writing down what they answered.

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/Accessible.h"
 #include "platform/qt/Cp1252Validator.h"
@@ -508,6 +509,9 @@ struct DialogView::Kinds {
         if (it == view.bindings_.end()) return;
         Binding& b = *it->second;
         for (std::size_t i = 0; i < b.pageViews.size(); ++i) ensurePage(view, b, static_cast<int>(i));
+        b.pagesBuilt = true;
+        // Its own size from now on: the same, unless fonts or pages have changed.
+        if (std::exchange(b.sizeExpected, false)) b.tabs->setMinimumSize(0, 0);
     }
 
     // A page's widgets are built when its tab is first shown.
@@ -546,6 +550,22 @@ struct DialogView::Kinds {
 void DialogView::buildPages() {
     for (auto& [id, b] : bindings_)
         if (b->tabs) Kinds::buildRemainingPages(*this, id);
+}
+
+QSize DialogView::tabsSize() const {
+    for (const auto& [id, b] : bindings_)
+        if (b->tabs) return b->pagesBuilt ? b->tabs->sizeHint() : QSize();
+    return {};
+}
+
+void DialogView::expectTabsSize(const QSize& size) {
+    if (!size.isValid()) return;
+    for (auto& [id, b] : bindings_) {
+        if (!b->tabs || b->pagesBuilt) continue;
+        b->tabs->setMinimumSize(size);
+        b->sizeExpected = true;
+        return;
+    }
 }
 
 // The one table of the kinds: a new kind gets its entry here.

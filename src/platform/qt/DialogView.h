@@ -60,6 +60,13 @@ public:
     // Builds the pages of its tab controls that have not been shown yet
     // (otherwise built once the window has been painted).
     void buildPages();
+    // The size its tab control asks for once every page is built; empty
+    // before that, and for a view without one.
+    QSize tabsSize() const;
+    // Until its pages are built, its tab control is at least `size`: the
+    // size it had when the window was last closed, so that a first frame
+    // without the other pages shows it as large as the largest of them.
+    void expectTabsSize(const QSize& size);
     // Keyboard focus to the first control that takes it.
     void focusFirst();
 

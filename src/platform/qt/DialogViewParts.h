@@ -44,6 +44,8 @@ struct DialogView::Binding {
     std::vector<Dialog*> pageDialogs;
     std::vector<QWidget*> pagePlaces;
     std::vector<DialogView*> pageViews;
+    bool pagesBuilt = false;                        // every page built, none waits for the first frame
+    bool sizeExpected = false;                      // held at the size it had before (expectTabsSize)
     std::vector<std::vector<QWidget*>> pageChains;  // each page's controls in the keyboard's order
     int shownTab = -1;
 

@@ -342,6 +342,19 @@ std::optional<QRect> placeOf(const std::string& text) {
     if (r.width() < 50 || r.height() < 50) return std::nullopt;
     return r;
 }
+
+// A size as "widthxheight"; empty where the text holds none, or one no
+// screen has.
+QSize sizeOf(const std::string& text) {
+    const QStringList parts = q(text).split(QLatin1Char('x'));
+    if (parts.size() != 2) return {};
+    bool okW = false, okH = false;
+    const QSize s(parts[0].toInt(&okW), parts[1].toInt(&okH));
+    constexpr int kLargest = 20000;
+    if (!okW || !okH || s.width() <= 0 || s.height() <= 0 || s.width() > kLargest || s.height() > kLargest)
+        return {};
+    return s;
+}
 }  // namespace
 
 void QtPlatform::afterStart(std::function<void()> f) {
@@ -367,7 +380,11 @@ int QtPlatform::runModal(Dialog& dlg) {
     QWidget* parent = activeWindow();
     DialogWindow window(dlg, parent);
     // A main window opens where the user left it.
-    const std::string placeKey = "Fenster/" + QByteArray::number(dlg.dialogTemplate().id).toStdString();
+    const std::string id = QByteArray::number(dlg.dialogTemplate().id).toStdString();
+    const std::string placeKey = "Fenster/" + id;
+    // The size of its tab control, which a window of a given size shows
+    // before the pages that make it that large are built.
+    const std::string pagesKey = "Seiten/" + id;
     QByteArray saved;
     if (!parent) {
         const std::string place = setting(placeKey);
@@ -388,6 +405,7 @@ int QtPlatform::runModal(Dialog& dlg) {
     // it is shown (else it would grow when they are built after its first
     // frame); one of a given size builds them after its first frame.
     if (starting_ == &window && !window.hasGivenSize()) window.view()->buildPages();
+    else if (!parent) window.view()->expectTabsSize(sizeOf(setting(pagesKey)));
     // Placed before it is shown, so that the window manager takes the
     // program's place for it. A dialog that ended in its start with nothing
     // to say never appears.
@@ -399,7 +417,12 @@ int QtPlatform::runModal(Dialog& dlg) {
     windows_.pop_back();
     // Qt's own record of the place: the frame the window manager really drew
     // comes back as it was, not an estimate of it.
-    if (!parent && appears) setSetting(placeKey, window.saveGeometry().toBase64().toStdString());
+    if (!parent && appears) {
+        setSetting(placeKey, window.saveGeometry().toBase64().toStdString());
+        const QSize pages = window.view()->tabsSize();
+        if (pages.isValid())
+            setSetting(pagesKey, std::to_string(pages.width()) + "x" + std::to_string(pages.height()));
+    }
     window.hide();
     return dlg.ended() ? dlg.result() : IDCANCEL;
 }

@@ -107,11 +107,11 @@ TEST(FensterStart, AKeptTabSizeGivesWayToTheRealOne) {
         CKaveroDlg dlg;
         QTimer::singleShot(0, [&] {
             DialogWindow* w = platform_.windows().back();
-            QTest::qWaitFor([w] {
+            EXPECT_TRUE(QTest::qWaitFor([w] {
                 for (int i = 0; i < kAnzahlSeiten; ++i)
                     if (!w->view()->pageView(IDC_TAB, i)) return false;
                 return true;
-            });
+            }));
             QTest::qWait(50);
             atEnd(w->view()->widgetFor(IDC_TAB));
             dlg.userKey(platform::Key::Escape);

@@ -30,7 +30,7 @@ namespace {
 class SizesAfterShow : public QObject {
 public:
     bool shown = false;
-    QSize atShow, tabsAtShow;
+    QSize atShow, tabsAtShow, tabsMinimumAtShow;
     std::vector<QSize> after, tabsAfter;
 
 protected:
@@ -42,6 +42,7 @@ protected:
                 atShow = w->size();
                 tabs_ = w->view()->widgetFor(IDC_TAB);
                 tabsAtShow = tabs_->size();
+                tabsMinimumAtShow = tabs_->minimumSize();
             } else if (e->type() == QEvent::Resize && shown) {
                 after.push_back(static_cast<QResizeEvent*>(e)->size());
             }
@@ -96,15 +97,18 @@ TEST(FensterStart, TheMainWindowIsShownOnceAtItsFinalSize) {
     EXPECT_FALSE(platform_.setting("Fenster/102").empty());
 }
 
-// The kept size of the tab control is a guess for the first frame: one that
-// no longer fits (other fonts), or a damaged one, leaves the tab control
-// at its own size once its pages are built.
+// The kept size of the tab control is a guess for the first frame: it holds
+// the tab control only until the pages are built, so that one that no
+// longer fits (other fonts) gives way to the real size; a damaged one holds
+// nothing.
 TEST(FensterStart, AKeptTabSizeGivesWayToTheRealOne) {
     ScriptedQtPlatform platform_;
     QTemporaryDir dir;
     platform_.exePath = dir.filePath(QStringLiteral("Kavero")).toStdString();
     auto start = [&](const std::function<void(QWidget * tabs)>& atEnd) {
         CKaveroDlg dlg;
+        SizesAfterShow sizes;
+        qApp->installEventFilter(&sizes);
         QTimer::singleShot(0, [&] {
             DialogWindow* w = platform_.windows().back();
             EXPECT_TRUE(QTest::qWaitFor([w] {
@@ -112,18 +116,26 @@ TEST(FensterStart, AKeptTabSizeGivesWayToTheRealOne) {
                     if (!w->view()->pageView(IDC_TAB, i)) return false;
                 return true;
             }));
-            QTest::qWait(50);
             atEnd(w->view()->widgetFor(IDC_TAB));
             dlg.userKey(platform::Key::Escape);
         });
         platform_.runModal(dlg);
+        qApp->removeEventFilter(&sizes);
+        return sizes.tabsMinimumAtShow;
     };
     QSize real;
-    start([&](QWidget* tabs) { real = tabs->size(); });
+    start([&](QWidget* tabs) { real = tabs->sizeHint(); });
     ASSERT_EQ(platform_.setting("Seiten/102"), std::to_string(real.width()) + "x" + std::to_string(real.height()));
-    for (const char* kept : {"1500x900", "10x10", "0x0", "-5x10", "99999x99999", "998", "axb", ""}) {
-        platform_.setSetting("Seiten/102", kept);
-        start([&](QWidget* tabs) { EXPECT_EQ(tabs->size(), real) << kept; });
+    const std::pair<const char*, QSize> kept[] = {
+        {"1500x900", {1500, 900}}, {"10x10", {10, 10}}, {"0x0", {}}, {"-5x10", {}},
+        {"99999x99999", {}},       {"998", {}},         {"axb", {}}, {"", {}}};
+    for (const auto& [text, held] : kept) {
+        platform_.setSetting("Seiten/102", text);
+        const QSize heldAtShow = start([&, text = text](QWidget* tabs) {
+            EXPECT_EQ(tabs->minimumSize(), QSize(0, 0)) << text;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->size() == real; })) << text;
+        });
+        EXPECT_EQ(heldAtShow, held.isValid() ? held : QSize(0, 0)) << text;
     }
 }
 

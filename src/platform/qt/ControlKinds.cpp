@@ -552,20 +552,22 @@ void DialogView::buildPages() {
         if (b->tabs) Kinds::buildRemainingPages(*this, id);
 }
 
-QSize DialogView::tabsSize() const {
+DialogView::Binding* DialogView::tabBinding() const {
     for (const auto& [id, b] : bindings_)
-        if (b->tabs) return b->pagesBuilt ? b->tabs->sizeHint() : QSize();
-    return {};
+        if (b->tabs) return b.get();
+    return nullptr;
+}
+
+QSize DialogView::tabsSize() const {
+    const Binding* b = tabBinding();
+    return b && b->pagesBuilt ? b->tabs->sizeHint() : QSize();
 }
 
 void DialogView::expectTabsSize(const QSize& size) {
-    if (!size.isValid()) return;
-    for (auto& [id, b] : bindings_) {
-        if (!b->tabs || b->pagesBuilt) continue;
-        b->tabs->setMinimumSize(size);
-        b->sizeExpected = true;
-        return;
-    }
+    Binding* b = tabBinding();
+    if (!b || b->pagesBuilt || !size.isValid()) return;
+    b->tabs->setMinimumSize(size);
+    b->sizeExpected = true;
 }
 
 // The one table of the kinds: a new kind gets its entry here.

@@ -61,7 +61,8 @@ public:
     // (otherwise built once the window has been painted).
     void buildPages();
     // The size its tab control asks for once every page is built; empty
-    // before that, and for a view without one.
+    // before that, and for a view without one. (A view with more than one
+    // tab control: the first.)
     QSize tabsSize() const;
     // Until its pages are built, its tab control is at least `size`: the
     // size it had when the window was last closed, so that a first frame
@@ -100,6 +101,7 @@ private:
     struct Kind;
     struct Kinds;  // the functions of each kind (ControlKinds.cpp)
     static const Kind& kindOf(ControlKind kind);
+    Binding* tabBinding() const;  // its (first) tab control's, nullptr without one
 
     // building (DialogViewBuild.cpp)
     void build();

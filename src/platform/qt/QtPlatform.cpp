@@ -343,8 +343,8 @@ std::optional<QRect> placeOf(const std::string& text) {
     return r;
 }
 
-// A size as "widthxheight"; empty where the text holds none, or one no
-// screen has.
+// A size as "widthxheight", as the settings keep it (sizeText); empty
+// where the text holds none, or one no screen has.
 QSize sizeOf(const std::string& text) {
     const QStringList parts = q(text).split(QLatin1Char('x'));
     if (parts.size() != 2) return {};
@@ -355,6 +355,8 @@ QSize sizeOf(const std::string& text) {
         return {};
     return s;
 }
+
+std::string sizeText(const QSize& s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
 }  // namespace
 
 void QtPlatform::afterStart(std::function<void()> f) {
@@ -420,8 +422,7 @@ int QtPlatform::runModal(Dialog& dlg) {
     if (!parent && appears) {
         setSetting(placeKey, window.saveGeometry().toBase64().toStdString());
         const QSize pages = window.view()->tabsSize();
-        if (pages.isValid())
-            setSetting(pagesKey, std::to_string(pages.width()) + "x" + std::to_string(pages.height()));
+        if (pages.isValid()) setSetting(pagesKey, sizeText(pages));
     }
     window.hide();
     return dlg.ended() ? dlg.result() : IDCANCEL;

@@ -56,6 +56,12 @@ private:
     QWidget* tabs_ = nullptr;
 };
 
+bool everyPageBuilt(const DialogWindow* w) {
+    for (int i = 0; i < kAnzahlSeiten; ++i)
+        if (!w->view()->pageView(IDC_TAB, i)) return false;
+    return true;
+}
+
 // The first start (no place kept: the size of the largest page) and the
 // next (where the first was closed).
 TEST(FensterStart, TheMainWindowIsShownOnceAtItsFinalSize) {
@@ -71,11 +77,7 @@ TEST(FensterStart, TheMainWindowIsShownOnceAtItsFinalSize) {
             DialogWindow* w = platform_.windows().back();
             // Every page is built (those not shown perhaps after the first
             // frame) and the window has had time to follow them.
-            allPages = QTest::qWaitFor([w] {
-                for (int i = 0; i < kAnzahlSeiten; ++i)
-                    if (!w->view()->pageView(IDC_TAB, i)) return false;
-                return true;
-            });
+            allPages = QTest::qWaitFor([w] { return everyPageBuilt(w); });
             QTest::qWait(100);
             dlg.userKey(platform::Key::Escape);
         });
@@ -111,11 +113,7 @@ TEST(FensterStart, AKeptTabSizeGivesWayToTheRealOne) {
         qApp->installEventFilter(&sizes);
         QTimer::singleShot(0, [&] {
             DialogWindow* w = platform_.windows().back();
-            EXPECT_TRUE(QTest::qWaitFor([w] {
-                for (int i = 0; i < kAnzahlSeiten; ++i)
-                    if (!w->view()->pageView(IDC_TAB, i)) return false;
-                return true;
-            }));
+            EXPECT_TRUE(QTest::qWaitFor([w] { return everyPageBuilt(w); }));
             atEnd(w->view()->widgetFor(IDC_TAB));
             dlg.userKey(platform::Key::Escape);
         });
